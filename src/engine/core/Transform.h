@@ -1,0 +1,58 @@
+#pragma once
+// Position, rotation and scale of an object relative to its parent. Drawing and physics use the
+// x-y plane; a 2D rotation is a rotation about z.
+
+#include <string_view>
+#include <vector>
+
+#include "Vec.h"
+
+namespace eng {
+
+class GameObject;
+
+class Transform {
+ public:
+  explicit Transform(GameObject& owner) : owner_(&owner) {}
+
+  GameObject& gameObject() const { return *owner_; }
+
+  Vec3 localPosition{};
+  Quat localRotation{};
+  Vec3 localScale{1, 1, 1};
+
+  // World-space values, derived from the parent chain on every call.
+  Vec3 position() const;
+  Quat rotation() const;
+  Vec3 lossyScale() const;
+  void SetPosition(Vec3 world);
+  void SetRotation(Quat world);
+  // The object's local axes in world space.
+  Vec3 up() const { return rotation().Rotate({0, 1, 0}); }
+  Vec3 right() const { return rotation().Rotate({1, 0, 0}); }
+  // Turns about the screen axis by degrees (counter-clockwise), in world space.
+  void RotateZ(float degrees);
+  // World rotation about z in degrees.
+  float angleZ() const { return rotation().ZDegrees(); }
+
+  Vec3 TransformPoint(Vec3 local) const;
+  Vec3 InverseTransformPoint(Vec3 world) const;
+
+  Transform* parent() const;
+  // Reparents, keeping the world pose when worldPositionStays.
+  void SetParent(Transform* newParent, bool worldPositionStays = true);
+  const std::vector<GameObject*>& children() const { return children_; }
+  int childCount() const { return int(children_.size()); }
+  Transform* GetChild(int i) const;
+  // Child path relative to this object, "A/B/C"; null when absent.
+  Transform* Find(std::string_view path) const;
+
+ private:
+  friend class GameObject;
+  friend class World;
+  GameObject* owner_;
+  GameObject* parent_ = nullptr;
+  std::vector<GameObject*> children_;
+};
+
+}  // namespace eng

@@ -1,0 +1,249 @@
+#pragma once
+// The registry of behaviour types: name, factory, scene-settable fields and named operations.
+// Scene loading, delayed calls and buttons use only this registry.
+
+#include <array>
+#include <functional>
+#include <map>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "Behaviour.h"
+#include "Handle.h"
+#include "Vec.h"
+
+namespace eng {
+
+struct ObjectDesc;
+
+// A template reference: instanced with World::Instantiate.
+struct Prefab {
+  std::shared_ptr<const ObjectDesc> desc;
+  explicit operator bool() const { return desc != nullptr; }
+};
+
+// What a field decoder may ask of the loader.
+struct FieldContext {
+  // Object by reference text ("@/A/B", "@./Child", "@~/Child", "@."); null with an error text.
+  std::function<GameObject*(std::string_view ref, std::string& error)> resolveObject;
+  // Template by reference text ("prefab:Name" or an object reference); empty with an error text.
+  std::function<Prefab(std::string_view ref, std::string& error)> resolveTemplate;
+  // Extra named checks a codec may run (for example clip names); returns "" when fine.
+  std::function<std::string(std::string_view kind, std::string_view value)> check;
+};
+
+template <class T, class Enable = void>
+struct FieldCodec;  // static bool Decode(const json&, T&, FieldContext&, std::string& err); static std::string Name();
+
+struct FieldDesc {
+  std::string name;
+  std::string typeName;
+  std::function<bool(Behaviour&, const nlohmann::json&, FieldContext&, std::string&)> apply;
+};
+
+struct TypeDesc {
+  std::string name;
+  std::function<std::unique_ptr<Behaviour>()> create;
+  std::vector<FieldDesc> fields;
+  std::map<std::string, std::function<void(Behaviour&)>, std::less<>> ops;
+  const FieldDesc* FindField(std::string_view n) const {
+    for (auto& f : fields)
+      if (f.name == n) return &f;
+    return nullptr;
+  }
+  const std::function<void(Behaviour&)>* FindOp(std::string_view n) const {
+    auto it = ops.find(n);
+    return it == ops.end() ? nullptr : &it->second;
+  }
+};
+
+template <class T>
+class TypeBuilder {
+ public:
+  explicit TypeBuilder(TypeDesc& d) : d_(d) {}
+  // A scene-settable field bound to a member.
+  template <class F, class C>
+  TypeBuilder& Field(std::string name, F C::*member) {
+    static_assert(std::is_base_of_v<C, T>);
+    d_.fields.push_back({std::move(name), FieldCodec<F>::Name(),
+                         [member](Behaviour& b, const nlohmann::json& j, FieldContext& ctx, std::string& err) {
+                           return FieldCodec<F>::Decode(j, static_cast<T&>(b).*member, ctx, err);
+                         }});
+    return *this;
+  }
+  // An operation that delayed calls and buttons can name.
+  template <class C>
+  TypeBuilder& Op(std::string name, void (C::*fn)()) {
+    static_assert(std::is_base_of_v<C, T>);
+    d_.ops[std::move(name)] = [fn](Behaviour& b) { (static_cast<T&>(b).*fn)(); };
+    return *this;
+  }
+  // Takes the fields and operations of a registered base type.
+  template <class B>
+  TypeBuilder& Base(std::string_view baseName);
+
+ private:
+  TypeDesc& d_;
+};
+
+class TypeRegistry {
+ public:
+  static TypeRegistry& Get();
+  // Registers T under name (once); the builder adds fields and operations. Registering a name
+  // again starts its entry afresh in place, so behaviours made earlier keep a valid type.
+  template <class T>
+  TypeBuilder<T> Register(std::string name) {
+    auto& slot = byName_[name];
+    if (!slot) slot = std::make_unique<TypeDesc>();
+    TypeDesc& ref = *slot;
+    ref = TypeDesc{};
+    ref.name = name;
+    ref.create = [] { return std::unique_ptr<Behaviour>(std::make_unique<T>()); };
+    byType_[std::type_index(typeid(T))] = &ref;
+    return TypeBuilder<T>(ref);
+  }
+  const TypeDesc* Find(std::string_view name) const;
+  const TypeDesc* FindByType(std::type_index t) const;
+  std::vector<std::string> Names() const;
+  // Creates a behaviour of a registered type with its type attached; null for unknown names.
+  std::unique_ptr<Behaviour> Create(std::string_view name) const;
+
+ private:
+  std::map<std::string, std::unique_ptr<TypeDesc>, std::less<>> byName_;
+  std::map<std::type_index, const TypeDesc*> byType_;
+};
+
+template <class T>
+template <class B>
+TypeBuilder<T>& TypeBuilder<T>::Base(std::string_view baseName) {
+  const TypeDesc* base = TypeRegistry::Get().Find(baseName);
+  if (!base) return *this;
+  for (const auto& f : base->fields) d_.fields.push_back(f);
+  for (const auto& [n, op] : base->ops) d_.ops[n] = op;
+  return *this;
+}
+
+// ---- codecs of the common field types ----
+
+std::string JsonKindName(const nlohmann::json& j);
+
+template <>
+struct FieldCodec<bool> {
+  static std::string Name() { return "bool"; }
+  static bool Decode(const nlohmann::json& j, bool& out, FieldContext&, std::string& err) {
+    if (j.is_boolean()) { out = j.get<bool>(); return true; }
+    if (j.is_number_integer() && (j.get<int>() == 0 || j.get<int>() == 1)) { out = j.get<int>() == 1; return true; }
+    err = "expected true or false, got " + JsonKindName(j);
+    return false;
+  }
+};
+template <>
+struct FieldCodec<int> {
+  static std::string Name() { return "int"; }
+  static bool Decode(const nlohmann::json& j, int& out, FieldContext&, std::string& err) {
+    if (j.is_number_integer()) { out = j.get<int>(); return true; }
+    err = "expected an integer, got " + JsonKindName(j);
+    return false;
+  }
+};
+template <>
+struct FieldCodec<float> {
+  static std::string Name() { return "float"; }
+  static bool Decode(const nlohmann::json& j, float& out, FieldContext&, std::string& err) {
+    if (j.is_number()) { out = j.get<float>(); return true; }
+    err = "expected a number, got " + JsonKindName(j);
+    return false;
+  }
+};
+template <>
+struct FieldCodec<std::string> {
+  static std::string Name() { return "string"; }
+  static bool Decode(const nlohmann::json& j, std::string& out, FieldContext&, std::string& err) {
+    if (j.is_string()) { out = j.get<std::string>(); return true; }
+    err = "expected a string, got " + JsonKindName(j);
+    return false;
+  }
+};
+template <>
+struct FieldCodec<Vec2> {
+  static std::string Name() { return "vec2"; }
+  static bool Decode(const nlohmann::json& j, Vec2& out, FieldContext&, std::string& err) {
+    if (j.is_array() && j.size() == 2 && j[0].is_number() && j[1].is_number()) {
+      out = {j[0].get<float>(), j[1].get<float>()};
+      return true;
+    }
+    err = "expected [x, y], got " + JsonKindName(j);
+    return false;
+  }
+};
+template <>
+struct FieldCodec<Vec3> {
+  static std::string Name() { return "vec3"; }
+  static bool Decode(const nlohmann::json& j, Vec3& out, FieldContext&, std::string& err) {
+    if (j.is_array() && (j.size() == 2 || j.size() == 3)) {
+      for (auto& e : j)
+        if (!e.is_number()) { err = "expected [x, y, z] of numbers"; return false; }
+      out = {j[0].get<float>(), j[1].get<float>(), j.size() == 3 ? j[2].get<float>() : 0.0f};
+      return true;
+    }
+    err = "expected [x, y, z], got " + JsonKindName(j);
+    return false;
+  }
+};
+template <class E>
+struct FieldCodec<std::vector<E>> {
+  static std::string Name() { return "array of " + FieldCodec<E>::Name(); }
+  static bool Decode(const nlohmann::json& j, std::vector<E>& out, FieldContext& ctx, std::string& err) {
+    if (!j.is_array()) { err = "expected an array, got " + JsonKindName(j); return false; }
+    std::vector<E> tmp(j.size());
+    for (size_t i = 0; i < j.size(); ++i) {
+      if (!FieldCodec<E>::Decode(j[i], tmp[i], ctx, err)) { err = "[" + std::to_string(i) + "]: " + err; return false; }
+    }
+    out = std::move(tmp);
+    return true;
+  }
+};
+template <class E, size_t N>
+struct FieldCodec<std::array<E, N>> {
+  static std::string Name() { return "array of " + std::to_string(N) + " " + FieldCodec<E>::Name(); }
+  static bool Decode(const nlohmann::json& j, std::array<E, N>& out, FieldContext& ctx, std::string& err) {
+    if (!j.is_array() || j.size() != N) { err = "expected an array of " + std::to_string(N) + ", got " + JsonKindName(j); return false; }
+    for (size_t i = 0; i < N; ++i)
+      if (!FieldCodec<E>::Decode(j[i], out[i], ctx, err)) { err = "[" + std::to_string(i) + "]: " + err; return false; }
+    return true;
+  }
+};
+template <class T>
+struct FieldCodec<Ref<T>> {
+  static std::string Name() { return "object reference"; }
+  static bool Decode(const nlohmann::json& j, Ref<T>& out, FieldContext& ctx, std::string& err) {
+    if (j.is_null()) { out = Ref<T>(); return true; }
+    if (!j.is_string()) { err = "expected an object reference \"@/path\", got " + JsonKindName(j); return false; }
+    GameObject* o = ctx.resolveObject(j.get<std::string>(), err);
+    if (!o) return false;
+    if constexpr (std::is_same_v<T, GameObject>) {
+      out = Ref<T>(o);
+    } else {
+      T* t = o->GetComponent<T>();
+      if (!t) { err = "object " + o->Path() + " has no behaviour of the needed type"; return false; }
+      out = Ref<T>(t);
+    }
+    return true;
+  }
+};
+template <>
+struct FieldCodec<Prefab> {
+  static std::string Name() { return "template"; }
+  static bool Decode(const nlohmann::json& j, Prefab& out, FieldContext& ctx, std::string& err) {
+    if (j.is_null()) { out = {}; return true; }
+    if (!j.is_string()) { err = "expected a template \"prefab:Name\", got " + JsonKindName(j); return false; }
+    out = ctx.resolveTemplate(j.get<std::string>(), err);
+    return bool(out);
+  }
+};
+
+
+}  // namespace eng

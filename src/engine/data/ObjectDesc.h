@@ -1,0 +1,31 @@
+#pragma once
+// A parsed, checked description of an object tree from a scene or template file.
+
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "engine/core/core.h"
+
+namespace eng {
+
+struct ComponentDesc {
+  const TypeDesc* type = nullptr;
+  nlohmann::json fields = nlohmann::json::object();  // field name -> value, as written
+};
+
+struct ObjectDesc {
+  std::string name = "Object";
+  std::string tag = "Untagged";
+  int layer = 0;
+  bool active = true;
+  Vec3 position{};
+  Vec3 euler{};  // degrees
+  Vec3 scale{1, 1, 1};
+  std::vector<ComponentDesc> components;
+  std::vector<std::shared_ptr<ObjectDesc>> children;
+  std::string file;  // where it was written, for messages
+};
+
+}  // namespace eng

@@ -1,0 +1,99 @@
+#pragma once
+// Collider shapes. A collider joins the nearest active Rigidbody2D on its object or a parent;
+// without one it gets a static body of its own that follows its transform.
+
+#include <vector>
+
+#include "engine/core/core.h"
+
+class b2Body;
+class b2Fixture;
+class b2Shape;
+
+namespace eng {
+
+class Rigidbody2D;
+
+class Collider2D : public Behaviour {
+ public:
+  bool isTrigger = false;
+  Vec2 offset{};
+  float friction = 0.4f;
+  float bounciness = 0;
+  float density = 1;
+
+  // The body this collider is part of (null when it uses its own static body).
+  Rigidbody2D* attachedRigidbody() const { return attached_; }
+  bool IsTouching(const Collider2D& other) const;
+  // World-space box that bounds the collider.
+  void Bounds(Vec2& min, Vec2& max) const;
+  // Closest point of the collider's shapes to p (p itself when inside), world space.
+  Vec2 ClosestPoint(Vec2 p) const;
+
+  // The nearest active Rigidbody2D on this object or a parent.
+  Rigidbody2D* GetComponentInParentBody() const;
+
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnDestroy() override;
+
+  // Shapes in the body's frame: `toBody` maps collider-local points (already scaled) to body space.
+  virtual void BuildShapes(const std::function<Vec2(Vec2)>& toBody, float scale,
+                           std::vector<std::unique_ptr<b2Shape>>& out) const = 0;
+  // A digest of the fields the fixtures are made from; when it changes they are rebuilt before the next step.
+  virtual uint64_t ShapeHash() const;
+
+ private:
+  friend class PhysicsWorld;
+  std::vector<b2Fixture*> fixtures_;
+  b2Body* ownBody_ = nullptr;
+  Rigidbody2D* attached_ = nullptr;
+  Vec3 builtScale_{1, 1, 1};
+  uint64_t builtHash_ = 0;
+  bool registered_ = false;
+};
+
+class CircleCollider2D : public Collider2D {
+ public:
+  float radius = 0.5f;
+  void BuildShapes(const std::function<Vec2(Vec2)>& toBody, float scale,
+                   std::vector<std::unique_ptr<b2Shape>>& out) const override;
+  uint64_t ShapeHash() const override;
+};
+
+class BoxCollider2D : public Collider2D {
+ public:
+  Vec2 size{1, 1};
+  float edgeRadius = 0;
+  void BuildShapes(const std::function<Vec2(Vec2)>& toBody, float scale,
+                   std::vector<std::unique_ptr<b2Shape>>& out) const override;
+  uint64_t ShapeHash() const override;
+};
+
+class CapsuleCollider2D : public Collider2D {
+ public:
+  Vec2 size{0.5f, 1};
+  std::string direction = "Vertical";  // or "Horizontal"
+  void BuildShapes(const std::function<Vec2(Vec2)>& toBody, float scale,
+                   std::vector<std::unique_ptr<b2Shape>>& out) const override;
+  uint64_t ShapeHash() const override;
+};
+
+class PolygonCollider2D : public Collider2D {
+ public:
+  std::vector<Vec2> points;  // convex, at most 8; concave outlines are split in fans
+  void BuildShapes(const std::function<Vec2(Vec2)>& toBody, float scale,
+                   std::vector<std::unique_ptr<b2Shape>>& out) const override;
+  uint64_t ShapeHash() const override;
+};
+
+class EdgeCollider2D : public Collider2D {
+ public:
+  std::vector<Vec2> points;
+  bool loop = false;
+  void BuildShapes(const std::function<Vec2(Vec2)>& toBody, float scale,
+                   std::vector<std::unique_ptr<b2Shape>>& out) const override;
+  uint64_t ShapeHash() const override;
+};
+
+}  // namespace eng

@@ -1,0 +1,114 @@
+#pragma once
+// The Box2D world of the running scene: bodies, fixtures, the step, contact dispatch and queries.
+
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "Collision2D.h"
+#include "engine/core/core.h"
+
+class b2World;
+class b2Body;
+class b2Fixture;
+class b2Contact;
+
+namespace eng {
+
+class Collider2D;
+class Rigidbody2D;
+
+class PhysicsWorld {
+ public:
+  PhysicsWorld();
+  ~PhysicsWorld();
+  static PhysicsWorld* Current();
+  void MakeCurrent();
+
+  Vec2 gravity{0, -9.81f};
+  bool queriesHitTriggers = true;
+
+  // One step of `dt` seconds: pushes moved transforms to bodies, steps Box2D, writes bodies back
+  // to transforms, then dispatches the step's contacts to both parties.
+  void Step(float dt);
+  // Seconds spent inside Box2D's own step so far (benchmarks read it).
+  double solverSeconds() const { return solverSeconds_; }
+  // Creates bodies and fixtures for colliders activated since the last step.
+  void Sync();
+  // Sends queued exits (from deactivation or destruction) now.
+  void DispatchPending();
+
+  RaycastHit2D Raycast(Vec2 origin, Vec2 direction, float distance, uint32_t layerMask, const GameObject* ignore);
+  std::vector<RaycastHit2D> RaycastAll(Vec2 origin, Vec2 direction, float distance, uint32_t layerMask,
+                                       const GameObject* ignore);
+  // Colliders overlapping a circle; sorted nearest first when `sorted`.
+  std::vector<Collider2D*> OverlapCircleAll(Vec2 centre, float radius, uint32_t layerMask, bool sorted = false);
+  Collider2D* OverlapPoint(Vec2 p, uint32_t layerMask);
+
+  b2World& box2d() { return *world_; }
+
+  // Used by the components.
+  void Register(Collider2D* c);
+  void Unregister(Collider2D* c);
+  void DestroyFixtures(Collider2D* c);
+  b2Body* EnsureBody(Rigidbody2D* rb);
+  void DestroyBody(Rigidbody2D* rb);
+  // Brings the body in line with the Rigidbody2D's fields (type, mass, drags, gravity scale, flags).
+  void ApplySettings(Rigidbody2D* rb);
+  // Moves a body at once and wakes what it may now touch.
+  void Teleport(b2Body* body, Vec2 position, float angleRad);
+  void BeginContact(b2Contact* c);
+  void EndContact(b2Contact* c);
+
+ private:
+  using Key = std::pair<b2Fixture*, b2Fixture*>;
+  struct ContactRecord {
+    Key key;
+    uint64_t id;  // tells a contact from a later one between fixtures at the same addresses
+    Handle objA, objB;
+    Collider2D* a;
+    Collider2D* b;
+    bool trigger;
+    bool heard = false;  // its enter was delivered
+    Collision2D forA, forB;  // solid contacts only
+  };
+  struct Event {
+    enum Kind { Enter, Stay, Exit } kind;
+    ContactRecord rec;
+  };
+
+  void AttachCollider(Collider2D* c);
+  void RebuildIfChanged(Collider2D* c);
+  void PushTransforms();
+  void PullTransforms();
+  void ApplyMass(Rigidbody2D* rb);
+  void FillCollision(b2Contact* contact, ContactRecord& rec);
+  void Dispatch(const Event& e);
+  static Key MakeKey(b2Fixture* a, b2Fixture* b) { return a < b ? Key{a, b} : Key{b, a}; }
+
+  std::unique_ptr<b2World> world_;
+  std::unique_ptr<class ContactBridge> bridge_;
+  std::vector<Collider2D*> colliders_;
+  std::vector<Rigidbody2D*> bodies_;
+  std::map<Key, ContactRecord> active_;
+  std::vector<Event> events_;
+  double solverSeconds_ = 0;
+  uint64_t nextContactId_ = 1;
+  bool stepping_ = false;
+  bool needsSync_ = false;  // a collider is waiting for its fixtures
+};
+
+// Static facade over the running scene's physics, named as game code expects.
+struct Physics2D {
+  static RaycastHit2D Raycast(Vec2 origin, Vec2 direction, float distance = 1e6f, uint32_t layerMask = Layers::kAll,
+                              const GameObject* ignore = nullptr);
+  static std::vector<RaycastHit2D> RaycastAll(Vec2 origin, Vec2 direction, float distance = 1e6f,
+                                              uint32_t layerMask = Layers::kAll, const GameObject* ignore = nullptr);
+  static std::vector<Collider2D*> OverlapCircleAll(Vec2 centre, float radius, uint32_t layerMask = Layers::kAll);
+  static Collider2D* OverlapCircle(Vec2 centre, float radius, uint32_t layerMask = Layers::kAll);
+};
+
+// Registers Rigidbody2D and the collider types with the type registry.
+void RegisterPhysicsTypes();
+
+}  // namespace eng
