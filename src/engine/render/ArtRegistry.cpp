@@ -1,0 +1,49 @@
+#include "ArtRegistry.h"
+
+#include "ArtPieces.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <utility>
+
+namespace eng {
+
+ArtRegistry& ArtRegistry::Builtins() {
+  static ArtRegistry registry;
+  static const bool registered = [] {
+    art::RegisterSumo(registry);
+    art::RegisterEffects(registry);
+    art::RegisterHud(registry);
+    return true;
+  }();
+  (void)registered;
+  return registry;
+}
+
+void ArtRegistry::Register(std::string name, ArtFn fn) { pieces_[std::move(name)] = std::move(fn); }
+
+const ArtFn* ArtRegistry::Find(std::string_view name) const {
+  auto it = pieces_.find(name);
+  return it == pieces_.end() ? nullptr : &it->second;
+}
+
+void ArtRegistry::Draw(std::string_view name, Painter& p, const ArtParams& params) const {
+  if (const ArtFn* fn = Find(name)) {
+    (*fn)(p, params);
+    return;
+  }
+  if (std::find(warned_.begin(), warned_.end(), name) == warned_.end()) {
+    warned_.emplace_back(name);
+    std::fprintf(stderr, "render: no art piece named \"%.*s\"; drawing a placeholder\n", int(name.size()), name.data());
+  }
+  p.OutlinedRoundedRect({0, 0}, params.size, std::min(params.size.x, params.size.y) * 0.1f, Color::Rgb(0xFF00FF),
+                        std::min(params.size.x, params.size.y) * 0.08f);
+}
+
+std::vector<std::string> ArtRegistry::Names() const {
+  std::vector<std::string> names;
+  for (const auto& [name, fn] : pieces_) names.push_back(name);
+  return names;
+}
+
+}  // namespace eng

@@ -1,0 +1,256 @@
+// The sumo pieces: the ring platform, the water around it, ice blocks and the wrestlers.
+#include "ArtPieces.h"
+#include "ArtRegistry.h"
+#include "ArtUtil.h"
+
+#include <cmath>
+#include <vector>
+
+namespace eng::art {
+namespace {
+
+constexpr float kLine = 0.05f;  // outline of world pieces: about 3 px at 1080p
+
+void SumoArena(Painter& p, const ArtParams& a) {
+  float R = std::fabs(a.size.x) * 0.5f;
+  if (R <= 0) return;
+  float line = std::max(kLine, R * 0.014f);
+  Vec2 down = p.ScreenDir({0, -1});
+  p.CircleShadow({0, 0}, R * 1.02f, p.ScreenDir({0.55f, -0.85f}) * (R * 0.11f), R * 0.18f,
+                 Palette::Shadow().WithAlpha(120));
+  // The platform's side shows below its top, so the ring reads as raised out of the water.
+  p.OutlinedCircle(down * (R * 0.075f), R, Palette::Clay(), line);
+  p.Ring(down * (R * 0.075f), R * 0.93f, R - line * 0.5f, Palette::Clay().Darker(0.18f));
+  p.OutlinedCircle({0, 0}, R, Palette::SandDark(), line);
+  p.Ring({0, 0}, R * 0.955f, R - line * 0.5f, Palette::SandDark().Lighter(0.18f));
+
+  // The straw ring: bound bales with ties and a rounded highlight.
+  float r0 = R * 0.79f, r1 = R * 0.89f, band = r1 - r0;
+  const Color straw = Palette::Straw(), strawDark = Palette::StrawDark();
+  // Four bales set outward at the compass points, as on a real ring.
+  for (int k = 0; k < 4; ++k) {
+    float t = kPi * 0.5f * float(k) + kPi * 0.25f;
+    float rr = r1 + band * 0.55f;
+    p.Arc({0, 0}, rr, t - 0.09f, t + 0.09f, band + line, Palette::Outline(), true);
+    p.Arc({0, 0}, rr, t - 0.09f, t + 0.09f, band - line * 0.4f, straw, true);
+    p.Arc({0, 0}, rr + band * 0.15f, t - 0.08f, t + 0.08f, band * 0.2f, straw.Lighter(0.35f), true);
+  }
+  p.Ring({0, 0}, r0 - line * 0.5f, r1 + line * 0.5f, Palette::Outline());
+  p.Ring({0, 0}, r0 + line * 0.3f, r1 - line * 0.3f, straw);
+  p.Ring({0, 0}, r0 + line * 0.3f, r0 + band * 0.3f, strawDark.WithAlpha(120));
+  p.Ring({0, 0}, r0 + band * 0.58f, r0 + band * 0.8f, straw.Lighter(0.4f).WithAlpha(200));
+  const int bales = 28;
+  for (int i = 0; i < bales; ++i) {
+    float t = 2 * kPi * float(i) / float(bales);
+    Vec2 d{std::cos(t), std::sin(t)};
+    p.Line(d * (r0 + line * 0.2f), d * (r1 - line * 0.2f), line * 0.75f, strawDark, false);
+  }
+
+  // The sand floor, lit from the middle, with a little grit.
+  p.RadialGradientCircle({0, 0}, r0, Palette::Sand().Lighter(0.3f), Palette::Sand());
+  p.Ring({0, 0}, r0 - R * 0.06f, r0 - line * 0.5f, Palette::SandDark().WithAlpha(70));
+  const int grains = 90;
+  for (int i = 0; i < grains; ++i) {
+    float t = Range(i, 1, 0, 2 * kPi), rr = std::sqrt(Hash(i, 2)) * r0 * 0.93f;
+    Vec2 c{std::cos(t) * rr, std::sin(t) * rr};
+    float s = R * Range(i, 3, 0.005f, 0.012f);
+    Color col = Hash(i, 4) < 0.6f ? Palette::SandDark().WithAlpha(110) : Palette::White().WithAlpha(110);
+    p.Ellipse(c, {s * 1.4f, s}, col, Range(i, 5, 0, kPi));
+  }
+  // Two start lines facing each other across the middle.
+  for (float side : {-1.0f, 1.0f}) {
+    Vec2 c{0, side * R * 0.13f};
+    p.RoundedRect(c + down * (R * 0.006f), {R * 0.30f, R * 0.05f}, R * 0.02f, Palette::SandDark().WithAlpha(140));
+    p.RoundedRect(c, {R * 0.30f, R * 0.05f}, R * 0.02f, Palette::White().WithAlpha(240));
+  }
+}
+
+void Water(Painter& p, const ArtParams& a) {
+  float W = std::fabs(a.size.x), H = std::fabs(a.size.y);
+  if (W <= 0 || H <= 0) return;
+  const float t = a.time;
+  p.GradientRect({0, 0}, {W, H}, Palette::Water(), Palette::Water().Darker(0.18f));
+  // Big slow patches of deeper and lighter water break up the flat fill.
+  const float patch = 4.0f;
+  int pc = int(std::ceil(W / patch)), pr = int(std::ceil(H / patch));
+  for (int j = 0; j < pr; ++j) {
+    for (int i = 0; i < pc; ++i) {
+      int id = i * 92821 + j * 68917;
+      Vec2 c{-W * 0.5f + (float(i) + Range(id, 1, 0.2f, 0.8f)) * patch + std::sin(t * 0.3f + Hash(id, 2) * 6) * 0.3f,
+             -H * 0.5f + (float(j) + Range(id, 3, 0.2f, 0.8f)) * patch};
+      c.x = std::clamp(c.x, -W * 0.5f + 1.2f, W * 0.5f - 1.2f);
+      c.y = std::clamp(c.y, -H * 0.5f + 0.8f, H * 0.5f - 0.8f);
+      Vec2 r{Range(id, 4, 0.9f, 1.6f), Range(id, 5, 0.5f, 0.8f)};
+      r.x = std::min(r.x, std::min(W, H) * 0.3f);
+      r.y = std::min(r.y, std::min(W, H) * 0.2f);
+      Color col = Hash(id, 6) < 0.5f ? Palette::WaterDeep().WithAlpha(40) : Palette::WaterLight().WithAlpha(36);
+      p.Ellipse(c, r, col);
+    }
+  }
+  // Rows of little cartoon ripples that undulate and drift.
+  const float cell = 1.5f;
+  int cols = std::max(1, int(W / cell)), rows = std::max(1, int(H / (cell * 0.7f)));
+  float cw = W / float(cols), ch = H / float(rows);
+  std::vector<Vec2> wave;
+  for (int j = 0; j < rows; ++j) {
+    for (int i = 0; i < cols; ++i) {
+      int id = i * 7349 + j * 1931 + 17;
+      float len = std::min(Range(id, 1, 0.55f, 0.95f), cw * 0.9f);
+      float ph = Hash(id, 2) * 2 * kPi;
+      Vec2 c{-W * 0.5f + (float(i) + Range(id, 3, 0.25f, 0.75f)) * cw + std::sin(t * 0.6f + ph) * 0.12f,
+             -H * 0.5f + (float(j) + Range(id, 4, 0.3f, 0.7f)) * ch};
+      c.x = std::clamp(c.x, -W * 0.5f + len * 0.5f + 0.05f, W * 0.5f - len * 0.5f - 0.05f);
+      c.y = std::clamp(c.y, -H * 0.5f + 0.1f, H * 0.5f - 0.1f);
+      float amp = 0.06f + 0.02f * std::sin(t * 1.7f + ph);
+      wave.clear();
+      for (int k = 0; k < 7; ++k) {
+        float u = float(k) / 6.0f;
+        wave.push_back({c.x + (u - 0.5f) * len, c.y + amp * std::sin(u * 2 * kPi + t * 2.2f + ph)});
+      }
+      float alpha = 0.45f + 0.3f * std::sin(t * 1.1f + ph * 1.7f);
+      p.Polyline(wave, 0.075f, Palette::White().Faded(alpha), false, true);
+    }
+  }
+  // Glints twinkle in and out on their own beat.
+  int glints = std::max(1, int(W * H / 5.0f));
+  for (int k = 0; k < glints; ++k) {
+    float tw = std::sin(t * Range(k, 7, 1.6f, 2.8f) + Hash(k, 8) * 2 * kPi);
+    if (tw <= 0.2f) continue;
+    tw = (tw - 0.2f) / 0.8f;
+    tw = tw * tw;
+    Vec2 c{Range(k, 9, -0.48f, 0.48f) * W, Range(k, 10, -0.48f, 0.48f) * H};
+    p.Star(c, 0.05f + 0.13f * tw, 0.025f, 4, Palette::White().Faded(0.9f * tw));
+  }
+}
+
+void IceBlock(Painter& p, const ArtParams& a) {
+  Vec2 s{std::fabs(a.size.x), std::fabs(a.size.y)};
+  float m = std::min(s.x, s.y);
+  if (m <= 0) return;
+  float r = m * 0.16f, line = m * 0.045f;
+  Vec2 depth = p.ScreenDir({0, -1}) * (m * 0.12f);
+  const Color ink = Palette::IceDeep().Darker(0.55f);
+  p.RoundedRectShadow(depth, s, r, p.ScreenDir({0.5f, -0.8f}) * (m * 0.1f), m * 0.22f);
+  // The side of the cube, then its top face.
+  p.OutlinedRoundedRect(depth, s, r, Palette::IceDeep(), line, ink);
+  p.RoundedRect({0, 0}, s + Vec2{line, line}, r + line * 0.5f, ink);
+  p.GradientRoundedRect({0, 0}, s - Vec2{line, line}, r - line * 0.5f, Palette::Ice(), Color::Rgb(0x9ADAF4));
+  // A darker core and a bright bevel give the block depth, as if light goes through it.
+  p.RoundedRect(p.ScreenDir({0.04f, -0.04f}) * m, s * 0.56f, r * 0.7f, Palette::IceDeep().WithAlpha(55));
+  std::vector<Vec2> bevel;
+  Painter::RoundedRectPoints({0, 0}, s * 0.8f, r * 0.75f, 4, &bevel);
+  p.Polyline(bevel, line * 0.7f, Palette::White().WithAlpha(130), true);
+  // Glossy streaks towards the light.
+  const float hx = s.x * 0.5f, hy = s.y * 0.5f;
+  const Vec2 streak[4] = {
+      {-hx * 0.70f, hy * 0.05f}, {-hx * 0.05f, hy * 0.72f}, {hx * 0.18f, hy * 0.72f}, {-hx * 0.70f, -hy * 0.22f}};
+  p.Polygon(streak, Palette::White().WithAlpha(150));
+  const Vec2 streak2[4] = {
+      {-hx * 0.70f, -hy * 0.40f}, {hx * 0.30f, hy * 0.65f}, {hx * 0.40f, hy * 0.65f}, {-hx * 0.70f, -hy * 0.52f}};
+  p.Polygon(streak2, Palette::White().WithAlpha(110));
+  p.Star({-hx * 0.55f, hy * 0.55f}, m * 0.11f, m * 0.03f, 4, Palette::White());
+
+  if (a.variant >= 1) {
+    // Cracks run from an edge into the block; more of them the more it is broken.
+    const Vec2 crack1[5] = {{hx * 0.95f, hy * 0.30f},
+                            {hx * 0.45f, hy * 0.12f},
+                            {hx * 0.30f, -hy * 0.20f},
+                            {-hx * 0.05f, -hy * 0.30f},
+                            {-hx * 0.20f, -hy * 0.62f}};
+    const Vec2 branch1[3] = {{hx * 0.30f, -hy * 0.20f}, {hx * 0.55f, -hy * 0.55f}, {hx * 0.50f, -hy * 0.90f}};
+    const Vec2 crack2[4] = {
+        {-hx * 0.95f, hy * 0.62f}, {-hx * 0.45f, hy * 0.30f}, {-hx * 0.35f, -hy * 0.05f}, {-hx * 0.62f, -hy * 0.32f}};
+    auto crack = [&](std::span<const Vec2> pts) {
+      p.Polyline(pts, line * 1.1f, Palette::IceDeep().Darker(0.35f), false, true);
+      std::vector<Vec2> lit(pts.begin(), pts.end());
+      for (Vec2& q : lit) q += p.ScreenDir({-0.015f, 0.015f}) * m;
+      p.Polyline(lit, line * 0.5f, Palette::White().WithAlpha(220), false, true);
+    };
+    crack(crack1);
+    crack(branch1);
+    if (a.variant >= 2) crack(crack2);
+  }
+}
+
+void Wrestler(Painter& p, const ArtParams& a) {
+  const float k = std::fabs(a.size.x) > 0 ? std::fabs(a.size.x) : 1.0f;  // diameter
+  const Color belt = TintOr(a, Palette::Grey());
+  const bool moving = a.clip == "PlayerMoveAnimation";
+  const float t = a.clipTime;
+  const float line = 0.045f;
+  const Color skin = Palette::Skin(), skinShade = Palette::SkinShade(), hair = Palette::Hair();
+  p.Push(Affine2::Scale(k));
+  p.CircleShadow({0, -0.02f}, 0.47f, p.ScreenDir({0.5f, -0.8f}) * 0.08f, 0.2f);
+
+  // Breathing when idle; a shuffle and a sway when driving.
+  float breathe = moving ? 0 : 0.03f * std::sin(t * 2 * kPi / 1.8f);
+  float step = moving ? std::sin(t * 2 * kPi * 2.4f) : 0;
+  p.Push(Affine2::Rotate(moving ? 0.06f * step : 0));
+
+  // Feet peek out front and back as the legs step.
+  if (moving) {
+    for (float side : {-1.0f, 1.0f}) {
+      float y = -0.02f + 0.46f * step * side;
+      p.OutlinedEllipse({0.24f * side, y}, {0.1f, 0.13f}, skinShade, line);
+    }
+  }
+
+  // Arms: hanging at the flanks when idle, shoving forward in turn when driving.
+  for (float side : {-1.0f, 1.0f}) {
+    Vec2 shoulder{0.29f * side, 0.05f};
+    Vec2 hand;
+    if (moving) {
+      float push = 0.5f + 0.5f * std::sin(t * 2 * kPi * 2.4f + (side > 0 ? 0 : kPi));
+      hand = {0.25f * side, 0.4f + 0.2f * push};
+    } else {
+      hand = {0.45f * side, -0.15f + breathe};
+    }
+    p.OutlinedLine(shoulder, hand, 0.22f, skin, line);
+    p.OutlinedCircle(hand, 0.11f, skin.Lighter(0.08f), line);
+    p.Arc(hand, 0.06f, 0.6f, 2.4f, 0.025f, skinShade, true);
+  }
+
+  // Hips wrapped in the belt (the seat colour), wider than the torso so it rings it.
+  p.Push(Affine2::Scale(1 + breathe, 1 + breathe * 0.6f));
+  p.OutlinedEllipse({0, -0.07f}, {0.44f, 0.39f}, belt, line);
+  p.Arc({0, -0.07f}, 0.34f, kPi * 1.15f, kPi * 1.85f, 0.06f, belt.Lighter(0.35f), true);
+  // The knot at the back with its two flaps.
+  for (float side : {-1.0f, 1.0f}) {
+    p.OutlinedLine({0.035f * side, -0.43f}, {0.1f * side, -0.55f}, 0.07f, belt.Darker(0.25f), line * 0.7f);
+  }
+  p.OutlinedRoundedRect({0, -0.43f}, {0.16f, 0.1f}, 0.04f, belt.Darker(0.1f), line * 0.8f);
+  // Torso from above: round shoulders, the belly bulging out in front.
+  p.OutlinedEllipse({0, 0.1f}, {0.31f, 0.25f}, skin, line);
+  p.OutlinedEllipse({0, 0.03f}, {0.37f, 0.27f}, skin, line);
+  p.Ellipse({0, 0.1f}, {0.31f - line * 0.5f, 0.25f - line * 0.5f}, skin);
+  p.Ellipse({0, -0.06f}, {0.3f, 0.15f}, skinShade.WithAlpha(80));
+  p.Ellipse(p.ScreenDir({-0.1f, 0.07f}), {0.17f, 0.1f}, Palette::White().WithAlpha(70), 0.3f);
+  p.Pop();
+
+  // Head: oiled hair seen from above, ears at the sides, the topknot folded forward.
+  Vec2 head{0, 0.04f};
+  for (float side : {-1.0f, 1.0f}) p.OutlinedCircle(head + Vec2{0.16f * side, 0.01f}, 0.045f, skinShade, line * 0.8f);
+  p.OutlinedCircle(head, 0.155f, hair, line);
+  p.Arc(head, 0.155f - line * 0.5f, kPi * 0.3f, kPi * 0.7f, 0.04f, skin, true);               // forehead
+  p.Arc(head, 0.105f, kPi * 0.7f, kPi * 1.2f, 0.035f, Palette::White().WithAlpha(95), true);  // oiled shine
+  const Vec2 knot[5] = {{0, -0.02f}, {0.07f, 0.1f}, {0.04f, 0.16f}, {-0.04f, 0.16f}, {-0.07f, 0.1f}};
+  std::vector<Vec2> top;
+  for (Vec2 q : knot) top.push_back(head + q);
+  p.OutlinedPolygon(top, hair.Lighter(0.2f), line * 0.7f);
+  p.Line(head + Vec2{-0.035f, 0.02f}, head + Vec2{0.035f, 0.02f}, 0.03f, hair.Darker(0.3f));
+  p.Line(head + Vec2{0.0f, 0.06f}, head + Vec2{-0.015f, 0.13f}, 0.018f, Palette::White().WithAlpha(90));
+
+  p.Pop();
+  p.Pop();
+}
+
+}  // namespace
+
+void RegisterSumo(ArtRegistry& r) {
+  r.Register("SumoArena", SumoArena);
+  r.Register("Water", Water);
+  r.Register("IceBlock", IceBlock);
+  r.Register("Wrestler", Wrestler);
+}
+
+}  // namespace eng::art

@@ -1,0 +1,80 @@
+#pragma once
+// An ordered list of draw commands in frame pixels, filled each frame and executed by a RenderTarget.
+
+#include "Color.h"
+#include "TextItem.h"
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace eng {
+
+struct Vertex {
+  float x, y;  // frame pixels
+  Color color;
+  float u = 0, v = 0;  // unused for untextured triangles
+};
+
+struct DrawCommand {
+  enum class Kind : uint8_t { Triangles, Text, PushClip, PopClip };
+  Kind kind = Kind::Triangles;
+  uint32_t first = 0;  // Triangles: first index; Text: item index
+  uint32_t count = 0;  // Triangles: index count
+  SDL_Rect clip{};     // PushClip: rectangle in frame pixels
+};
+
+class DrawList {
+ public:
+  // Drops every command; keeps the memory for the next frame.
+  void Clear();
+  // Appends whole triangles (size a multiple of 3) to the current batch.
+  void Triangles(std::span<const Vertex> verts);
+  // Text, drawn in order with the triangles around it.
+  void Text(const TextItem& item);
+  void Text(TextItem&& item);
+  // Restricts later drawing to `r` (intersected with the enclosing clip) until the matching PopClip.
+  void PushClip(SDL_Rect r);
+  void PopClip();
+
+  // Indexed triangles, for builders: AddVertex() returns the new vertex's index, AddTriangle()
+  // takes three indices returned by AddVertex() since the last Clear().
+  int AddVertex(float x, float y, SDL_Color c) {
+    OpenBatch();
+    verts_.push_back({{x, y}, c, {0, 0}});
+    return int(verts_.size() - 1);
+  }
+  void AddTriangle(int i, int j, int k) {
+    OpenBatch();
+    indices_.push_back(i);
+    indices_.push_back(j);
+    indices_.push_back(k);
+    cmds_.back().count += 3;
+  }
+  void Reserve(size_t vertices, size_t indices);
+
+  size_t TriangleCount() const { return indices_.size() / 3; }
+  size_t TextCount() const { return texts_.size(); }
+  int ClipDepth() const { return clipDepth_; }
+  std::span<const SDL_Vertex> Vertices() const { return verts_; }
+  std::span<const int> Indices() const { return indices_; }
+  std::span<const DrawCommand> Commands() const { return cmds_; }
+  std::span<const TextItem> Texts() const { return texts_; }
+
+ private:
+  void OpenBatch() {
+    if (cmds_.empty() || cmds_.back().kind != DrawCommand::Kind::Triangles) {
+      cmds_.push_back({DrawCommand::Kind::Triangles, uint32_t(indices_.size()), 0, {}});
+    }
+  }
+
+  std::vector<SDL_Vertex> verts_;
+  std::vector<int> indices_;
+  std::vector<DrawCommand> cmds_;
+  std::vector<TextItem> texts_;
+  int clipDepth_ = 0;
+};
+
+}  // namespace eng
