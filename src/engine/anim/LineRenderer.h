@@ -1,0 +1,36 @@
+#pragma once
+// A polyline through points (world space, or local with useWorldSpace false).
+
+#include <vector>
+
+#include "ColorCodec.h"
+#include "Renderer2D.h"
+
+namespace eng {
+
+class LineRenderer : public Renderer2D {
+ public:
+  std::vector<Vec2> points;
+  float width = 0.1f;
+  Color color{255, 255, 255, 255};
+  bool useWorldSpace = true;
+  bool loop = false;
+
+  void SetPositionCount(int n) { points.resize(size_t(std::max(0, n))); }
+  void SetPosition(int i, Vec2 p) {
+    if (i >= 0 && size_t(i) < points.size()) points[size_t(i)] = p;
+  }
+  void Draw(DrawContext& ctx) override;
+};
+
+// A filled triangle mesh set from code (generated water, terrain).
+class MeshRenderer : public Renderer2D {
+ public:
+  std::vector<Vec2> vertices;        // local units
+  std::vector<int> triangles;        // index triples
+  std::vector<Color> colors;         // per vertex; empty = `color`
+  Color color{255, 255, 255, 255};
+  void Draw(DrawContext& ctx) override;
+};
+
+}  // namespace eng

@@ -1,0 +1,7 @@
+#pragma once
+// Everything the layers above the engine use.
+
+#include "AudioSource.h"
+#include "ClipRef.h"
+#include "Engine.h"
+#include "PlayerPrefs.h"

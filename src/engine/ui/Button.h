@@ -1,0 +1,37 @@
+#pragma once
+// A pressable button: runs named operations on target objects when clicked (pointer released over
+// it, Enter or A while focused, or Escape or B for a back button).
+
+#include <vector>
+
+#include "Canvas.h"
+
+namespace eng {
+
+struct ButtonAction {
+  Ref<GameObject> target;
+  std::string op;
+};
+
+template <>
+struct FieldCodec<ButtonAction> {
+  static std::string Name() { return "button action"; }
+  static bool Decode(const nlohmann::json& j, ButtonAction& out, FieldContext& ctx, std::string& err);
+};
+
+class Button : public Behaviour {
+ public:
+  std::vector<ButtonAction> onClick;
+  bool interactable = true;
+  bool isBack = false;        // Escape and B press it
+  bool defaultFocus = false;  // keyboard focus starts here
+
+  // Runs every action; false when none could run.
+  bool Click();
+  bool pressed = false;  // a pointer is down on it
+  bool focused = false;
+
+  void LateUpdate() override;  // shows pressed and focused looks on the Image
+};
+
+}  // namespace eng

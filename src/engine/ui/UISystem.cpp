@@ -1,0 +1,375 @@
+#include "UISystem.h"
+
+#include <algorithm>
+
+namespace eng {
+namespace {
+constexpr float kCanvasHeight = 1080;
+
+Affine2 LocalPlacement(const Transform& t, Vec2 at) {
+  Vec3 s = t.localScale;
+  return Affine2::TRS(at, t.localRotation.ZDegrees() * kDeg2Rad, {s.x, s.y});
+}
+
+bool CallOp(GameObject* target, std::string_view op) {
+  if (!target) return false;
+  for (auto& b : target->behaviours())
+    if (b->type() && b->type()->FindOp(op)) {
+      (*b->type()->FindOp(op))(*b);
+      return true;
+    }
+  Log::Warn(target->Path(), "no behaviour with operation \"" + std::string(op) + "\"");
+  return false;
+}
+}  // namespace
+
+bool FieldCodec<ButtonAction>::Decode(const nlohmann::json& j, ButtonAction& out, FieldContext& ctx,
+                                      std::string& err) {
+  if (!j.is_object() || !j.contains("target") || !j.contains("op") || !j["op"].is_string()) {
+    err = "a button action is {\"target\": \"@/Path\", \"op\": \"Operation\"}";
+    return false;
+  }
+  if (!FieldCodec<Ref<GameObject>>::Decode(j["target"], out.target, ctx, err)) return false;
+  out.op = j["op"].get<std::string>();
+  GameObject* t = out.target.get();
+  if (!t) {
+    err = "button action without a target";
+    return false;
+  }
+  for (auto& b : t->behaviours())
+    if (b->type() && b->type()->FindOp(out.op)) return true;
+  err = "no behaviour on " + t->Path() + " has an operation \"" + out.op + "\"";
+  return false;
+}
+
+bool Button::Click() {
+  if (!interactable) return false;
+  bool any = false;
+  // Copy: an action may load a scene or destroy this button.
+  auto actions = onClick;
+  for (auto& a : actions) any = CallOp(a.target.get(), a.op) || any;
+  return any;
+}
+
+void Button::LateUpdate() {
+  if (auto* img = GetComponent<Image>()) img->variant = !interactable ? 3 : pressed ? 1 : focused ? 2 : 0;
+}
+
+void Image::Draw(DrawContext& ctx) {
+  ArtParams p;
+  p.tint = tint;
+  p.variant = variant;
+  p.value = value;
+  p.time = ctx.time;
+  Vec2 s = size;
+  if (s.x == 0 && s.y == 0)
+    if (auto* r = GetComponent<UIRect>()) s = r->size;
+  p.size = s;
+  ArtRegistry::Builtins().Draw(art.name, ctx.painter, p);
+}
+
+void Text::Draw(DrawContext& ctx) {
+  if (text.empty()) return;
+  TextStyle st;
+  st.sizePx = fontSize;
+  st.color = color;
+  st.bold = bold;
+  st.outline = outlineColor;
+  st.outlinePx = outline;
+  st.align = align;
+  float mw = maxWidth;
+  if (mw <= 0)
+    if (auto* r = GetComponent<UIRect>()) mw = r->size.x;
+  ctx.painter.Text(text, {0, 0}, fontSize, st, mw);
+}
+
+void SeatButton::Draw(DrawContext& ctx) {
+  ArtParams p;
+  p.tint = SeatColors::Of(std::clamp(seat, 0, 3));
+  p.variant = held ? 1 : 0;
+  p.size = {radius * 2, radius * 2};
+  p.time = ctx.time;
+  ArtRegistry::Builtins().Draw("SeatButton", ctx.painter, p);
+}
+
+void SeatJoystick::Draw(DrawContext& ctx) {
+  ArtParams p;
+  p.tint = SeatColors::Of(std::clamp(seat, 0, 3));
+  p.size = {radius * 2, radius * 2};
+  p.knob = value * radius;
+  p.time = ctx.time;
+  ArtRegistry::Builtins().Draw("Joystick", ctx.painter, p);
+}
+
+void UISystem::LayoutTree(GameObject* o, const Affine2& parent, Vec2 parentSize, float opacity, bool interactable) {
+  if (!o->activeSelf()) return;
+  UIRect* rect = o->GetComponent<UIRect>();
+  Vec2 anchorPt = rect ? Vec2{(rect->anchor.x - 0.5f) * parentSize.x, (rect->anchor.y - 0.5f) * parentSize.y} : Vec2{};
+  Affine2 m = parent * LocalPlacement(o->transform, anchorPt + o->transform.localPosition.xy());
+  Vec2 size = rect ? rect->size : Vec2{0, 0};
+  if (auto* g = o->GetComponent<CanvasGroup>()) {
+    opacity *= std::clamp(g->alpha, 0.0f, 1.0f);
+    interactable = interactable && g->interactable;
+  }
+  Placed pl{o, m, opacity, interactable, size};
+  canvasItems_.push_back(pl);
+  if (auto* b = o->GetComponent<Button>()) buttons_.push_back({pl, b});
+  for (GameObject* c : o->transform.children()) LayoutTree(c, m, rect ? size : parentSize, opacity, interactable);
+}
+
+void UISystem::Layout(World& world, int widthPx, int heightPx) {
+  canvasItems_.clear();
+  buttons_.clear();
+  float h = float(std::max(1, heightPx)), w = float(std::max(1, widthPx));
+  canvasScale_ = h / kCanvasHeight;
+  Affine2 view{canvasScale_, 0, 0, -canvasScale_, w * 0.5f, h * 0.5f};
+  Vec2 screen{w / canvasScale_, kCanvasHeight};
+  std::vector<Canvas*> canvases = world.FindObjectsOfType<Canvas>();
+  std::stable_sort(canvases.begin(), canvases.end(), [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+  for (Canvas* c : canvases) {
+    GameObject* root = &c->gameObject();
+    // The canvas object itself fills the screen; its own position is ignored.
+    Placed pl{root, view, 1, true, screen};
+    canvasItems_.push_back(pl);
+    for (GameObject* ch : root->transform.children()) LayoutTree(ch, view, screen, 1, true);
+  }
+}
+
+Button* UISystem::ButtonAt(Vec2 px) const {
+  for (auto it = buttons_.rbegin(); it != buttons_.rend(); ++it) {
+    const auto& [pl, b] = *it;
+    if (!pl.interactable || !b->interactable || !pl.object->activeInHierarchy()) continue;
+    float det = pl.toPixels.Determinant();
+    if (std::abs(det) < 1e-9f) continue;
+    // Pixel back to the button's local frame.
+    const Affine2& m = pl.toPixels;
+    float x = px.x - m.tx, y = px.y - m.ty;
+    Vec2 local{(m.d * x - m.c * y) / det, (-m.b * x + m.a * y) / det};
+    if (std::abs(local.x) <= pl.size.x * 0.5f && std::abs(local.y) <= pl.size.y * 0.5f) return b;
+  }
+  return nullptr;
+}
+
+Button* UISystem::focused() const {
+  GameObject* o = Resolve(focus_);
+  if (!o || !o->activeInHierarchy()) return nullptr;
+  return o->GetComponent<Button>();
+}
+
+void UISystem::MoveFocus(NavAction dir) {
+  Button* cur = focused();
+  std::vector<std::pair<Vec2, Button*>> cands;
+  for (auto& [pl, b] : buttons_)
+    if (pl.interactable && b->interactable && pl.object->activeInHierarchy()) cands.push_back({pl.toPixels.Apply({0, 0}), b});
+  if (cands.empty()) return;
+  if (!cur) {
+    auto def = std::find_if(cands.begin(), cands.end(), [](auto& c) { return c.second->defaultFocus; });
+    focus_ = (def != cands.end() ? def->second : cands.front().second)->gameObject().handle();
+    return;
+  }
+  Vec2 from = cur->transform().position().xy();
+  for (auto& c : cands)
+    if (c.second == cur) from = c.first;
+  Vec2 want = dir == NavAction::Up ? Vec2{0, -1} : dir == NavAction::Down ? Vec2{0, 1}
+            : dir == NavAction::Left ? Vec2{-1, 0} : Vec2{1, 0};  // pixels, y down
+  Button* best = nullptr;
+  float bestScore = 1e30f;
+  for (auto& [p, b] : cands) {
+    if (b == cur) continue;
+    Vec2 d = p - from;
+    float along = Vec2::Dot(d, want);
+    if (along <= 1) continue;
+    float across = std::abs(d.x * want.y - d.y * want.x);
+    float score = along + across * 2;
+    if (score < bestScore) {
+      bestScore = score;
+      best = b;
+    }
+  }
+  if (best) focus_ = best->gameObject().handle();
+}
+
+void UISystem::Update(World& world, InputSystem& input, int widthPx, int heightPx) {
+  Layout(world, widthPx, heightPx);
+
+  // Seat controls: their state comes from every source through the input layer.
+  std::vector<TouchZone> zones;
+  for (auto& pl : canvasItems_) {
+    if (!pl.object->activeInHierarchy()) continue;
+    Vec2 c = pl.toPixels.Apply({0, 0});
+    if (auto* sb = pl.object->GetComponent<SeatButton>()) {
+      int seat = std::clamp(sb->seat, 0, 3);
+      GameObject* t = sb->target.get();
+      // A seat whose player is out (or never came in) shows no button.
+      bool live = t && t->activeInHierarchy();
+      sb->visible = live;
+      if (!live) {
+        sb->held = false;
+        continue;
+      }
+      zones.push_back({seat, TouchZone::Button, c.x, c.y, sb->radius * canvasScale_ * 1.15f});
+      const SeatState& st = input.Seat(seat);
+      if (st.down) CallOp(t, sb->downOp);
+      if (st.up && sb->target.get()) CallOp(sb->target.get(), sb->upOp);
+      sb->held = st.held;
+    }
+    if (auto* sj = pl.object->GetComponent<SeatJoystick>()) {
+      int seat = std::clamp(sj->seat, 0, 3);
+      zones.push_back({seat, TouchZone::Joystick, c.x, c.y, sj->radius * canvasScale_});
+      sj->value = {input.Seat(seat).x, input.Seat(seat).y};
+    }
+  }
+  input.SetTouchZones(std::move(zones));
+  if (!world.Objects().empty()) Layout(world, widthPx, heightPx);  // seat operations may change the tree
+
+  // Pointers: a click is a release over the button it went down on.
+  for (const PointerEvent& e : input.Pointers()) {
+    Vec2 px{e.x, e.y};
+    if (e.kind == PointerEvent::Down) {
+      if (Button* b = ButtonAt(px)) {
+        pressedBy_.push_back({e.finger, b->gameObject().handle()});
+        b->pressed = true;
+      }
+    } else if (e.kind == PointerEvent::Up) {
+      auto it = std::find_if(pressedBy_.begin(), pressedBy_.end(), [&](auto& p) { return p.first == e.finger; });
+      if (it == pressedBy_.end()) continue;
+      GameObject* o = Resolve(it->second);
+      pressedBy_.erase(it);
+      Button* b = o ? o->GetComponent<Button>() : nullptr;
+      if (!b) continue;
+      b->pressed = false;
+      if (ButtonAt(px) == b) {
+        b->Click();
+        return;  // the click may have changed everything; the next frame lays out again
+      }
+    }
+  }
+
+  for (NavAction a : input.Nav()) {
+    if (a == NavAction::Submit) {
+      if (Button* b = focused()) {
+        b->Click();
+        return;
+      }
+      MoveFocus(NavAction::Down);
+    } else if (a == NavAction::Back) {
+      for (auto it = buttons_.rbegin(); it != buttons_.rend(); ++it)
+        if (it->second->isBack && it->first.interactable && it->second->interactable &&
+            it->first.object->activeInHierarchy()) {
+          it->second->Click();
+          return;
+        }
+    } else {
+      MoveFocus(a);
+    }
+  }
+  Button* f = focused();
+  for (auto& [pl, b] : buttons_) b->focused = (b == f);
+}
+
+bool UISystem::ClickPath(World& world, const std::string& path, std::string* error) {
+  GameObject* o = world.FindPath(path);
+  if (!o) {
+    if (error) *error = "no object at " + path;
+    return false;
+  }
+  if (!o->activeInHierarchy()) {
+    if (error) *error = path + " is not active";
+    return false;
+  }
+  Button* b = o->GetComponent<Button>();
+  if (!b) {
+    if (error) *error = path + " is not a button";
+    return false;
+  }
+  return b->Click();
+}
+
+Color UISystem::ClearColor() const {
+  Camera* c = Camera::main();
+  return c ? c->backgroundColor : Color{30, 40, 70, 255};
+}
+
+void UISystem::Draw(World& world, DrawList& list, int widthPx, int heightPx, float time) {
+  Layout(world, widthPx, heightPx);
+  // World renderers: everything not under a canvas, through the main camera.
+  if (Camera* cam = Camera::main()) {
+    Affine2 view = cam->WorldToPixels(widthPx, heightPx);
+    struct Item {
+      Renderer2D* r;
+      uint64_t order;
+    };
+    std::vector<Item> items;
+    for (GameObject* o : world.Objects()) {
+      if (!o || !o->activeInHierarchy()) continue;
+      for (auto& b : o->behaviours())
+        if (auto* r = dynamic_cast<Renderer2D*>(b.get()); r && r->visible && r->isActiveAndEnabled())
+          if (!o->GetComponentInParent<Canvas>()) items.push_back({r, o->order()});
+    }
+    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+      if (a.r->sortingLayer != b.r->sortingLayer) return a.r->sortingLayer < b.r->sortingLayer;
+      if (a.r->sortingOrder != b.r->sortingOrder) return a.r->sortingOrder < b.r->sortingOrder;
+      return a.order < b.order;
+    });
+    Painter painter(list, view);
+    DrawContext ctx{painter, time, false};
+    for (auto& it : items) {
+      Transform& t = it.r->transform();
+      Vec3 s = t.lossyScale();
+      painter.Push(Affine2::TRS(t.position().xy(), t.angleZ() * kDeg2Rad, {s.x, s.y}));
+      painter.SetOpacity(it.r->opacity);
+      it.r->Draw(ctx);
+      painter.Pop();
+    }
+  }
+  for (auto& pl : canvasItems_) {
+    if (!pl.object->activeInHierarchy() || pl.opacity <= 0.001f) continue;
+    for (auto& b : pl.object->behaviours())
+      if (auto* r = dynamic_cast<Renderer2D*>(b.get()); r && r->visible && r->isActiveAndEnabled()) {
+        Painter painter(list, pl.toPixels);
+        painter.SetOpacity(pl.opacity * r->opacity);
+        DrawContext ctx{painter, time, true};
+        r->Draw(ctx);
+      }
+  }
+}
+
+void RegisterUITypes() {
+  auto& r = TypeRegistry::Get();
+  r.Register<Canvas>("Canvas").Field("sortingOrder", &Canvas::sortingOrder);
+  r.Register<UIRect>("UIRect").Field("anchor", &UIRect::anchor).Field("size", &UIRect::size);
+  r.Register<CanvasGroup>("CanvasGroup").Field("alpha", &CanvasGroup::alpha).Field("interactable", &CanvasGroup::interactable);
+  r.Register<Image>("Image")
+      .Field("art", &Image::art)
+      .Field("tint", &Image::tint)
+      .Field("variant", &Image::variant)
+      .Field("value", &Image::value)
+      .Field("size", &Image::size)
+      .Field("opacity", &Image::opacity)
+      .Field("visible", &Image::visible);
+  r.Register<Text>("Text")
+      .Field("text", &Text::text)
+      .Field("fontSize", &Text::fontSize)
+      .Field("color", &Text::color)
+      .Field("outlineColor", &Text::outlineColor)
+      .Field("outline", &Text::outline)
+      .Field("align", &Text::align)
+      .Field("bold", &Text::bold)
+      .Field("maxWidth", &Text::maxWidth)
+      .Field("opacity", &Text::opacity)
+      .Field("sortingOrder", &Text::sortingOrder);
+  r.Register<Button>("Button")
+      .Field("onClick", &Button::onClick)
+      .Field("interactable", &Button::interactable)
+      .Field("isBack", &Button::isBack)
+      .Field("defaultFocus", &Button::defaultFocus);
+  r.Register<SeatButton>("SeatButton")
+      .Field("seat", &SeatButton::seat)
+      .Field("target", &SeatButton::target)
+      .Field("downOp", &SeatButton::downOp)
+      .Field("upOp", &SeatButton::upOp)
+      .Field("radius", &SeatButton::radius);
+  r.Register<SeatJoystick>("SeatJoystick").Field("seat", &SeatJoystick::seat).Field("radius", &SeatJoystick::radius);
+}
+
+}  // namespace eng

@@ -1,0 +1,52 @@
+#pragma once
+// Lays out the canvases, turns pointers, menu keys and seat states into button clicks and seat
+// operations, tells the input layer where the on-screen seat controls are, and draws each frame:
+// the world through the main camera, then the canvases.
+
+#include <string>
+#include <vector>
+
+#include "Button.h"
+#include "Canvas.h"
+#include "SeatControls.h"
+#include "engine/input/input.h"
+
+namespace eng {
+
+class UISystem {
+ public:
+  // After input, before Start: seat operations, clicks, focus and back; sets the touch zones.
+  void Update(World& world, InputSystem& input, int widthPx, int heightPx);
+  // Clicks the button at a scene path (input scripts); false with a reason when there is none.
+  bool ClickPath(World& world, const std::string& path, std::string* error);
+  // Fills the draw list for a frame of this size.
+  void Draw(World& world, DrawList& list, int widthPx, int heightPx, float time);
+  // The main camera's background, or a dark blue without a camera.
+  Color ClearColor() const;
+  // The focused button, if keyboard or gamepad focus is on one.
+  Button* focused() const;
+
+ private:
+  struct Placed {
+    GameObject* object;
+    Affine2 toPixels;  // local units -> frame pixels
+    float opacity;
+    bool interactable;
+    Vec2 size;  // rectangle size, local units
+  };
+  void Layout(World& world, int widthPx, int heightPx);
+  void LayoutTree(GameObject* o, const Affine2& parent, Vec2 parentSize, float opacity, bool interactable);
+  Button* ButtonAt(Vec2 px) const;
+  void MoveFocus(NavAction dir);
+
+  std::vector<Placed> canvasItems_;  // in drawing order
+  std::vector<std::pair<Placed, Button*>> buttons_;
+  std::vector<std::pair<int64_t, Handle>> pressedBy_;  // finger -> button object
+  Handle focus_;
+  float canvasScale_ = 1;
+};
+
+// Registers the types of this folder.
+void RegisterUITypes();
+
+}  // namespace eng

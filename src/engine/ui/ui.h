@@ -1,0 +1,7 @@
+#pragma once
+// Canvas, panels, captions, buttons, the on-screen seat controls and the system that runs them.
+
+#include "Button.h"
+#include "Canvas.h"
+#include "SeatControls.h"
+#include "UISystem.h"
