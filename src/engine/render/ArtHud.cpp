@@ -29,6 +29,11 @@ void Panel(Painter& p, const ArtParams& a) {
   p.Polyline(rim, line * 0.6f, Palette::White().WithAlpha(90), true);
 }
 
+// A flat veil over the screen (behind game-over cards): just the tint, alpha included.
+void Dim(Painter& p, const ArtParams& a) {
+  p.Rect({0, 0}, {std::fabs(a.size.x), std::fabs(a.size.y)}, TintOr(a, Palette::Shadow()));
+}
+
 void DrawButton(Painter& p, const ArtParams& a, Color fill) {
   Vec2 s{std::fabs(a.size.x), std::fabs(a.size.y)};
   float m = std::min(s.x, s.y);
@@ -360,6 +365,7 @@ void IconRestart(Painter& p, const ArtParams& a) {
 
 void RegisterHud(ArtRegistry& r) {
   r.Register("Panel", Panel);
+  r.Register("Dim", Dim);
   r.Register("Button", Button);
   r.Register("Banner", Banner);
   r.Register("WinBanner", WinBanner);

@@ -1,0 +1,180 @@
+#include "Runner.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <nlohmann/json.hpp>
+
+#include "engine/engine.h"
+#include "framework/framework.h"
+#include "games/games.h"
+
+#ifndef PG_ASSET_DIR
+#define PG_ASSET_DIR ""
+#endif
+
+namespace {
+namespace fs = std::filesystem;
+
+// The assets next to the program (installed or in the build tree), else the source tree's.
+std::string FindAssets(const char* argv0) {
+  std::vector<fs::path> tries;
+  std::error_code ec;
+  fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+  if (ec) exe = fs::absolute(argv0, ec);
+  if (!exe.empty()) {
+    tries.push_back(exe.parent_path() / "assets");
+    tries.push_back(exe.parent_path().parent_path() / "assets");
+    tries.push_back(exe.parent_path().parent_path() / "share" / "partygames" / "assets");
+  }
+  tries.push_back(PG_ASSET_DIR);
+  for (auto& t : tries)
+    if (!t.empty() && fs::exists(t / "scenes" / "catalogue.json", ec)) return t.string();
+  return {};
+}
+
+void RegisterAll() {
+  eng::RegisterEngineTypes();
+  pg::RegisterFrameworkTypes();
+  pg::RegisterGameTypes();
+}
+
+int CheckData(eng::Engine& engine) {
+  int problems = 0;
+  auto& assets = engine.assets();
+  for (const std::string& p : assets.PrefabFiles()) {
+    std::vector<std::string> errors;
+    auto d = assets.LoadPrefab(p, errors);
+    if (d) {
+      eng::World scratch;
+      std::vector<std::string> built;
+      eng::GameObject* o = assets.BuildObject(scratch, *d, nullptr, built);
+      if (o) scratch.DestroyImmediate(o);
+      engine.world().MakeCurrent();
+      // References to scene objects ("@/...") are checked in the scenes that place the template.
+      for (auto& e : built)
+        if (e.find("no object at @/") == std::string::npos) errors.push_back(e);
+    }
+    for (auto& e : errors) std::fprintf(stderr, "%s\n", e.c_str()), ++problems;
+  }
+  std::vector<std::string> files = assets.SceneFiles();
+  for (const std::string& s : engine.scenes().catalogue())
+    if (std::find(files.begin(), files.end(), s) == files.end())
+      std::fprintf(stderr, "%s/scenes/catalogue.json: \"%s\" has no scene file\n", assets.assetDir().c_str(), s.c_str()),
+          ++problems;
+  for (const std::string& s : files) {
+    std::vector<std::string> errors;
+    auto d = assets.LoadSceneDesc(s, errors);
+    if (d) {
+      eng::World scratch;
+      if (auto roots = assets.BuildScene(scratch, *d, errors))
+        for (auto* r : *roots) scratch.DestroyImmediate(r);
+      engine.world().MakeCurrent();
+    }
+    for (auto& e : errors) std::fprintf(stderr, "%s\n", e.c_str()), ++problems;
+    if (engine.scenes().IndexOf(s) < 0)
+      std::fprintf(stderr, "%s/scenes/%s.json: not in the scene catalogue\n", assets.assetDir().c_str(), s.c_str()),
+          ++problems;
+  }
+  std::printf("checked %zu scenes and %zu templates: %d problem%s\n", files.size(), assets.PrefabFiles().size(),
+              problems, problems == 1 ? "" : "s");
+  return problems == 0 ? 0 : 2;
+}
+
+void PrintSummary(eng::Engine& engine) {
+  pg::RunState st = pg::RunReport::Collect();
+  nlohmann::json j;
+  j["scenes"] = engine.scenes().history();
+  j["game_time"] = std::round(eng::Time::time * 1000.0) / 1000.0;
+  j["game_over"] = st.gameOver;
+  j["winners"] = st.winners;
+  j["draw"] = st.draw;
+  nlohmann::json settings = nlohmann::json::object();
+  for (auto& [k, v] : engine.store().All()) {
+    if (std::holds_alternative<int>(v))
+      settings[k] = std::get<int>(v);
+    else
+      settings[k] = std::get<std::string>(v);
+  }
+  j["settings"] = settings;
+  std::printf("%s\n", j.dump().c_str());
+  std::fflush(stdout);
+}
+}  // namespace
+
+int Run(const CommandLine& cmd, const char* argv0) {
+  for (auto& t : cmd.logTopics) eng::Log::Enable(t);
+  std::string assets = FindAssets(argv0);
+  if (assets.empty()) {
+    std::fprintf(stderr, "partygames: cannot find the assets folder (scenes/catalogue.json)\n");
+    return 1;
+  }
+  RegisterAll();
+
+  eng::EngineOptions opt;
+  opt.headless = cmd.headless || cmd.checkData;
+  opt.assetDir = assets;
+  opt.settingsPath = cmd.checkData ? ":memory:" : cmd.settings;
+  opt.seed = cmd.seed;
+  opt.fullscreen = cmd.fullscreen;
+  eng::Engine engine(opt);
+  std::string error;
+  if (!engine.Init(error)) {
+    std::fprintf(stderr, "partygames: %s\n", error.c_str());
+    return cmd.checkData ? 2 : 1;
+  }
+  if (cmd.checkData) return CheckData(engine);
+  if (!engine.storeNotice().empty()) {
+    std::fprintf(stderr, "partygames: %s\n", engine.storeNotice().c_str());
+    if (!opt.headless) engine.ShowMessage(engine.storeNotice());
+  }
+
+  if (!cmd.inputScript.empty()) {
+    auto script = eng::InputScript::Load(cmd.inputScript, &error);
+    if (!script) {
+      std::fprintf(stderr, "partygames: %s\n", error.c_str());
+      return 2;
+    }
+    engine.SetInputScript(std::move(*script));
+  }
+  if (cmd.autopilot) engine.EnableAutopilot(uint32_t(cmd.seed * 2654435761u + 17));
+  if (!cmd.tournament.empty()) {
+    std::fprintf(stderr, "partygames: --tournament: tournaments are not available in this build yet\n");
+    return 2;
+  }
+  if (cmd.players) engine.store().SetInt(pg::keys::PlayerNumers, *cmd.players);
+  if (cmd.players || cmd.bots) engine.store().SetInt(pg::keys::NeedBot, cmd.bots ? 1 : 0);
+  if (cmd.mode) engine.store().SetInt(pg::keys::GameMode, *cmd.mode);
+
+  std::string first = cmd.scene.empty() ? engine.scenes().catalogue().front() : cmd.scene;
+  if (!engine.OpenScene(first, error)) {
+    std::fprintf(stderr, "partygames: %s\n", error.c_str());
+    if (opt.headless) return 2;
+    engine.ShowMessage(error);
+    std::string again;
+    if (!engine.OpenScene(engine.scenes().catalogue()[1], again)) {
+      std::fprintf(stderr, "partygames: %s\n", again.c_str());
+      return 2;
+    }
+  }
+
+  double limit = cmd.seconds ? *cmd.seconds : cmd.untilGameOver ? 900 : opt.headless ? 60 : 1e18;
+  bool ok = true;
+  while (true) {
+    if (!engine.Frame()) break;
+    if (opt.headless && !engine.loadError().empty()) {
+      std::fprintf(stderr, "partygames: %s\n", engine.loadError().c_str());
+      ok = false;
+      break;
+    }
+    if (eng::Time::time + 1e-9 >= limit) break;
+    if (cmd.untilGameOver && pg::RunReport::Collect().endReached) break;
+  }
+  if (!cmd.screenshot.empty()) {
+    std::string why;
+    if (!engine.SaveScreenshot(cmd.screenshot, why)) std::fprintf(stderr, "partygames: screenshot: %s\n", why.c_str());
+  }
+  if (opt.headless) PrintSummary(engine);
+  return ok ? 0 : 2;
+}

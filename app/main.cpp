@@ -1,0 +1,25 @@
+// partygames: command line in, exit status out.
+
+#include <cstdio>
+
+#include "CommandLine.h"
+#include "Runner.h"
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  std::string error;
+  auto cmd = ParseCommandLine(args, error);
+  if (!cmd) {
+    std::fprintf(stderr, "partygames: %s\n", error.c_str());
+    return 2;
+  }
+  if (cmd->help) {
+    std::fputs(UsageText(), stdout);
+    return 0;
+  }
+  if (cmd->version) {
+    std::printf("partygames %s\n", PG_VERSION);
+    return 0;
+  }
+  return Run(*cmd, argv[0]);
+}

@@ -1,0 +1,46 @@
+#pragma once
+// The scoring and seat rules every match controller shares, as plain functions.
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "Seats.h"
+
+namespace pg {
+
+struct SeatSetup {
+  std::array<bool, kSeats> active{};
+  std::array<bool, kSeats> bot{};
+};
+
+// Which seats play and which of them are bots, from "PlayerNumers" and "NeedBot".
+SeatSetup SeatActivation(int playerNumers, int needBot);
+
+struct PointsWrite {
+  int seat;
+  int points;
+  bool operator==(const PointsWrite&) const = default;
+};
+
+// Elimination points of a tournament match, in write order. `names` is the elimination list
+// (first knocked out first); seats whose winner flag is set are never written.
+std::vector<PointsWrite> EliminationPoints(int playerNumers, int needBot, const std::vector<std::string>& names,
+                                           const std::array<bool, kSeats>& winner);
+
+struct RankingResult {
+  int top = 0;                       // the highest score
+  std::array<bool, kSeats> winners{};  // seats sharing the top score (none when it is 0)
+  std::vector<PointsWrite> writes;     // in write order, tournament only
+  bool draw = false;                 // top score 0
+};
+
+// Score ranking of timed games: the seats with the top score win (3 points in a tournament), the
+// other places are scored by sorted score (4 seats 3/2/1/0, 3 seats 3/2/0, 2 seats 3/0); a place goes
+// to the first seat in seat order with that score unless that seat's winner flag is set.
+RankingResult ScoreRanking(const std::array<int, kSeats>& scores, int participants, bool tournament);
+
+// "MM:SS" of a countdown: minutes and whole seconds left (cut, never "60").
+std::string FormatTimer(float seconds);
+
+}  // namespace pg

@@ -1,0 +1,14 @@
+#pragma once
+// The sumo match: last wrestler standing, no timer.
+
+#include "framework/framework.h"
+
+namespace pg {
+
+class SumoGameController : public MatchController {
+ protected:
+  void SetBot(eng::GameObject& player, bool bot) override;
+  void SetMove(eng::GameObject& player, bool move) override;
+};
+
+}  // namespace pg

@@ -1,0 +1,148 @@
+#include "SumoPlayer.h"
+
+#include "SumoGameController.h"
+
+namespace pg {
+using namespace eng;
+
+namespace {
+constexpr const char* kIdleClip = "PlayerStopAnimation";
+constexpr const char* kMoveClip = "PlayerMoveAnimation";
+constexpr float kShoveSpeed = 2;
+}  // namespace
+
+void SumoPlayer::Awake() {
+  rb_ = GetComponent<Rigidbody2D>();
+  anim_ = GetComponent<Animator>();
+  if (!Source) Source = GetComponent<AudioSource>();
+}
+
+void SumoPlayer::OnEnable() { transform().localScale = MyScale; }
+
+void SumoPlayer::Start() {
+  PlayClip(kIdleClip);
+  curSpeed = Speed;
+  RandomTimer = Random::Range(0.4f, 1.3f);
+  InvokeRandomWait = Random::Range(0.5f, 1.2f);
+}
+
+void SumoPlayer::PlayClip(const char* clip) {
+  if (anim_) anim_->Play(clip);
+}
+
+void SumoPlayer::FixedUpdate() {
+  const char* clip;
+  if (!IsRotation && IsSMove) {
+    StepTimer += Time::deltaTime;
+    if (StepTimer >= 0.25f) {
+      if (AudioSource* s = Source.get()) s->PlayOneShot(Random::Range(0, 2) == 0 ? Step1 : Step2);
+      StepTimer = 0;
+    }
+    if (rb_) rb_->AddForce(transform().up().xy() * Movespeed);
+    clip = kMoveClip;
+  } else {
+    StepTimer = 0;
+    transform().RotateZ(curSpeed * Time::deltaTime);
+    clip = kIdleClip;
+  }
+  if (!IsAIPlayer)
+    PlayClip(clip);
+  else if (IsSMove)
+    BotSensor();
+}
+
+void SumoPlayer::BotSensor() {
+  RandomWait += Time::deltaTime;
+  Vec2 origin = transform().position().xy();
+  RaycastHit2D hit = Physics2D::Raycast(origin, transform().up().xy(), 1e6f, Layers::kAll, &gameObject());
+  if (!hit) return;
+  if (hit.gameObject()->CompareTag("Player") && RandomWait >= RandomTimer) {
+    IsRotation = false;
+    if (rb_) rb_->SetAngularVelocity(0);
+    PlayClip(kMoveClip);
+    Invoke("Wait", InvokeRandomWait);
+  } else {
+    IsRotation = true;
+    PlayClip(kIdleClip);
+  }
+}
+
+void SumoPlayer::PressButton() {
+  if (IsAIPlayer || !IsSMove) return;
+  IsRotation = false;
+  if (rb_) {
+    rb_->SetAngularVelocity(0);
+    rb_->SetVelocity({0, 0});
+  }
+}
+
+void SumoPlayer::ButtonUp() { IsRotation = true; }
+
+void SumoPlayer::Wait() { RandomWait = 0; }
+
+void SumoPlayer::OnCollisionEnter2D(const Collision2D& c) {
+  GameObject* other = c.gameObject;
+  if (!other) return;
+  if (other->CompareTag("Player")) {
+    if (AudioSource* s = Source.get()) s->PlayOneShot(Random::Range(0, 2) == 0 ? Ball1 : Ball2);
+    auto* otherRb = c.rigidbody;
+    if (!rb_ || !otherRb || c.contacts.empty()) return;
+    float mine = rb_->velocity().Length();
+    float theirs = otherRb->velocity().Length();
+    // Only the faster wrestler shoves, and only when it really moves.
+    if (mine > kShoveSpeed && mine > theirs) {
+      Vec2 dir = (c.contacts.front().point - transform().position().xy()).Normalized();
+      otherRb->AddForce(dir * force);
+    }
+  } else if (other->CompareTag("Hazard")) {
+    if (AudioSource* s = IceSource.get()) s->PlayOneShot(Random::Range(0, 2) == 0 ? Ball1 : Ball2);
+    if (rb_ && !c.contacts.empty()) {
+      Vec2 dir = (c.contacts.front().point - transform().position().xy()).Normalized();
+      rb_->AddForce(-dir * IceForce);
+      rb_->SetAngularVelocity(0);
+    }
+    World::Current()->Destroy(other);
+  }
+}
+
+void SumoPlayer::OnTriggerStay2D(Collider2D& other) { other.gameObject().tag = "Ground"; }
+
+void SumoPlayer::OnTriggerExit2D(Collider2D& other) {
+  if (!other.gameObject().CompareTag("Ground") || falling_) return;
+  falling_ = true;
+  if (PlayerPrefs::GetInt("VibrationCheck") == 0) GameServices::TriggerVibrate();
+  transform().localScale = NewScale;
+  Invoke("CreateWaterSplash", 0.15f);
+  if (PlayerPrefs::GetInt("IsCups") == 1)
+    if (auto* c = World::Current()->FindObjectOfType<SumoGameController>()) c->AddName(gameObject().name);
+}
+
+void SumoPlayer::CreateWaterSplash() {
+  World::Current()->Instantiate(WaterSplash, transform().position(), transform().rotation());
+  World::Current()->Destroy(&gameObject());
+}
+
+void RegisterSumoTypes() {
+  auto& r = TypeRegistry::Get();
+  RegisterMatchController(r.Register<SumoGameController>("SumoGameController"));
+  r.Register<SumoPlayer>("SumoPlayer")
+      .Field("MyScale", &SumoPlayer::MyScale)
+      .Field("NewScale", &SumoPlayer::NewScale)
+      .Field("WaterSplash", &SumoPlayer::WaterSplash)
+      .Field("force", &SumoPlayer::force)
+      .Field("IceForce", &SumoPlayer::IceForce)
+      .Field("Movespeed", &SumoPlayer::Movespeed)
+      .Field("Speed", &SumoPlayer::Speed)
+      .Field("Source", &SumoPlayer::Source)
+      .Field("IceSource", &SumoPlayer::IceSource)
+      .Field("Ball1", &SumoPlayer::Ball1)
+      .Field("Ball2", &SumoPlayer::Ball2)
+      .Field("Step1", &SumoPlayer::Step1)
+      .Field("Step2", &SumoPlayer::Step2)
+      .Op("PressButton", &SumoPlayer::PressButton)
+      .Op("ButtonUp", &SumoPlayer::ButtonUp)
+      .Op("Wait", &SumoPlayer::Wait)
+      .Op("CreateWaterSplash", &SumoPlayer::CreateWaterSplash);
+}
+
+}  // namespace pg

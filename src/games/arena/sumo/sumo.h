@@ -1,0 +1,9 @@
+#pragma once
+// The sumo game.
+
+#include "SumoGameController.h"
+#include "SumoPlayer.h"
+
+namespace pg {
+void RegisterSumoTypes();
+}  // namespace pg

@@ -1,0 +1,31 @@
+#!/bin/sh
+# The command line as a user meets it: data check, exit codes, the summary line, determinism.
+set -u
+bin="$1"
+fail=0
+check() {  # check NAME EXPECTED_STATUS ARGS...
+  name=$1; want=$2; shift 2
+  out=$("$bin" "$@" 2>/tmp/pg_cli_err.$$); got=$?
+  if [ "$got" != "$want" ]; then
+    echo "FAIL $name: exit $got, wanted $want"; cat /tmp/pg_cli_err.$$; fail=1
+  fi
+  errlines=$(wc -l < /tmp/pg_cli_err.$$)
+  if [ "$want" = 2 ] && [ "$errlines" != 1 ]; then echo "FAIL $name: $errlines message lines, wanted 1"; fail=1; fi
+  printf '%s' "$out" > /tmp/pg_cli_out.$$
+}
+check data 0 --check-data
+check help 0 --help
+check badflag 2 --bogus
+check badvalue 2 --players many
+check unknownscene 2 --headless --scene Nope --settings :memory:
+check noscript 2 --headless --input-script /nonexistent/script.json --settings :memory:
+check match 0 --headless --scene Sumo --players 1 --autopilot --seed 3 --until-gameover --settings :memory:
+first=$(cat /tmp/pg_cli_out.$$)
+for field in '"scenes":\["Sumo"\]' '"game_over":true' '"winners":\[' '"draw":' '"game_time":' '"settings":{'; do
+  echo "$first" | grep -q "$field" || { echo "FAIL summary lacks $field: $first"; fail=1; }
+done
+check again 0 --headless --scene Sumo --players 1 --autopilot --seed 3 --until-gameover --settings :memory:
+[ "$(cat /tmp/pg_cli_out.$$)" = "$first" ] || { echo "FAIL the same seed gave another line"; fail=1; }
+rm -f /tmp/pg_cli_err.$$ /tmp/pg_cli_out.$$
+[ $fail = 0 ] && echo "1 passed, 0 failed" || echo "0 passed, 1 failed"
+exit $fail

@@ -1,0 +1,38 @@
+#pragma once
+// A headless engine on the project's own assets with an in-memory store, for scene and game tests
+// and benchmarks: open a scene, write settings, step frames or seconds, read what happened.
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/engine.h"
+
+namespace pgtest {
+
+class GameRun {
+ public:
+  // Registers every type (engine, framework, games) and starts a headless engine.
+  explicit GameRun(uint64_t seed = 1, const std::string& settings = ":memory:");
+  ~GameRun();
+
+  eng::Engine& engine() { return *engine_; }
+  eng::World& world() { return engine_->world(); }
+  eng::SettingsStore& store() { return engine_->store(); }
+
+  // Opens a scene now; fails the test (returns false) when it does not load.
+  bool Open(const std::string& scene);
+  void Frames(int n);
+  void Seconds(double s);
+  // Steps until `done` or `maxSeconds` of game time; true when `done` held.
+  bool RunUntil(const std::function<bool()>& done, double maxSeconds);
+  eng::GameObject* Find(const std::string& path) { return world().FindPath(path); }
+
+ private:
+  std::unique_ptr<eng::Engine> engine_;
+};
+
+// The source tree's assets folder.
+std::string AssetDir();
+
+}  // namespace pgtest
