@@ -5,9 +5,14 @@
 namespace pg {
 using namespace eng;
 
-MatchController* MatchController::Current() {
-  World* w = World::Current();
-  return w ? w->FindObjectOfType<MatchController>() : nullptr;
+namespace {
+MatchController* g_controller = nullptr;
+}
+
+MatchController* MatchController::Current() { return g_controller; }
+
+void MatchController::OnDestroy() {
+  if (g_controller == this) g_controller = nullptr;
 }
 
 int MatchController::IsCups() const { return PlayerPrefs::GetInt(keys::IsCups); }
@@ -37,6 +42,7 @@ void MatchController::WritePoints(int seat, int points) {
 }
 
 void MatchController::Awake() {
+  g_controller = this;
   PlayerNumers = PlayerPrefs::GetInt(keys::PlayerNumers);
   NeedBot = PlayerPrefs::GetInt(keys::NeedBot);
   if (!Source) Source = GetComponent<AudioSource>();

@@ -43,6 +43,7 @@ class MatchController : public eng::Behaviour {
   void Awake() override;
   void Start() override;
   void Update() override;
+  void OnDestroy() override;
 
   // Operations (named: delayed calls and buttons use them).
   void StartAnimation();

@@ -101,19 +101,39 @@ void SeatJoystick::Draw(DrawContext& ctx) {
   ArtRegistry::Builtins().Draw("Joystick", ctx.painter, p);
 }
 
+namespace {
+std::vector<Canvas*>& Canvases() {
+  static std::vector<Canvas*> list;
+  return list;
+}
+}  // namespace
+
+const std::vector<Canvas*>& Canvas::Active() { return Canvases(); }
+void Canvas::OnEnable() { Canvases().push_back(this); }
+void Canvas::OnDisable() { std::erase(Canvases(), this); }
+
 void UISystem::LayoutTree(GameObject* o, const Affine2& parent, Vec2 parentSize, float opacity, bool interactable) {
   if (!o->activeSelf()) return;
-  UIRect* rect = o->GetComponent<UIRect>();
+  // One pass over the behaviours by exact type: this runs for every UI object every frame.
+  UIRect* rect = nullptr;
+  CanvasGroup* group = nullptr;
+  Button* button = nullptr;
+  for (auto& b : o->behaviours()) {
+    const std::type_info& t = typeid(*b);
+    if (t == typeid(UIRect)) rect = static_cast<UIRect*>(b.get());
+    else if (t == typeid(CanvasGroup)) group = static_cast<CanvasGroup*>(b.get());
+    else if (t == typeid(Button)) button = static_cast<Button*>(b.get());
+  }
   Vec2 anchorPt = rect ? Vec2{(rect->anchor.x - 0.5f) * parentSize.x, (rect->anchor.y - 0.5f) * parentSize.y} : Vec2{};
   Affine2 m = parent * LocalPlacement(o->transform, anchorPt + o->transform.localPosition.xy());
   Vec2 size = rect ? rect->size : Vec2{0, 0};
-  if (auto* g = o->GetComponent<CanvasGroup>()) {
-    opacity *= std::clamp(g->alpha, 0.0f, 1.0f);
-    interactable = interactable && g->interactable;
+  if (group) {
+    opacity *= std::clamp(group->alpha, 0.0f, 1.0f);
+    interactable = interactable && group->interactable;
   }
   Placed pl{o, m, opacity, interactable, size};
   canvasItems_.push_back(pl);
-  if (auto* b = o->GetComponent<Button>()) buttons_.push_back({pl, b});
+  if (button) buttons_.push_back({pl, button});
   for (GameObject* c : o->transform.children()) LayoutTree(c, m, rect ? size : parentSize, opacity, interactable);
 }
 
@@ -124,7 +144,8 @@ void UISystem::Layout(World& world, int widthPx, int heightPx) {
   canvasScale_ = h / kCanvasHeight;
   Affine2 view{canvasScale_, 0, 0, -canvasScale_, w * 0.5f, h * 0.5f};
   Vec2 screen{w / canvasScale_, kCanvasHeight};
-  std::vector<Canvas*> canvases = world.FindObjectsOfType<Canvas>();
+  (void)world;
+  std::vector<Canvas*> canvases = Canvas::Active();
   std::stable_sort(canvases.begin(), canvases.end(), [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
   for (Canvas* c : canvases) {
     GameObject* root = &c->gameObject();
@@ -197,7 +218,13 @@ void UISystem::Update(World& world, InputSystem& input, int widthPx, int heightP
   for (auto& pl : canvasItems_) {
     if (!pl.object->activeInHierarchy()) continue;
     Vec2 c = pl.toPixels.Apply({0, 0});
-    if (auto* sb = pl.object->GetComponent<SeatButton>()) {
+    SeatButton* sb = nullptr;
+    SeatJoystick* sj = nullptr;
+    for (auto& b : pl.object->behaviours()) {
+      if (typeid(*b) == typeid(SeatButton)) sb = static_cast<SeatButton*>(b.get());
+      else if (typeid(*b) == typeid(SeatJoystick)) sj = static_cast<SeatJoystick*>(b.get());
+    }
+    if (sb) {
       int seat = std::clamp(sb->seat, 0, 3);
       GameObject* t = sb->target.get();
       // A seat whose player is out (or never came in) shows no button.
@@ -213,14 +240,13 @@ void UISystem::Update(World& world, InputSystem& input, int widthPx, int heightP
       if (st.up && sb->target.get()) CallOp(sb->target.get(), sb->upOp);
       sb->held = st.held;
     }
-    if (auto* sj = pl.object->GetComponent<SeatJoystick>()) {
+    if (sj) {
       int seat = std::clamp(sj->seat, 0, 3);
       zones.push_back({seat, TouchZone::Joystick, c.x, c.y, sj->radius * canvasScale_});
       sj->value = {input.Seat(seat).x, input.Seat(seat).y};
     }
   }
   input.SetTouchZones(std::move(zones));
-  if (!world.Objects().empty()) Layout(world, widthPx, heightPx);  // seat operations may change the tree
 
   // Pointers: a click is a release over the button it went down on.
   for (const PointerEvent& e : input.Pointers()) {
