@@ -211,6 +211,16 @@ bool Engine::Frame() {
   if (target_) Draw(*target_);
   store_->Commit();
   audio_->Advance(Time::unscaledDeltaTime);
+  if (Log::Enabled("perf")) {
+    perfFrames_ += 1;
+    perfSeconds_ += Time::unscaledDeltaTime;
+    if (perfSeconds_ >= 2) {
+      Log::Topic("perf", std::to_string(int(perfFrames_ / perfSeconds_ + 0.5)) + " frames per second, " +
+                             std::to_string(drawList_.TriangleCount()) + " triangles");
+      perfFrames_ = 0;
+      perfSeconds_ = 0;
+    }
+  }
   return !quit_;
 }
 

@@ -99,6 +99,8 @@ class Engine {
   std::string loadError_;
   std::string message_;
   double messageUntil_ = 0;
+  double perfSeconds_ = 0;
+  long perfFrames_ = 0;
   uint64_t lastCounter_ = 0;
   bool sdlStarted_ = false;
   bool quit_ = false;
