@@ -9,6 +9,10 @@
 #include "engine/engine.h"
 #include "framework/framework.h"
 #include "games/games.h"
+#include "frontend/OptionsTypes.h"  // host-services: options types
+#include "frontend/frontend.h"     // host-services: front end types
+#include "host/host.h"             // host-services: bridge and ads types
+#include "tournament/tournament.h"  // tournament: scoreboards, draws, --tournament
 
 #ifndef PG_ASSET_DIR
 #define PG_ASSET_DIR ""
@@ -38,6 +42,10 @@ void RegisterAll() {
   eng::RegisterEngineTypes();
   pg::RegisterFrameworkTypes();
   pg::RegisterGameTypes();
+  pg::RegisterHostTypes();      // host-services
+  pg::RegisterFrontendTypes();  // host-services
+  pg::RegisterOptionsTypes();   // host-services
+  pg::RegisterTournamentTypes();  // tournament
 }
 
 int CheckData(eng::Engine& engine) {
@@ -111,6 +119,7 @@ int Run(const CommandLine& cmd, const char* argv0) {
     return 1;
   }
   RegisterAll();
+  pg::DeviceLanguage::SetOverride(cmd.lang);  // frontend: --lang stands in for the device language
 
   eng::EngineOptions opt;
   opt.headless = cmd.headless || cmd.checkData;
@@ -125,6 +134,8 @@ int Run(const CommandLine& cmd, const char* argv0) {
     return cmd.checkData ? 2 : 1;
   }
   if (cmd.checkData) return CheckData(engine);
+  // host-services: the bridge, ads and options exist before any scene's own objects wake.
+  pg::HostServices::Install(engine);
   if (!engine.storeNotice().empty()) {
     std::fprintf(stderr, "partygames: %s\n", engine.storeNotice().c_str());
     if (!opt.headless) engine.ShowMessage(engine.storeNotice());
@@ -139,8 +150,9 @@ int Run(const CommandLine& cmd, const char* argv0) {
     engine.SetInputScript(std::move(*script));
   }
   if (cmd.autopilot) engine.EnableAutopilot(uint32_t(cmd.seed * 2654435761u + 17));
-  if (!cmd.tournament.empty()) {
-    std::fprintf(stderr, "partygames: --tournament: tournaments are not available in this build yet\n");
+  // tournament: --scene and --tournament both choose the first scene.
+  if (!cmd.tournament.empty() && !cmd.scene.empty()) {
+    std::fprintf(stderr, "partygames: --tournament and --scene cannot be used together\n");
     return 2;
   }
   if (cmd.players) engine.store().SetInt(pg::keys::PlayerNumers, *cmd.players);
@@ -148,6 +160,13 @@ int Run(const CommandLine& cmd, const char* argv0) {
   if (cmd.mode) engine.store().SetInt(pg::keys::GameMode, *cmd.mode);
 
   std::string first = cmd.scene.empty() ? engine.scenes().catalogue().front() : cmd.scene;
+  if (!cmd.tournament.empty()) {  // tournament: schedule written as the menu's panels write it
+    first = pg::TournamentLauncher::Start(cmd.tournament, error);
+    if (first.empty()) {
+      std::fprintf(stderr, "partygames: %s\n", error.c_str());
+      return 2;
+    }
+  }
   if (!engine.OpenScene(first, error)) {
     std::fprintf(stderr, "partygames: %s\n", error.c_str());
     if (opt.headless) return 2;

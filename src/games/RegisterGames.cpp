@@ -1,6 +1,7 @@
 #include "games.h"
 
 #include "arena/sumo/sumo.h"
+#include "track/race/race.h"
 
 namespace pg {
 
@@ -9,6 +10,7 @@ void RegisterGameTypes() {
   if (done) return;
   done = true;
   RegisterSumoTypes();
+  RegisterRaceTypes();
 }
 
 }  // namespace pg

@@ -4,6 +4,12 @@
 
 #include "framework/framework.h"
 #include "games/games.h"
+#include "frontend/OptionsTypes.h"  // host-services
+#include "frontend/frontend.h"     // host-services
+#include "host/host.h"             // host-services
+#ifdef PG_HAS_TOURNAMENT
+#include "tournament/tournament.h"  // tournament
+#endif
 
 namespace pgtest {
 
@@ -13,6 +19,12 @@ GameRun::GameRun(uint64_t seed, const std::string& settings) {
   eng::RegisterEngineTypes();
   pg::RegisterFrameworkTypes();
   pg::RegisterGameTypes();
+  pg::RegisterHostTypes();      // host-services
+  pg::RegisterFrontendTypes();  // host-services
+  pg::RegisterOptionsTypes();   // host-services
+#ifdef PG_HAS_TOURNAMENT
+  pg::RegisterTournamentTypes();  // tournament
+#endif
   eng::EngineOptions o;
   o.headless = true;
   o.assetDir = AssetDir();
@@ -21,6 +33,7 @@ GameRun::GameRun(uint64_t seed, const std::string& settings) {
   engine_ = std::make_unique<eng::Engine>(o);
   std::string error;
   if (!engine_->Init(error)) std::fprintf(stderr, "engine did not start: %s\n", error.c_str());
+  else pg::HostServices::Install(*engine_);  // host-services: as the program does
 }
 
 GameRun::~GameRun() = default;

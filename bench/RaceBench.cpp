@@ -1,0 +1,86 @@
+// Cost of one headless frame of each race map with four bots, and the share of it inside Box2D's
+// step; and whole races with three bots and an autopilot car, in game seconds per wall second.
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <string>
+
+#include "GameFixture.h"
+#include "framework/framework.h"
+#include "games/track/race/race.h"
+
+namespace {
+
+// The maps hold three bot cars; the fourth is a copy of Blue's bot put on Red's grid slot.
+void StartRace(pgtest::GameRun& run, const std::string& map) {
+  run.store().SetInt(pg::keys::PlayerNumers, 1);
+  run.store().SetInt(pg::keys::GameMode, 0);
+  run.Open(map);
+  run.Frames(1);
+  eng::World& w = run.world();
+  eng::GameObject* red = w.FindPath("/Cars/PlayerRed");
+  eng::GameObject* blue = w.FindPath("/Bots/PlayerBlue");
+  eng::Vec3 at = red->transform.position();
+  float facing = red->transform.angleZ() + 90;  // a person's car faces +y, a bot's +x
+  red->SetActive(false);
+  eng::GameObject* bot = w.Instantiate(eng::Prefab{blue->desc}, at, eng::Quat::AboutZ(facing), &blue->transform.parent()->gameObject());
+  bot->name = "PlayerRed";
+  bot->SetActive(true);
+  bot->GetComponent<eng::ArtRenderer>()->tint = eng::SeatColors::Red();
+  bot->GetComponent<pg::AIcarScript>()->LastRotation = eng::Quat::AboutZ(facing);
+  auto* c = pg::RaceGameController::Find();
+  c->ActivePlayers.erase(c->ActivePlayers.begin());
+  c->ActivePlayers.insert(c->ActivePlayers.begin(), bot);
+}
+
+void BM_RaceFrameFourBots(benchmark::State& state) {
+  const std::string map = "RaceMap" + std::to_string(state.range(0));
+  pgtest::GameRun run(3);
+  StartRace(run, map);
+  double solver0 = run.engine().physics().solverSeconds();
+  double wall = 0;
+  long frames = 0;
+  for (auto _ : state) {
+    auto t0 = std::chrono::steady_clock::now();
+    run.engine().Frame();
+    wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    ++frames;
+    if (pg::RunReport::Collect().gameOver) {
+      state.PauseTiming();
+      double s = run.engine().physics().solverSeconds();
+      StartRace(run, map);
+      solver0 += run.engine().physics().solverSeconds() - s;
+      state.ResumeTiming();
+    }
+  }
+  double solver = run.engine().physics().solverSeconds() - solver0;
+  state.SetLabel(map);
+  state.counters["box2d_share"] = wall > 0 ? solver / wall : 0;
+  state.counters["frame_over_box2d"] = solver > 0 ? wall / solver : 0;
+  state.counters["realtime_factor"] = wall > 0 ? (double(frames) / 60.0) / wall : 0;
+}
+BENCHMARK(BM_RaceFrameFourBots)->DenseRange(1, 6)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+
+void BM_RaceWholeRace(benchmark::State& state) {
+  const std::string map = "RaceMap" + std::to_string(state.range(0));
+  double game = 0, wall = 0;
+  for (auto _ : state) {
+    pgtest::GameRun run(uint64_t(state.iterations()) + 1);
+    run.engine().EnableAutopilot(5);
+    run.store().SetInt(pg::keys::PlayerNumers, 1);
+    run.Open(map);
+    double t0 = eng::Time::time;
+    auto w0 = std::chrono::steady_clock::now();
+    run.RunUntil([] { return pg::RunReport::Collect().endReached; }, 900);
+    wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - w0).count();
+    game += eng::Time::time - t0;
+  }
+  state.SetLabel(map);
+  state.counters["realtime_factor"] = wall > 0 ? game / wall : 0;
+}
+BENCHMARK(BM_RaceWholeRace)->Arg(3)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+}  // namespace
+
+BENCHMARK_MAIN();

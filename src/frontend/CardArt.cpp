@@ -1,0 +1,663 @@
+// The game cards of the menu: a chunky card in the game's colour with a little scene of the game
+// in its window; the caption sits on the plate below (a Text of the scene, so it can be translated).
+#include <cmath>
+#include <vector>
+
+#include "ArtKit.h"
+#include "FrontendArt.h"
+
+namespace pg::art {
+namespace {
+using eng::Affine2;
+using eng::ArtParams;
+
+using Scene = void (*)(Painter& p, Vec2 w, float t);
+
+void Bg(Painter& p, Vec2 w, Color top, Color bottom) { WindowBg(p, w, top, bottom); }
+
+// ---- little scenes ----
+
+void SumoScene(Painter& p, Vec2 w, float t) {
+  Bg(p, w, Palette::Water(), Palette::WaterDeep());
+  for (int i = 0; i < 14; ++i) {
+    Vec2 c{Range(i, 1, -0.45f, 0.45f) * w.x, Range(i, 2, -0.42f, 0.42f) * w.y};
+    float dx = std::sin(t + float(i)) * 3;
+    p.Arc(c + Vec2{dx, 0}, 9, kPi * 0.15f, kPi * 0.85f, 2.5f, Palette::White().WithAlpha(150), true);
+  }
+  ArtParams arena;
+  arena.size = {w.y * 0.98f, w.y * 0.98f};
+  eng::ArtRegistry::Builtins().Draw("SumoArena", p, arena);
+  const Color belts[2] = {SeatColors::Red(), SeatColors::Blue()};
+  for (int i = 0; i < 2; ++i) {
+    float side = i == 0 ? -1.0f : 1.0f;
+    float shove = 4 * std::sin(t * 4 + float(i) * kPi);
+    ArtParams wr;
+    wr.tint = belts[i];
+    wr.size = {w.y * 0.46f, w.y * 0.46f};
+    wr.clip = "PlayerMoveAnimation";
+    wr.clipTime = t;
+    p.Push(Affine2::Translate(side * (w.y * 0.2f + shove), side * 6) * Affine2::Rotate(side * -kPi * 0.5f));
+    eng::ArtRegistry::Builtins().Draw("Wrestler", p, wr);
+    p.Pop();
+  }
+}
+
+void SoccerScene(Painter& p, Vec2 w, float t) {
+  Bg(p, w, Color::Rgb(0x4DBB4A), Color::Rgb(0x3FA23F));
+  for (int i = 0; i < 6; i += 2)
+    p.Rect({-w.x * 0.5f + w.x / 6 * (float(i) + 0.5f) + w.x / 6, 0}, {w.x / 6, w.y - 6}, Color::Rgb(0x5BC958, 120));
+  const Color line = Palette::White().WithAlpha(220);
+  std::vector<Vec2> border;
+  Painter::RoundedRectPoints({0, 0}, w - Vec2{24, 22}, 6, 2, &border);
+  p.Polyline(border, 3, line, true);
+  p.Line({0, w.y * 0.5f - 11}, {0, -w.y * 0.5f + 11}, 3, line);
+  p.Ring({0, 0}, w.y * 0.2f - 1.5f, w.y * 0.2f + 1.5f, line);
+  for (float side : {-1.0f, 1.0f}) {
+    p.OutlinedRoundedRect({side * (w.x * 0.5f - 14), 0}, {16, w.y * 0.36f}, 4, Palette::White(), 3);
+    p.Rect({side * (w.x * 0.5f - 12), 0}, {8, w.y * 0.3f}, Color::Rgb(0xCFD8E3));
+  }
+  const Color seats[2] = {SeatColors::Red(), SeatColors::Blue()};
+  for (int i = 0; i < 2; ++i) {
+    float side = i == 0 ? -1.0f : 1.0f;
+    Vec2 c{side * w.x * 0.3f, std::sin(t * 2 + float(i) * 2) * w.y * 0.2f};
+    p.CircleShadow(c, 17, p.ScreenDir({0.3f, -1}) * 4, 6);
+    p.OutlinedCircle(c, 17, seats[i], 3);
+    p.Circle(c + Vec2{-5, 5}, 5, Palette::White().WithAlpha(120));
+  }
+  float bx = std::sin(t * 1.6f) * w.x * 0.2f, by = std::cos(t * 2.3f) * w.y * 0.15f;
+  Vec2 b{bx, by};
+  p.CircleShadow(b, 11, p.ScreenDir({0.3f, -1}) * 5, 5);
+  p.OutlinedCircle(b, 11, Palette::White(), 2.5f);
+  p.Push(Affine2::Translate(b) * Affine2::Rotate(t * 3));
+  p.Star({0, 0}, 4.5f, 3.5f, 5, kInk);
+  for (int k = 0; k < 5; ++k) {
+    float ang = 2 * kPi * float(k) / 5 + kPi * 0.5f;
+    p.Circle(Vec2{std::cos(ang), std::sin(ang)} * 9.0f, 2.2f, kInk);
+  }
+  p.Pop();
+}
+
+void GhostScene(Painter& p, Vec2 w, float t) {
+  Bg(p, w, Color::Rgb(0x3A2A7A), Color::Rgb(0x1C1440));
+  for (int i = 0; i < 12; ++i) {
+    float tw = 0.5f + 0.5f * std::sin(t * 3 + float(i) * 1.7f);
+    p.Star({Range(i, 1, -0.46f, 0.46f) * w.x, Range(i, 2, 0.05f, 0.45f) * w.y}, 2 + 3 * tw, 1, 4,
+           Palette::White().WithAlpha(uint8_t(120 + 120 * tw)));
+  }
+  Vec2 moon{w.x * 0.32f, w.y * 0.22f};
+  p.RadialGradientCircle(moon, 40, Color::Rgb(0xFFF6C8, 90), Color::Rgb(0xFFF6C8, 0));
+  p.OutlinedCircle(moon, 22, Color::Rgb(0xFFF1B0), 2.5f);
+  p.Circle(moon + Vec2{-6, 5}, 5, Color::Rgb(0xE8D890));
+  p.Circle(moon + Vec2{7, -6}, 3.5f, Color::Rgb(0xE8D890));
+  p.Rect({0, -w.y * 0.5f + 16}, {w.x - 4, 30}, Color::Rgb(0x241A52));
+  // The ghost: a dome with a wavy hem, floating.
+  Vec2 g{-w.x * 0.12f, std::sin(t * 2) * 6 + 4};
+  float R = w.y * 0.26f;
+  std::vector<Vec2> body;
+  for (int k = 0; k <= 16; ++k) {
+    float ang = kPi * float(k) / 16;
+    body.push_back(g + Vec2{std::cos(ang) * R, std::sin(ang) * R});
+  }
+  for (int k = 0; k <= 12; ++k) {
+    float x = -R + 2 * R * float(k) / 12;
+    float y = -R * 1.05f + std::sin(float(k) * kPi * 0.5f + t * 6) * R * 0.14f;
+    body.push_back(g + Vec2{x, y});
+  }
+  p.Ellipse(g + Vec2{0, -R * 1.5f}, {R * 0.8f, R * 0.15f}, Palette::Shadow());
+  p.Polyline(body, 6, kInk, true);
+  p.Polygon(body, Color::Rgb(0xF4F1FF));
+  p.Ellipse(g + Vec2{-R * 0.3f, R * 0.4f}, {R * 0.2f, R * 0.12f}, Palette::White(), 0.5f);
+  p.Ellipse(g + Vec2{-R * 0.32f, R * 0.05f}, {R * 0.13f, R * 0.19f}, kInk);
+  p.Ellipse(g + Vec2{R * 0.28f, R * 0.05f}, {R * 0.13f, R * 0.19f}, kInk);
+  p.Ellipse(g + Vec2{0, -R * 0.4f}, {R * 0.14f, R * 0.18f}, kInk);
+  p.Ellipse(g + Vec2{-R * 0.62f, -R * 0.2f}, {R * 0.12f, R * 0.07f}, Palette::Pink().WithAlpha(140));
+  // Two players running off.
+  const Color seats[2] = {SeatColors::Green(), SeatColors::Yellow()};
+  for (int i = 0; i < 2; ++i) {
+    Vec2 c{w.x * (0.2f + 0.16f * float(i)), -w.y * 0.2f + std::fabs(std::sin(t * 7 + float(i))) * 6};
+    p.OutlinedCircle(c, 15, seats[i], 3);
+    p.Circle(c + Vec2{4, 3}, 2.6f, kInk);
+    p.Circle(c + Vec2{10, 3}, 2.6f, kInk);
+    p.Ellipse(c + Vec2{-12, 12}, {3, 5}, Color::Rgb(0x9FE3FF));
+  }
+}
+
+// Points round an ellipse, for tracks.
+Vec2 OnEllipse(Vec2 r, float ang) { return {std::cos(ang) * r.x, std::sin(ang) * r.y}; }
+
+void RaceScene(Painter& p, Vec2 w, float t) {
+  Bg(p, w, kGrass.Lighter(0.1f), kGrass.Darker(0.1f));
+  for (int i = 0; i < 10; ++i)
+    p.Circle({Range(i, 1, -0.46f, 0.46f) * w.x, Range(i, 2, -0.44f, 0.44f) * w.y}, Range(i, 3, 3, 6),
+             Color::Rgb(0x3E9E3A, 160));
+  Vec2 outer{w.x * 0.43f, w.y * 0.4f}, inner{w.x * 0.25f, w.y * 0.16f};
+  p.Ellipse({0, -3}, outer + Vec2{5, 5}, Palette::Shadow());
+  p.Ellipse({0, 0}, outer + Vec2{4, 4}, kInk);
+  // Red and white kerbs round the outside.
+  const int n = 36;
+  for (int k = 0; k < n; ++k) {
+    float a0 = 2 * kPi * float(k) / float(n), a1 = 2 * kPi * float(k + 1) / float(n);
+    std::vector<Vec2> seg{OnEllipse(outer, a0), OnEllipse(outer, a1), OnEllipse(outer - Vec2{6, 6}, a1),
+                          OnEllipse(outer - Vec2{6, 6}, a0)};
+    p.Polygon(seg, k % 2 ? Palette::White() : Color::Rgb(0xE8323C));
+  }
+  p.Ellipse({0, 0}, outer - Vec2{6, 6}, kAsphalt);
+  p.Ellipse({0, 0}, inner + Vec2{3, 3}, kInk);
+  p.Ellipse({0, 0}, inner, kGrass);
+  Vec2 mid = (outer + inner) * 0.5f - Vec2{3, 3};
+  for (int k = 0; k < 24; k += 2) {
+    float a0 = 2 * kPi * float(k) / 24, a1 = a0 + 2 * kPi / 48;
+    p.Line(OnEllipse(mid, a0), OnEllipse(mid, a1), 2.5f, Palette::White().WithAlpha(200));
+  }
+  // The finish line across the bottom straight.
+  for (int k = 0; k < 6; ++k)
+    for (int j = 0; j < 2; ++j)
+      p.Rect({-2.5f + 5 * float(j), -inner.y - 5 - float(k) * ((outer.y - inner.y - 8) / 6)},
+             {5, (outer.y - inner.y - 8) / 6}, (k + j) % 2 ? kInk : Palette::White());
+  const Color seats[2] = {SeatColors::Red(), SeatColors::Blue()};
+  for (int i = 0; i < 2; ++i) {
+    float ang = -t * 0.9f - float(i) * 0.5f - kPi * 0.35f;
+    Vec2 c = OnEllipse(mid, ang);
+    Vec2 tangent{std::sin(ang) * mid.x, -std::cos(ang) * mid.y};
+    Car(p, c, 38, std::atan2(tangent.y, tangent.x), seats[i]);
+  }
+}
+
+void Stickman(Painter& p, Vec2 feet, float h, float phase, Color c, bool flipped) {
+  p.Push(Affine2::Translate(feet) * Affine2::Scale(1, flipped ? -1.0f : 1.0f));
+  float line = h * 0.11f;
+  Vec2 hip{0, h * 0.42f}, neck{h * 0.06f, h * 0.72f};
+  float sw = std::sin(phase);
+  auto limb = [&](Vec2 a, Vec2 b, Vec2 e) {
+    const Vec2 pts[3] = {a, b, e};
+    p.Polyline(pts, line + 5, kInk, false, true);
+    p.Polyline(pts, line, c, false, true);
+  };
+  limb(hip, hip + Vec2{h * 0.18f * sw, -h * 0.2f}, Vec2{h * 0.26f * sw, 0});
+  limb(hip, hip + Vec2{-h * 0.18f * sw, -h * 0.2f}, Vec2{-h * 0.2f * sw - h * 0.05f, 0});
+  limb(neck, neck + Vec2{h * 0.2f * sw, -h * 0.12f}, neck + Vec2{h * 0.32f * sw, -h * 0.02f});
+  p.OutlinedLine(hip, neck, line, c, 2.5f);
+  limb(neck, neck + Vec2{-h * 0.2f * sw, -h * 0.14f}, neck + Vec2{-h * 0.3f * sw, -h * 0.06f});
+  p.OutlinedCircle(neck + Vec2{h * 0.04f, h * 0.16f}, h * 0.14f, c, 2.5f);
+  p.Circle(neck + Vec2{h * 0.1f, h * 0.18f}, h * 0.03f, kInk);
+  p.Pop();
+}
+
+void RunScene(Painter& p, Vec2 w, float t) {
+  Bg(p, w, Color::Rgb(0x7ACFFF), Color::Rgb(0xCFF1FF));
+  for (int i = 0; i < 3; ++i) {
+    Vec2 c{std::fmod(Range(i, 1, 0, w.x) - t * 14 + w.x * 2, w.x) - w.x * 0.5f, Range(i, 2, -0.1f, 0.2f) * w.y};
+    p.Ellipse(c, {24, 9}, Palette::White().WithAlpha(200));
+    p.Circle(c + Vec2{-6, 6}, 9, Palette::White().WithAlpha(200));
+  }
+  float band = w.y * 0.17f;
+  for (float side : {-1.0f, 1.0f}) {
+    float y = side * (w.y * 0.5f - band * 0.5f);
+    p.RoundedRect({0, y}, {w.x - 2, band}, 6, Color::Rgb(0x8C5A3C));
+    p.Rect({0, y - side * band * 0.36f}, {w.x - 2, band * 0.28f}, Color::Rgb(0x55B948));
+    p.Line({-w.x * 0.5f + 2, y - side * band * 0.5f}, {w.x * 0.5f - 2, y - side * band * 0.5f}, 3, kInk);
+    for (int k = 0; k < 5; ++k) {
+      float x = std::fmod(float(k) * 70 - t * 60 + w.x * 4, w.x) - w.x * 0.5f;
+      p.Rect({x, y + side * 3}, {16, 6}, Color::Rgb(0x6E452D));
+    }
+  }
+  // Spikes waiting ahead.
+  for (int k = 0; k < 2; ++k) {
+    float x = std::fmod(120 + float(k) * 140 - t * 60 + w.x * 4, w.x + 40) - w.x * 0.5f - 20;
+    float base = (k == 0 ? -1.0f : 1.0f) * (w.y * 0.5f - band);
+    float dir = k == 0 ? 1.0f : -1.0f;
+    const Vec2 spike[3] = {{x - 10, base}, {x, base + dir * 18}, {x + 10, base}};
+    p.OutlinedPolygon(spike, Palette::Grey().Lighter(0.3f), 2.5f);
+  }
+  float h = w.y * 0.36f;
+  Stickman(p, {-w.x * 0.12f, -w.y * 0.5f + band}, h, t * 10, SeatColors::Red(), false);
+  Stickman(p, {w.x * 0.15f, w.y * 0.5f - band}, h, t * 10 + 1.3f, SeatColors::Blue(), true);
+  // The flip: an arrow sweeping from floor to ceiling.
+  float x0 = -w.x * 0.36f;
+  std::vector<Vec2> arc;
+  for (int k = 0; k <= 12; ++k) {
+    float u = float(k) / 12;
+    arc.push_back({x0 + std::sin(u * kPi) * 18, -w.y * 0.22f + u * w.y * 0.44f});
+  }
+  p.Polyline(arc, 9, kInk, false, true);
+  p.Polyline(arc, 5, Palette::Gold(), false, true);
+  Vec2 tip = arc.back();
+  const Vec2 head[3] = {tip + Vec2{-9, -4}, tip + Vec2{0, 10}, tip + Vec2{9, -4}};
+  p.OutlinedPolygon(head, Palette::Gold(), 2.5f);
+}
+
+void TankScene(Painter& p, Vec2 w, float t) {
+  Bg(p, w, Color::Rgb(0xE9CF93), Color::Rgb(0xD3AD66));
+  for (int k = 0; k < 9; ++k)
+    p.Rect({-w.x * 0.3f + float(k) * 10, -w.y * 0.28f}, {5, 12}, Color::Rgb(0xB88E4E, 120));
+  const Vec2 walls[3] = {{0, w.y * 0.28f}, {0, -w.y * 0.26f}, {-w.x * 0.05f, 0}};
+  for (int i = 0; i < 2; ++i) {
+    p.RoundedRectShadow(walls[i], {w.x * 0.12f, 26}, 4, p.ScreenDir({0.3f, -1}) * 4, 6);
+    p.OutlinedRoundedRect(walls[i], {w.x * 0.12f, 26}, 4, Color::Rgb(0xC0573A), 2.5f);
+    p.Line(walls[i] + Vec2{-w.x * 0.06f + 2, 0}, walls[i] + Vec2{w.x * 0.06f - 2, 0}, 2, Color::Rgb(0x8E3A24));
+    p.Line(walls[i] + Vec2{0, 0}, walls[i] + Vec2{0, 12}, 2, Color::Rgb(0x8E3A24));
+  }
+  float wob = std::sin(t * 2) * 0.1f;
+  Tank(p, {-w.x * 0.3f, -w.y * 0.05f}, 62, 0.1f, wob, SeatColors::Green());
+  Tank(p, {w.x * 0.3f, w.y * 0.05f}, 62, kPi + 0.1f, kPi - wob, SeatColors::Red());
+  // A shell with its smoke trail.
+  float u = std::fmod(t * 0.7f, 1.0f);
+  Vec2 shell{-w.x * 0.3f + 50 + u * (w.x * 0.45f), -w.y * 0.02f};
+  for (int k = 1; k <= 4; ++k)
+    p.Circle(shell - Vec2{float(k) * 12, 0}, 5 + float(k), Palette::White().WithAlpha(uint8_t(160 - k * 30)));
+  p.OutlinedEllipse(shell, {9, 5}, Palette::Orange(), 2);
+}
+
+void Ship(Painter& p, Vec2 c, float s, Color sail, bool facingRight, float t) {
+  p.Push(Affine2::Translate(c) * Affine2::Rotate(0.06f * std::sin(t * 1.8f)) *
+         Affine2::Scale(facingRight ? 1.0f : -1.0f, 1));
+  const Vec2 hull[5] = {{-s * 0.55f, s * 0.08f}, {s * 0.62f, s * 0.08f}, {s * 0.42f, -s * 0.22f}, {-s * 0.4f, -s * 0.22f},
+                        {-s * 0.58f, -s * 0.02f}};
+  p.OutlinedPolygon(hull, kWood, 3);
+  p.Line({-s * 0.5f, -s * 0.05f}, {s * 0.5f, -s * 0.05f}, 3, kWood.Darker(0.3f));
+  p.OutlinedLine({0, s * 0.08f}, {0, s * 0.7f}, 4, kWood.Darker(0.2f), 2.5f);
+  const Vec2 sheet[4] = {{s * 0.04f, s * 0.66f}, {s * 0.36f, s * 0.5f}, {s * 0.34f, s * 0.2f}, {s * 0.04f, s * 0.18f}};
+  p.OutlinedPolygon(sheet, sail, 3);
+  p.OutlinedRoundedRect({s * 0.38f, s * 0.14f}, {s * 0.28f, s * 0.1f}, 3, kInk.Lighter(0.2f), 2);
+  p.Pop();
+}
+
+void SeaScene(Painter& p, Vec2 w, float t) {
+  Bg(p, w, Color::Rgb(0x9BE1FF), Palette::WaterDeep());
+  float sea = -w.y * 0.05f;
+  std::vector<Vec2> wave;
+  for (int k = 0; k <= 30; ++k) {
+    float x = -w.x * 0.5f + 2 + (w.x - 4) * float(k) / 30;
+    wave.push_back({x, sea + std::sin(x * 0.06f + t * 2) * 4});
+  }
+  wave.push_back({w.x * 0.5f - 2, -w.y * 0.5f + 2});
+  wave.push_back({-w.x * 0.5f + 2, -w.y * 0.5f + 2});
+  p.Polygon(wave, Palette::Water());
+  for (int i = 0; i < 8; ++i)
+    p.Arc({Range(i, 1, -0.45f, 0.45f) * w.x, Range(i, 2, -0.42f, -0.15f) * w.y}, 8, kPi * 0.15f, kPi * 0.85f, 2.5f,
+          Palette::White().WithAlpha(150), true);
+  Ship(p, {-w.x * 0.3f, sea + 2}, 70, SeatColors::Red(), true, t);
+  Ship(p, {w.x * 0.3f, sea + 2}, 70, SeatColors::Blue(), false, t + 1);
+  // The cannonball's arc, and where it lands.
+  float u = std::fmod(t * 0.6f, 1.0f);
+  for (int k = 0; k < 9; ++k) {
+    float v = float(k) / 8;
+    Vec2 q{-w.x * 0.18f + v * w.x * 0.36f, sea + 30 + std::sin(v * kPi) * w.y * 0.32f};
+    p.Circle(q, 2.2f, Palette::White().WithAlpha(200));
+  }
+  Vec2 ball{-w.x * 0.18f + u * w.x * 0.36f, sea + 30 + std::sin(u * kPi) * w.y * 0.32f};
+  p.OutlinedCircle(ball, 7, kInk.Lighter(0.2f), 2);
+  float sp = std::fmod(t * 0.6f + 0.5f, 1.0f);
+  for (int k = 0; k < 5; ++k) {
+    float ang = kPi * (0.2f + 0.15f * float(k));
+    p.Circle(Vec2{w.x * 0.18f, sea} + Vec2{std::cos(ang), std::sin(ang)} * (6 + sp * 16), 4 * (1 - sp) + 1,
+             Palette::White().WithAlpha(200));
+  }
+}
+
+void BomberScene(Painter& p, Vec2 w, float t) {
+  Bg(p, w, Color::Rgb(0x74D3AE), Color::Rgb(0x4FB38E));
+  float cell = w.y / 5;
+  for (int j = 0; j < 5; ++j)
+    for (int i = 0; i < 8; ++i)
+      if ((i + j) % 2)
+        p.Rect({-w.x * 0.5f + cell * (float(i) + 0.5f) + 2, -w.y * 0.5f + cell * (float(j) + 0.5f)}, {cell, cell},
+               Color::Rgb(0x5EC49E, 170));
+  const Vec2 spots[4] = {{-0.36f, -0.3f}, {0.36f, 0.3f}, {-0.36f, 0.3f}, {0.36f, -0.3f}};
+  for (int i = 0; i < 4; ++i) {
+    Vec2 c{spots[i].x * w.x, spots[i].y * w.y};
+    float shake = std::sin(t * 20 + float(i)) * 1.5f;
+    p.OutlinedCircle(c + Vec2{shake, 0}, 14, SeatColors::Of(i), 3);
+    p.Ellipse(c + Vec2{shake - 4, 2}, {2.5f, 3.5f}, kInk);
+    p.Ellipse(c + Vec2{shake + 4, 2}, {2.5f, 3.5f}, kInk);
+    p.Circle(c + Vec2{shake, -5}, 3, kInk);
+  }
+  float pulse = 1 + 0.06f * std::sin(t * 9);
+  Vec2 b{0, -6};
+  float R = w.y * 0.26f * pulse;
+  p.CircleShadow(b, R, p.ScreenDir({0.3f, -1}) * 6, 10);
+  p.OutlinedCircle(b, R, Color::Rgb(0x2C2A3A), 4);
+  p.Circle(b + Vec2{-R * 0.35f, R * 0.35f}, R * 0.22f, Palette::White().WithAlpha(120));
+  p.OutlinedRoundedRect(b + Vec2{R * 0.45f, R * 0.8f}, {R * 0.4f, R * 0.3f}, 3, Palette::Grey(), 3);
+  Vec2 f0 = b + Vec2{R * 0.55f, R * 0.95f};
+  const Vec2 fuse[3] = {f0, f0 + Vec2{10, 14}, f0 + Vec2{22, 12}};
+  p.Polyline(fuse, 4, kWood.Darker(0.3f), false, true);
+  float sp = 0.7f + 0.3f * std::sin(t * 25);
+  p.Star(fuse[2], 13 * sp, 5, 8, Palette::Gold(), t * 4);
+  p.Star(fuse[2], 7 * sp, 3, 6, Palette::White(), -t * 3);
+}
+
+void BumperCar(Painter& p, Vec2 c, float r, float angle, Color body) {
+  p.Push(Affine2::Translate(c) * Affine2::Rotate(angle));
+  p.CircleShadow({0, 0}, r, p.ScreenDir({0.3f, -1}) * (r * 0.2f), r * 0.3f);
+  p.OutlinedCircle({0, 0}, r, Color::Rgb(0x2F2B3F), 3);
+  p.OutlinedCircle({0, 0}, r * 0.78f, body, 3);
+  p.Arc({0, 0}, r * 0.6f, kPi * 0.6f, kPi * 1.1f, r * 0.12f, body.Lighter(0.4f), true);
+  p.OutlinedCircle({-r * 0.12f, 0}, r * 0.34f, Palette::Skin(), 2.5f);
+  p.OutlinedLine({r * 0.25f, -r * 0.2f}, {r * 0.25f, r * 0.2f}, r * 0.1f, kInk.Lighter(0.2f), 1.5f);
+  p.Pop();
+}
+
+void BumperScene(Painter& p, Vec2 w, float t) {
+  Bg(p, w, Color::Rgb(0x9AE7F0), Color::Rgb(0x64C7DA));
+  std::vector<Vec2> rail;
+  Painter::RoundedRectPoints({0, 0}, w - Vec2{16, 16}, 14, 4, &rail);
+  p.Polyline(rail, 7, Color::Rgb(0xFFD23F), true);
+  p.Polyline(rail, 2, kInk.WithAlpha(120), true);
+  float hit = std::fabs(std::sin(t * 2.2f));
+  float gap = 8 + hit * 18;
+  BumperCar(p, {-w.y * 0.22f - gap, -6}, w.y * 0.22f, 0.2f, SeatColors::Yellow());
+  BumperCar(p, {w.y * 0.22f + gap, 6}, w.y * 0.22f, kPi + 0.2f, SeatColors::Blue());
+  for (int k = 0; k < 3; ++k) {
+    float y = -14 + float(k) * 14;
+    p.Line({-w.x * 0.42f, y - 6}, {-w.x * 0.33f, y - 6}, 3, Palette::White().WithAlpha(200));
+    p.Line({w.x * 0.33f, y + 6}, {w.x * 0.42f, y + 6}, 3, Palette::White().WithAlpha(200));
+  }
+  float bang = 1 - hit;
+  if (bang > 0.3f) {
+    p.OutlinedStar({0, 0}, 26 * bang, 12 * bang, 9, Palette::Gold(), 3, kInk, t);
+    p.Star({0, 0}, 13 * bang, 7 * bang, 9, Palette::White(), t);
+  }
+}
+
+void ColorScene(Painter& p, Vec2 w, float t) {
+  Bg(p, w, Color::Rgb(0xF3EEFF), Color::Rgb(0xDAD2F2));
+  const int cols = 7, rows = 4;
+  Vec2 cell{(w.x - 12) / cols, (w.y - 12) / rows};
+  int painted = int(t * 3) % 6;
+  for (int j = 0; j < rows; ++j)
+    for (int i = 0; i < cols; ++i) {
+      int id = j * cols + i;
+      Vec2 c{-w.x * 0.5f + 6 + cell.x * (float(i) + 0.5f), -w.y * 0.5f + 6 + cell.y * (float(j) + 0.5f)};
+      float h = Hash(id, 7);
+      bool fresh = (id % 6) == painted;
+      Color col = h < 0.7f ? SeatColors::Of(int(h * 4 / 0.7f) % 4) : Color::Rgb(0xFFFFFF);
+      p.RoundedRect(c, cell - Vec2{5, 5}, 6, fresh ? col.Lighter(0.3f) : col.WithAlpha(h < 0.7f ? 230 : 255));
+      p.RoundedRect(c + Vec2{0, cell.y * 0.22f}, {cell.x - 14, 4}, 2, Palette::White().WithAlpha(80));
+    }
+  const Color seats[2] = {SeatColors::Red(), SeatColors::Green()};
+  for (int i = 0; i < 2; ++i) {
+    float ang = t * 1.3f + float(i) * kPi;
+    Vec2 c{std::cos(ang) * w.x * 0.28f, std::sin(ang * 2) * w.y * 0.22f};
+    p.CircleShadow(c, 16, p.ScreenDir({0.3f, -1}) * 4, 6);
+    p.OutlinedCircle(c, 16, seats[i].Lighter(0.1f), 3.5f);
+    p.Circle(c + Vec2{-5, 5}, 5, Palette::White().WithAlpha(150));
+  }
+}
+
+void Hand(Painter& p, Vec2 wrist, Vec2 dir, float s, Color sleeve) {
+  Vec2 n{-dir.y, dir.x};
+  p.OutlinedLine(wrist - dir * (s * 1.6f), wrist, s * 0.7f, sleeve, 3);
+  Vec2 palm = wrist + dir * (s * 0.45f);
+  p.OutlinedCircle(palm, s * 0.48f, Palette::Skin(), 3);
+  for (int k = -1; k <= 1; ++k) p.OutlinedCircle(palm + dir * (s * 0.45f) + n * (float(k) * s * 0.26f), s * 0.15f,
+                                                 Palette::Skin(), 2);
+  p.OutlinedCircle(palm + n * (s * 0.5f), s * 0.15f, Palette::Skin(), 2);
+}
+
+void BoxScene(Painter& p, Vec2 w, float t) {
+  Bg(p, w, Color::Rgb(0xFFC36B), Color::Rgb(0xFF8A5C));
+  p.Pie({0, 0}, w.x, t * 0.4f, t * 0.4f + 0.5f, Palette::White().WithAlpha(50), Palette::White().WithAlpha(0));
+  p.Pie({0, 0}, w.x, t * 0.4f + kPi, t * 0.4f + kPi + 0.5f, Palette::White().WithAlpha(50), Palette::White().WithAlpha(0));
+  float s = w.y * 0.42f;
+  Vec2 box{0, -w.y * 0.08f};
+  p.RoundedRectShadow(box, {s, s}, 6, p.ScreenDir({0.3f, -1}) * 6, 10);
+  p.OutlinedRoundedRect(box, {s, s}, 6, kWood, 4);
+  p.OutlinedRoundedRect(box, {s - 18, s - 18}, 3, kWood.Lighter(0.12f), 3, kWood.Darker(0.4f));
+  p.Line(box + Vec2{-s * 0.4f, -s * 0.4f}, box + Vec2{s * 0.4f, s * 0.4f}, 6, kWood.Darker(0.35f));
+  float reach = std::fabs(std::sin(t * 3)) * 14;
+  Hand(p, box + Vec2{-s * 0.5f - 36 + reach, s * 0.2f}, {1, 0}, 26, SeatColors::Red());
+  Hand(p, box + Vec2{s * 0.5f + 36 - reach, s * 0.25f}, {-1, 0}, 26, SeatColors::Blue());
+  Vec2 bang{0, w.y * 0.32f};
+  p.OutlinedStar(bang, 24, 15, 10, Palette::Gold(), 3, kInk, t * 0.5f);
+  p.Text("!", bang + Vec2{0, -1}, 30, Caption(Palette::White(), kInk, 3));
+}
+
+void NinjaScene(Painter& p, Vec2 w, float t) {
+  Bg(p, w, Color::Rgb(0xFFA15C), Color::Rgb(0x8A45B8));
+  p.OutlinedCircle({w.x * 0.22f, w.y * 0.1f}, w.y * 0.3f, Color::Rgb(0xFFE07A), 0.1f, Color::Rgb(0xFFE07A));
+  std::vector<Vec2> roofs{{-w.x * 0.5f + 2, -w.y * 0.5f + 2}, {-w.x * 0.5f + 2, -w.y * 0.2f}};
+  for (int k = 0; k < 6; ++k) {
+    float x = -w.x * 0.5f + w.x * (float(k) + 0.5f) / 6;
+    roofs.push_back({x - 18, -w.y * 0.2f + Range(k, 1, -6, 10)});
+    roofs.push_back({x, -w.y * 0.08f + Range(k, 2, -8, 8)});
+    roofs.push_back({x + 18, -w.y * 0.2f + Range(k, 1, -6, 10)});
+  }
+  roofs.push_back({w.x * 0.5f - 2, -w.y * 0.2f});
+  roofs.push_back({w.x * 0.5f - 2, -w.y * 0.5f + 2});
+  p.Polygon(roofs, Color::Rgb(0x3B1F5C));
+  // The ninja mid-leap, headband tails streaming.
+  Vec2 c{-w.x * 0.12f, std::sin(t * 2.5f) * 8 + 6};
+  float R = w.y * 0.22f;
+  for (int k = 0; k < 2; ++k) {
+    float wave = std::sin(t * 9 + float(k)) * 6;
+    const Vec2 tail[3] = {c + Vec2{-R * 0.8f, R * 0.35f}, c + Vec2{-R * 1.4f, R * 0.45f + wave},
+                          c + Vec2{-R * 1.9f, R * (0.2f + 0.25f * float(k)) - wave}};
+    p.Polyline(tail, 9, kInk, false, true);
+    p.Polyline(tail, 5, Color::Rgb(0xE8323C), false, true);
+  }
+  p.CircleShadow(c, R, p.ScreenDir({0.3f, -1}) * 5, 8);
+  p.OutlinedCircle(c, R, Color::Rgb(0x2C2A3A), 3.5f);
+  p.RoundedRect(c + Vec2{0, R * 0.1f}, {R * 1.7f, R * 0.5f}, R * 0.2f, Palette::Skin());
+  p.RoundedRect(c + Vec2{0, R * 0.52f}, {R * 1.96f, R * 0.26f}, R * 0.1f, Color::Rgb(0xE8323C));
+  p.Ellipse(c + Vec2{-R * 0.32f, R * 0.1f}, {R * 0.16f, R * 0.1f}, kInk, 0.2f);
+  p.Ellipse(c + Vec2{R * 0.32f, R * 0.1f}, {R * 0.16f, R * 0.1f}, kInk, -0.2f);
+  p.Circle(c + Vec2{-R * 0.28f, R * 0.13f}, R * 0.04f, Palette::White());
+  p.Circle(c + Vec2{R * 0.36f, R * 0.13f}, R * 0.04f, Palette::White());
+  Vec2 star{w.x * 0.3f, -w.y * 0.02f};
+  p.OutlinedStar(star, 18, 6, 4, Palette::Grey().Lighter(0.4f), 2.5f, kInk, t * 8);
+  p.Circle(star, 4, kInk);
+  for (int k = 1; k <= 3; ++k) p.Line(star + Vec2{-float(k) * 12 - 8, 4.0f - float(k) * 3}, star + Vec2{-float(k) * 12, 4.0f - float(k) * 3}, 2.5f,
+                                      Palette::White().WithAlpha(uint8_t(200 - k * 50)));
+}
+
+void Chicken(Painter& p, Vec2 c, float s, float t) {
+  float hop = std::fabs(std::sin(t * 6)) * s * 0.12f;
+  c += Vec2{0, hop};
+  p.Ellipse(c - Vec2{0, s * 0.62f + hop}, {s * 0.4f, s * 0.1f}, Palette::Shadow());
+  for (float side : {-1.0f, 1.0f})
+    p.OutlinedLine(c + Vec2{side * s * 0.12f, -s * 0.3f}, c + Vec2{side * s * 0.15f, -s * 0.56f}, s * 0.07f,
+                   Palette::Orange(), 2);
+  p.OutlinedEllipse(c, {s * 0.42f, s * 0.36f}, Palette::White(), 3);
+  p.OutlinedEllipse(c + Vec2{-s * 0.12f, -s * 0.02f}, {s * 0.2f, s * 0.14f}, Color::Rgb(0xEDE7DA), 2, kInk, -0.4f);
+  Vec2 head = c + Vec2{s * 0.22f, s * 0.38f};
+  p.OutlinedCircle(head + Vec2{-s * 0.02f, s * 0.2f}, s * 0.09f, Color::Rgb(0xE8323C), 2);
+  p.OutlinedCircle(head, s * 0.22f, Palette::White(), 3);
+  const Vec2 beak[3] = {head + Vec2{s * 0.18f, s * 0.04f}, head + Vec2{s * 0.36f, -s * 0.02f}, head + Vec2{s * 0.18f, -s * 0.09f}};
+  p.OutlinedPolygon(beak, Palette::Gold(), 2);
+  p.OutlinedEllipse(head + Vec2{s * 0.12f, -s * 0.16f}, {s * 0.05f, s * 0.08f}, Color::Rgb(0xE8323C), 1.5f);
+  p.Circle(head + Vec2{s * 0.06f, s * 0.05f}, s * 0.045f, kInk);
+}
+
+void ChickenScene(Painter& p, Vec2 w, float t) {
+  Bg(p, w, kGrass.Lighter(0.15f), kGrass);
+  float road = w.y * 0.5f;
+  p.Rect({0, -w.y * 0.02f}, {w.x - 2, road}, kAsphalt);
+  p.Line({-w.x * 0.5f + 1, -w.y * 0.02f + road * 0.5f}, {w.x * 0.5f - 1, -w.y * 0.02f + road * 0.5f}, 3, kInk);
+  p.Line({-w.x * 0.5f + 1, -w.y * 0.02f - road * 0.5f}, {w.x * 0.5f - 1, -w.y * 0.02f - road * 0.5f}, 3, kInk);
+  for (int k = 0; k < 6; ++k) {
+    float x = -w.x * 0.5f + 24 + float(k) * (w.x - 48) / 5;
+    p.RoundedRect({x, -w.y * 0.02f}, {24, 4}, 2, Palette::White().WithAlpha(210));
+  }
+  for (int i = 0; i < 6; ++i) {
+    Vec2 c{Range(i, 1, -0.45f, 0.45f) * w.x, (i % 2 ? 1 : -1) * w.y * Range(i, 2, 0.34f, 0.44f)};
+    p.Circle(c, 6, Color::Rgb(0x3E9E3A));
+    p.Circle(c + Vec2{5, 2}, 5, Color::Rgb(0x49AD44));
+  }
+  // Cars drive through and fade at the window's edges (nothing is drawn outside it).
+  float span = w.x - 70;
+  for (int lane = 0; lane < 2; ++lane) {
+    float u = std::fmod(t * (lane ? 0.45f : 0.32f) + float(lane) * 0.5f, 1.0f);
+    float x = (lane ? 0.5f - u : u - 0.5f) * span;
+    p.Push();
+    p.SetOpacity(std::min(1.0f, std::min(u, 1 - u) * 8));
+    Car(p, {x, -w.y * 0.02f + (lane ? 1.0f : -1.0f) * road * 0.25f}, lane ? 50.0f : 56.0f, lane ? kPi : 0.0f,
+        lane ? Palette::Orange() : SeatColors::Blue());
+    p.Pop();
+  }
+  Chicken(p, {w.x * 0.05f, -w.y * 0.28f}, w.y * 0.34f, t);
+}
+
+void BankScene(Painter& p, Vec2 w, float t) {
+  Bg(p, w, Color::Rgb(0x2B3A7A), Color::Rgb(0x18214A));
+  // A searchlight sweeping the sky.
+  float sweep = std::sin(t * 0.8f) * 0.5f;
+  p.Pie({-w.x * 0.45f, -w.y * 0.5f}, w.x * 0.9f, kPi * 0.35f + sweep, kPi * 0.43f + sweep, Color::Rgb(0xFFF6C8, 90),
+        Color::Rgb(0xFFF6C8, 0));
+  Vec2 b{w.x * 0.08f, -w.y * 0.08f};
+  float bw = w.x * 0.5f, bh = w.y * 0.46f;
+  const Vec2 roof[3] = {b + Vec2{-bw * 0.58f, bh * 0.5f}, b + Vec2{0, bh * 0.86f}, b + Vec2{bw * 0.58f, bh * 0.5f}};
+  p.OutlinedPolygon(roof, Color::Rgb(0xE9E1D0), 3);
+  p.OutlinedRoundedRect(b, {bw, bh}, 3, Color::Rgb(0xD8CDB4), 3);
+  for (int k = 0; k < 4; ++k) {
+    float x = b.x - bw * 0.36f + bw * 0.24f * float(k);
+    p.OutlinedRoundedRect({x, b.y}, {bw * 0.1f, bh * 0.8f}, 2, Color::Rgb(0xF4EEDF), 2);
+  }
+  p.OutlinedRoundedRect(b + Vec2{0, -bh * 0.5f - 5}, {bw * 1.12f, 10}, 2, Color::Rgb(0xBFB397), 2.5f);
+  p.Text("$", b + Vec2{0, bh * 0.64f}, 20, Caption(Palette::Gold(), kInk, 2));
+  // The loot: a bag and a few coins.
+  Vec2 bag{-w.x * 0.28f, -w.y * 0.2f};
+  float r = w.y * 0.2f;
+  p.CircleShadow(bag, r, p.ScreenDir({0.3f, -1}) * 5, 8);
+  p.OutlinedCircle(bag, r, Color::Rgb(0x8FB35A), 3.5f);
+  const Vec2 neck[4] = {bag + Vec2{-r * 0.3f, r * 0.8f}, bag + Vec2{r * 0.3f, r * 0.8f}, bag + Vec2{r * 0.5f, r * 1.2f},
+                        bag + Vec2{-r * 0.5f, r * 1.2f}};
+  p.OutlinedPolygon(neck, Color::Rgb(0x8FB35A), 3);
+  p.Line(bag + Vec2{-r * 0.35f, r * 0.85f}, bag + Vec2{r * 0.35f, r * 0.85f}, 4, kWood.Darker(0.3f));
+  p.Text("$", bag + Vec2{0, -r * 0.05f}, r * 1.1f, Caption(Color::Rgb(0xFFF3B0), Color::Rgb(0x4E6B2A), 3));
+  for (int k = 0; k < 3; ++k) {
+    Vec2 c = bag + Vec2{r * 1.1f + float(k) * 15, -r * 0.7f + float(k % 2) * 6};
+    float spin = std::cos(t * 4 + float(k));
+    p.OutlinedEllipse(c, {8 * std::max(0.25f, std::fabs(spin)), 8}, Palette::Gold(), 2);
+  }
+}
+
+void Trophy(Painter& p, Vec2 c, float s, float t) {
+  float line = std::max(2.5f, s * 0.035f);
+  const Color gold = Palette::Gold();
+  for (float side : {-1.0f, 1.0f}) {
+    p.Ring(c + Vec2{side * s * 0.34f, s * 0.16f}, s * 0.12f, s * 0.12f + line * 2.6f, kInk);
+    p.Ring(c + Vec2{side * s * 0.34f, s * 0.16f}, s * 0.12f + line * 0.6f, s * 0.12f + line * 2.0f, gold);
+  }
+  const Vec2 cup[6] = {c + Vec2{-s * 0.36f, s * 0.36f}, c + Vec2{s * 0.36f, s * 0.36f}, c + Vec2{s * 0.3f, s * 0.02f},
+                       c + Vec2{s * 0.1f, -s * 0.16f}, c + Vec2{-s * 0.1f, -s * 0.16f}, c + Vec2{-s * 0.3f, s * 0.02f}};
+  p.OutlinedPolygon(cup, gold, line);
+  p.OutlinedRoundedRect(c + Vec2{0, -s * 0.24f}, {s * 0.12f, s * 0.16f}, 2, Palette::GoldDark(), line);
+  p.OutlinedRoundedRect(c + Vec2{0, -s * 0.36f}, {s * 0.46f, s * 0.12f}, 4, Palette::GoldDark(), line);
+  p.Polygon(std::vector<Vec2>{c + Vec2{-s * 0.26f, s * 0.3f}, c + Vec2{-s * 0.16f, s * 0.3f},
+                              c + Vec2{-s * 0.1f, s * 0.02f}, c + Vec2{-s * 0.18f, s * 0.04f}},
+            Palette::White().WithAlpha(150));
+  float tw = 1 + 0.15f * std::sin(t * 4);
+  p.OutlinedStar(c + Vec2{0, s * 0.16f}, s * 0.12f * tw, s * 0.06f * tw, 5, Palette::White(), 2);
+}
+
+void TournamentScene(Painter& p, Vec2 w, float t) {
+  Bg(p, w, Color::Rgb(0x8A4DE8), Color::Rgb(0x4B2AA8));
+  for (int i = 0; i < 10; ++i) {
+    float a0 = t * 0.4f + 2 * kPi * float(i) / 10;
+    p.Pie({0, 0}, w.x * 0.6f, a0, a0 + kPi / 10, Palette::Gold().WithAlpha(80), Palette::Gold().WithAlpha(0));
+  }
+  for (int i = 0; i < 16; ++i) {
+    float y = std::fmod(Range(i, 1, 0, w.y) - t * Range(i, 2, 10, 26) + w.y * 4, w.y) - w.y * 0.5f;
+    p.Push(Affine2::Translate(Range(i, 3, -0.46f, 0.46f) * w.x, y) * Affine2::Rotate(t * 2 + float(i)));
+    p.Rect({0, 0}, {7, 4}, SeatColors::Of(i % 4));
+    p.Pop();
+  }
+  Trophy(p, {0, -w.y * 0.02f}, w.y * 0.9f, t);
+}
+
+void Die(Painter& p, Vec2 c, float s, float angle, int face) {
+  p.Push(Affine2::Translate(c) * Affine2::Rotate(angle));
+  p.RoundedRectShadow({0, 0}, {s, s}, s * 0.2f, p.ScreenDir({0.3f, -1}) * (s * 0.1f), s * 0.2f);
+  p.OutlinedRoundedRect({0, 0}, {s, s}, s * 0.2f, Palette::White(), 3);
+  const Vec2 all[7] = {{0, 0}, {-1, -1}, {1, 1}, {-1, 1}, {1, -1}, {-1, 0}, {1, 0}};
+  // Which of the seven pip spots each face uses.
+  const int pick[7][6] = {{}, {0}, {1, 2}, {0, 1, 2}, {1, 2, 3, 4}, {0, 1, 2, 3, 4}, {1, 2, 3, 4, 5, 6}};
+  int n = std::clamp(face, 1, 6);
+  for (int k = 0; k < n; ++k) p.Circle(all[pick[n][k]] * (s * 0.26f), s * 0.09f, kInk);
+  p.Pop();
+}
+
+void TourRandomScene(Painter& p, Vec2 w, float t) {
+  Bg(p, w, Color::Rgb(0x3CC6B8), Color::Rgb(0x1E8C9E));
+  for (int i = 0; i < 3; ++i) {
+    Vec2 c{(float(i) - 1) * w.x * 0.3f, w.y * 0.22f};
+    p.OutlinedRoundedRect(c, {w.x * 0.24f, w.y * 0.3f}, 8, Palette::Cream(), 2.5f);
+    p.Text("?", c, w.y * 0.22f, Caption(Palette::Purple(), kInk, 0));
+  }
+  Die(p, {-w.x * 0.14f, -w.y * 0.18f}, w.y * 0.34f, 0.3f + std::sin(t * 2) * 0.2f, 5);
+  Die(p, {w.x * 0.16f, -w.y * 0.16f}, w.y * 0.34f, -0.4f + std::sin(t * 2 + 1) * 0.2f, 3);
+}
+
+void TourTanksScene(Painter& p, Vec2 w, float t) {
+  Bg(p, w, Color::Rgb(0xE9CF93), Color::Rgb(0xC99A55));
+  Tank(p, {-w.x * 0.15f, -w.y * 0.02f}, w.y * 0.5f, 0.25f, 0.25f + std::sin(t * 2) * 0.3f, SeatColors::Green());
+  Die(p, {w.x * 0.24f, w.y * 0.12f}, w.y * 0.3f, 0.4f + std::sin(t * 2) * 0.2f, 6);
+  Die(p, {w.x * 0.28f, -w.y * 0.24f}, w.y * 0.24f, -0.3f, 2);
+}
+
+void TourBigScene(Painter& p, Vec2 w, float t) {
+  Bg(p, w, Color::Rgb(0xFF8FB1), Color::Rgb(0xD9417E));
+  Trophy(p, {0, w.y * 0.08f}, w.y * 0.72f, t);
+  for (int i = 0; i < 5; ++i) {
+    float tw = 1 + 0.2f * std::sin(t * 4 - float(i));
+    p.OutlinedStar({(float(i) - 2) * w.x * 0.17f, -w.y * 0.34f}, 13 * tw, 6 * tw, 5, Palette::Gold(), 2.5f);
+  }
+}
+
+void TourVSScene(Painter& p, Vec2 w, float t) {
+  Bg(p, w, Color::Rgb(0xFF6A6A), Color::Rgb(0x4C7DFF));
+  const Vec2 split[4] = {{w.x * 0.12f, w.y * 0.5f - 1}, {w.x * 0.5f - 1, w.y * 0.5f - 1}, {w.x * 0.5f - 1, -w.y * 0.5f + 1},
+                         {-w.x * 0.12f, -w.y * 0.5f + 1}};
+  p.Polygon(split, SeatColors::Blue().WithAlpha(200));
+  const Vec2 other[4] = {{-w.x * 0.5f + 1, w.y * 0.5f - 1}, {w.x * 0.12f, w.y * 0.5f - 1}, {-w.x * 0.12f, -w.y * 0.5f + 1},
+                         {-w.x * 0.5f + 1, -w.y * 0.5f + 1}};
+  p.Polygon(other, SeatColors::Red().WithAlpha(200));
+  for (int i = 0; i < 4; ++i) {
+    bool red = i < 2;
+    float x = (red ? -1.0f : 1.0f) * w.x * (0.22f + 0.14f * float(i % 2));
+    Figure(p, {x, -w.y * 0.4f}, w.y * 0.5f, red ? (i ? SeatColors::Yellow() : SeatColors::Red())
+                                                 : (i == 2 ? SeatColors::Blue() : SeatColors::Green()),
+           t * 4 + float(i));
+  }
+  const Vec2 bolt[6] = {{4, w.y * 0.36f}, {-12, -2}, {0, -2}, {-6, -w.y * 0.36f}, {14, 4}, {2, 4}};
+  p.OutlinedPolygon(bolt, Palette::Gold(), 3);
+}
+
+// ---- registered cards ----
+
+struct CardDef {
+  const char* name;
+  Color colour;
+  Scene scene;
+};
+const CardDef kCards[] = {
+    {"CardSumo", Color::Rgb(0x2E8FE0), SumoScene},
+    {"CardSoccer", Color::Rgb(0x34A853), SoccerScene},
+    {"CardGhost", Color::Rgb(0x7A4CE0), GhostScene},
+    {"CardRace", Color::Rgb(0xE8505B), RaceScene},
+    {"CardRun", Color::Rgb(0x1FB5C9), RunScene},
+    {"CardTank", Color::Rgb(0x6F8F3A), TankScene},
+    {"CardSea", Color::Rgb(0x1765B5), SeaScene},
+    {"CardBomber", Color::Rgb(0x2FA37A), BomberScene},
+    {"CardBumper", Color::Rgb(0xF29E1F), BumperScene},
+    {"CardColor", Color::Rgb(0xD64FB0), ColorScene},
+    {"CardBox", Color::Rgb(0xE5762E), BoxScene},
+    {"CardNinja", Color::Rgb(0x5B3A8E), NinjaScene},
+    {"CardChicken", Color::Rgb(0xE0B422), ChickenScene},
+    {"CardBank", Color::Rgb(0x3E5BB0), BankScene},
+    {"CardTournament", Color::Rgb(0xF2B705), TournamentScene},
+    {"CardTourRandom", Color::Rgb(0x20A39E), TourRandomScene},
+    {"CardTourTanks", Color::Rgb(0x8C7A3A), TourTanksScene},
+    {"CardTourBig", Color::Rgb(0xE0457B), TourBigScene},
+    {"CardTourVS", Color::Rgb(0x7A4CE0), TourVSScene},
+};
+
+}  // namespace
+
+void RegisterCardArt(eng::ArtRegistry& r) {
+  for (const CardDef& d : kCards)
+    r.Register(d.name, [d](Painter& p, const ArtParams& a) { Card(p, a, d.colour, d.scene); });
+}
+
+}  // namespace pg::art

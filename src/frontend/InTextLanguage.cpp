@@ -1,0 +1,36 @@
+#include "InTextLanguage.h"
+
+#include <array>
+
+#include "LanguageTable.h"
+#include "framework/framework.h"
+
+namespace pg {
+using namespace eng;
+
+namespace {
+// In the order of kLanguageNames.
+constexpr std::array<std::string InTextLanguage::*, 11> kFields{
+    &InTextLanguage::Russian, &InTextLanguage::English, &InTextLanguage::Spanish, &InTextLanguage::Portuguese,
+    &InTextLanguage::Turkish, &InTextLanguage::Japan,   &InTextLanguage::Korean,  &InTextLanguage::Deutsch,
+    &InTextLanguage::French,  &InTextLanguage::ChinaS,  &InTextLanguage::ChinaT};
+}  // namespace
+
+const std::string* InTextLanguage::For(std::string_view language) const {
+  for (size_t i = 0; i < kLanguageNames.size(); ++i)
+    if (kLanguageNames[i] == language) return &(this->*kFields[i]);
+  return nullptr;
+}
+
+void InTextLanguage::Apply() {
+  const std::string* caption = For(PlayerPrefs::GetString(keys::Language));
+  if (!caption) return;
+  if (!LangText) LangText = Ref<Text>(GetComponent<Text>());
+  if (Text* t = LangText.get()) {
+    t->SetText(*caption);
+  } else if (auto* art = GetComponent<ArtRenderer>()) {
+    art->text = *caption;
+  }
+}
+
+}  // namespace pg

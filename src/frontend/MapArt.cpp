@@ -1,0 +1,208 @@
+// Map cards of the run, race and tank panels: a thumbnail of the map kind, different for each map
+// number (`value`), with the number on the plate.
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "ArtKit.h"
+#include "FrontendArt.h"
+
+namespace pg::art {
+namespace {
+using eng::Affine2;
+using eng::ArtParams;
+
+int MapNumber(const ArtParams& a) { return std::max(1, int(std::lround(a.value))); }
+
+// A closed track outline for race map n, in a box of `half` extents.
+std::vector<Vec2> TrackPath(int n, Vec2 half) {
+  std::vector<Vec2> pts;
+  const int steps = 72;
+  for (int k = 0; k < steps; ++k) {
+    float u = 2 * kPi * float(k) / float(steps);
+    Vec2 q;
+    switch ((n - 1) % 6) {
+      case 0:  // oval
+        q = {std::cos(u), std::sin(u) * 0.8f};
+        break;
+      case 1: {  // figure of eight
+        float d = 1 + std::sin(u) * std::sin(u);
+        q = {std::cos(u) / d * 1.05f, std::sin(u) * std::cos(u) / d * 1.6f};
+        break;
+      }
+      case 2:  // hairpins: a clover of tight turns
+        q = Vec2{std::cos(u), std::sin(u)} * (0.78f + 0.22f * std::cos(3 * u));
+        q.y *= 0.9f;
+        break;
+      case 3: {  // long straights with rounded ends
+        float c = std::cos(u), s = std::sin(u);
+        q = {std::copysign(std::pow(std::fabs(c), 0.35f), c), std::copysign(std::pow(std::fabs(s), 0.35f), s) * 0.62f};
+        break;
+      }
+      case 4:  // chicane: a wobbling loop
+        q = {std::cos(u), std::sin(u) * 0.75f + 0.18f * std::sin(4 * u)};
+        break;
+      default:  // a bean with one deep bend
+        q = Vec2{std::cos(u), std::sin(u) * 0.85f} * (0.85f - 0.25f * std::sin(u) * std::fabs(std::cos(u)));
+        break;
+    }
+    pts.push_back({q.x * half.x, q.y * half.y});
+  }
+  return pts;
+}
+
+void RaceMapScene(Painter& p, Vec2 w, float t, int n) {
+  const Color grounds[6] = {kGrass, Color::Rgb(0x7BC96F), Color::Rgb(0xE6C98A), Color::Rgb(0x9ED6E8),
+                            Color::Rgb(0x6AB04C), Color::Rgb(0xC8A2E0)};
+  Color g = grounds[(n - 1) % 6];
+  WindowBg(p, w, g.Lighter(0.1f), g.Darker(0.08f));
+  for (int i = 0; i < 8; ++i)
+    p.Circle({Range(i, n, -0.46f, 0.46f) * w.x, Range(i, n + 9, -0.42f, 0.42f) * w.y}, Range(i, 3, 3, 6),
+             g.Darker(0.2f).WithAlpha(150));
+  std::vector<Vec2> path = TrackPath(n, {w.x * 0.38f, w.y * 0.36f});
+  p.Polyline(path, 30, kInk, true);
+  p.Polyline(path, 24, Palette::White(), true);
+  p.Polyline(path, 18, kAsphalt, true);
+  std::vector<Vec2> dash;
+  for (size_t k = 0; k < path.size(); k += 4) {
+    dash = {path[k], path[(k + 1) % path.size()]};
+    p.Polyline(dash, 2, Palette::White().WithAlpha(200));
+  }
+  Vec2 s0 = path[path.size() / 4];
+  p.Rect(s0, {5, 20}, Palette::White());
+  size_t at = size_t(std::fmod(t * 14, float(path.size())));
+  for (int i = 0; i < 2; ++i) {
+    size_t k = (at + path.size() - size_t(i) * 5) % path.size();
+    Vec2 d = path[(k + 1) % path.size()] - path[k];
+    Car(p, path[k], 22, std::atan2(d.y, d.x), i == 0 ? SeatColors::Red() : SeatColors::Blue());
+  }
+}
+
+void RunMapScene(Painter& p, Vec2 w, float t, int n) {
+  const Color skies[4] = {Color::Rgb(0x7ACFFF), Color::Rgb(0xFFC07A), Color::Rgb(0xB9E6FF), Color::Rgb(0x6B3FA0)};
+  const Color soils[4] = {Color::Rgb(0x8C5A3C), Color::Rgb(0xC98A4B), Color::Rgb(0xE8F4FF), Color::Rgb(0x3B2A4A)};
+  const Color tops[4] = {Color::Rgb(0x55B948), Color::Rgb(0xE6C26B), Color::Rgb(0xFFFFFF), Color::Rgb(0xFF6A3D)};
+  int m = (n - 1) % 4;
+  WindowBg(p, w, skies[m], skies[m].Lighter(0.35f));
+  float band = w.y * 0.16f;
+  for (float side : {-1.0f, 1.0f}) {
+    // Blocks of floor and ceiling with gaps, laid out per map.
+    float x = -w.x * 0.5f + 2;
+    int k = 0;
+    while (x < w.x * 0.5f - 2) {
+      float len = Range(k, n * 7 + int(side + 2), 40, 90);
+      float gap = Range(k, n * 11 + int(side + 2), 10, 26);
+      float x1 = std::min(x + len, w.x * 0.5f - 2);
+      float y = side * (w.y * 0.5f - band * 0.5f - 1);
+      p.Rect({(x + x1) * 0.5f, y}, {x1 - x, band}, soils[m]);
+      p.Rect({(x + x1) * 0.5f, y - side * band * 0.38f}, {x1 - x, band * 0.24f}, tops[m]);
+      if (Hash(k, n * 13) < 0.5f) {
+        float sx = (x + x1) * 0.5f, base = y - side * band * 0.5f;
+        const Vec2 spike[3] = {{sx - 8, base}, {sx, base - side * 14}, {sx + 8, base}};
+        p.OutlinedPolygon(spike, Palette::Grey().Lighter(0.3f), 2);
+      }
+      x = x1 + gap;
+      ++k;
+    }
+  }
+  float bob = std::sin(t * 3) * 4;
+  Vec2 runner{-w.x * 0.1f, -w.y * 0.5f + band + 18 + bob};
+  p.OutlinedCircle(runner, 14, SeatColors::Red(), 3);
+  p.Circle(runner + Vec2{5, 3}, 2.5f, kInk);
+  Vec2 flip{w.x * 0.18f, w.y * 0.5f - band - 18 - bob};
+  p.OutlinedCircle(flip, 14, SeatColors::Blue(), 3);
+  p.Circle(flip + Vec2{5, -3}, 2.5f, kInk);
+}
+
+// A symmetric wall layout for tank map n: blocks on a grid, mirrored left to right.
+void TankWalls(Painter& p, Vec2 w, int n, Color wall) {
+  const int cols = 8, rows = 5;
+  Vec2 cell{(w.x - 16) / cols, (w.y - 16) / rows};
+  for (int j = 0; j < rows; ++j)
+    for (int i = 0; i < cols / 2; ++i) {
+      if (i == 0 && (j == 1 || j == 3)) continue;  // keep the start corners free
+      if (Hash(i * 7 + j, n * 31) > 0.33f) continue;
+      for (int mirror = 0; mirror < 2; ++mirror) {
+        int ci = mirror ? cols - 1 - i : i;
+        Vec2 c{-w.x * 0.5f + 8 + cell.x * (float(ci) + 0.5f), -w.y * 0.5f + 8 + cell.y * (float(j) + 0.5f)};
+        p.OutlinedRoundedRect(c, cell - Vec2{6, 6}, 4, wall, 2.5f);
+        p.Rect(c + Vec2{0, cell.y * 0.18f}, {cell.x - 14, 3}, wall.Lighter(0.25f));
+      }
+    }
+}
+
+const Color kTankGrounds[8] = {Color::Rgb(0xE9CF93), Color::Rgb(0x8BC76B), Color::Rgb(0xDDEBF2), Color::Rgb(0xB7B2A8),
+                               Color::Rgb(0xD9A066), Color::Rgb(0x6FA06A), Color::Rgb(0xA8C4D9), Color::Rgb(0xC9B6E4)};
+
+void TankMapScene(Painter& p, Vec2 w, float t, int n) {
+  Color g = kTankGrounds[(n - 1) % 8];
+  WindowBg(p, w, g.Lighter(0.08f), g.Darker(0.08f));
+  TankWalls(p, w, n, Color::Rgb(0xC0573A).Lighter(0.1f * float((n - 1) % 3)));
+  float aim = std::sin(t * 1.5f) * 0.3f;
+  Tank(p, {-w.x * 0.4f, -w.y * 0.1f}, 30, 0, aim, SeatColors::Red());
+  Tank(p, {w.x * 0.4f, w.y * 0.1f}, 30, kPi, kPi + aim, SeatColors::Blue());
+}
+
+void DeathMapScene(Painter& p, Vec2 w, float t, int n) {
+  Color g = n == 1 ? Color::Rgb(0x55506B) : Color::Rgb(0x6B4A4A);
+  WindowBg(p, w, g.Lighter(0.12f), g.Darker(0.1f));
+  TankWalls(p, w, n + 20, Color::Rgb(0x8E8AA8));
+  const Vec2 spots[4] = {{-0.4f, -0.32f}, {0.4f, 0.32f}, {-0.4f, 0.32f}, {0.4f, -0.32f}};
+  for (int i = 0; i < 4; ++i)
+    Tank(p, {spots[i].x * w.x, spots[i].y * w.y}, 26, spots[i].x < 0 ? 0 : kPi, t * 1.2f + float(i), SeatColors::Of(i));
+  p.OutlinedStar({0, 0}, 20, 9, 8, Palette::Orange(), 2.5f, kInk, t);
+  p.Star({0, 0}, 10, 5, 8, Palette::Gold());
+}
+
+void Flag(Painter& p, Vec2 base, float h, Color c, float t) {
+  p.OutlinedLine(base, base + Vec2{0, h}, 4, Palette::Grey().Lighter(0.2f), 2);
+  std::vector<Vec2> cloth;
+  for (int k = 0; k <= 6; ++k) {
+    float u = float(k) / 6;
+    cloth.push_back(base + Vec2{u * h * 0.7f, h - std::sin(u * 5 + t * 6) * 3});
+  }
+  for (int k = 6; k >= 0; --k) {
+    float u = float(k) / 6;
+    cloth.push_back(base + Vec2{u * h * 0.7f, h * 0.55f - std::sin(u * 5 + t * 6) * 3});
+  }
+  p.Polyline(cloth, 5, kInk, true);
+  p.Polygon(cloth, c);
+}
+
+void FlagMapScene(Painter& p, Vec2 w, float t, int n) {
+  const Color grounds[3] = {Color::Rgb(0x8BC76B), Color::Rgb(0xE9CF93), Color::Rgb(0xDDEBF2)};
+  Color g = grounds[(n - 1) % 3];
+  WindowBg(p, w, g.Lighter(0.08f), g.Darker(0.08f));
+  TankWalls(p, w, n + 40, Color::Rgb(0x9A7B5A));
+  for (int side = 0; side < 2; ++side) {
+    float x = side == 0 ? -w.x * 0.4f : w.x * 0.36f;
+    Color c = side == 0 ? SeatColors::Red() : SeatColors::Blue();
+    p.Circle({x + 8, -w.y * 0.05f}, 24, c.WithAlpha(90));
+    Flag(p, {x, -w.y * 0.2f}, w.y * 0.36f, c, t + float(side));
+  }
+}
+
+using MapScene = void (*)(Painter&, Vec2, float, int);
+
+struct MapDef {
+  const char* name;
+  Color colour;
+  MapScene scene;
+};
+const MapDef kMaps[] = {
+    {"MapRace", Color::Rgb(0xE8505B), RaceMapScene},  {"MapRun", Color::Rgb(0x1FB5C9), RunMapScene},
+    {"MapTank", Color::Rgb(0x6F8F3A), TankMapScene},  {"MapDeath", Color::Rgb(0x7A5C8E), DeathMapScene},
+    {"MapFlag", Color::Rgb(0x3E7BD6), FlagMapScene},
+};
+
+}  // namespace
+
+void RegisterMapArt(eng::ArtRegistry& r) {
+  for (const MapDef& d : kMaps)
+    r.Register(d.name, [d](Painter& p, const ArtParams& a) {
+      int n = MapNumber(a);
+      Card(p, a, d.colour, [&](Painter& q, Vec2 w, float t) { d.scene(q, w, t, n); }, std::to_string(n));
+    });
+}
+
+}  // namespace pg::art

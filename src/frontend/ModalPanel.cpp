@@ -1,0 +1,10 @@
+#include "ModalPanel.h"
+
+namespace pg {
+
+void ModalPanel::SetBlocked(bool blocked) {
+  for (auto& g : Block)
+    if (eng::CanvasGroup* c = g.get()) c->interactable = !blocked;
+}
+
+}  // namespace pg

@@ -1,0 +1,22 @@
+#pragma once
+// While the panel this sits on is shown, the buttons of the listed groups take no clicks and no
+// focus, so keyboard and pointer stay on the panel.
+
+#include <vector>
+
+#include "engine/engine.h"
+
+namespace pg {
+
+class ModalPanel : public eng::Behaviour {
+ public:
+  std::vector<eng::Ref<eng::CanvasGroup>> Block;
+
+  void OnEnable() override { SetBlocked(true); }
+  void OnDisable() override { SetBlocked(false); }
+
+ private:
+  void SetBlocked(bool blocked);
+};
+
+}  // namespace pg

@@ -1,0 +1,80 @@
+#include "Options.h"
+
+#include "OptionsIntro.h"
+#include "host/host.h"
+
+namespace pg {
+using eng::GameObject;
+using eng::Ref;
+
+void Options::Awake() {
+  if (!Source) Source = Ref<eng::AudioSource>(GetComponent<eng::AudioSource>());
+  OptionsIntro* intro = OptionsIntro::Instance();
+  if (!intro) {
+    eng::Log::Warn(gameObject().Path(), "Options: no OptionsIntro; the switches keep their scene looks");
+    return;
+  }
+  if (intro->AudioCheck == 0) Swap(SoundButtonOn, SoundButtonOff);
+  else if (intro->AudioCheck == 1) Swap(SoundButtonOff, SoundButtonOn);
+  if (intro->VibrationCheck == 0) Swap(VButtonOn, VButtonOff);
+  else if (intro->VibrationCheck == 1) Swap(VButtonOff, VButtonOn);
+}
+
+void Options::OpenOption() {
+  if (GameObject* p = OptionsPanel.get()) p->SetActive(true);
+  Play(ButtonSound);
+  Play(OpenOptionsSound);
+  SelectionHaptic();
+  if (AdsControl* ads = AdsControl::Instance()) {
+    ads->ShowBanner();
+    ads->showAds();
+  }
+}
+
+void Options::CloseOptionsPanel() {
+  if (GameObject* p = OptionsPanel.get()) p->SetActive(false);
+  Play(ButtonBackSound);
+  SelectionHaptic();
+  if (AdsControl* ads = AdsControl::Instance()) ads->HideBanner();
+}
+
+void Options::OffAllSound() {
+  Swap(SoundButtonOff, SoundButtonOn);
+  if (OptionsIntro* intro = OptionsIntro::Instance()) intro->OffAllSound();
+  SelectionHaptic();
+}
+
+void Options::OnAllSound() {
+  Swap(SoundButtonOn, SoundButtonOff);
+  if (OptionsIntro* intro = OptionsIntro::Instance()) intro->OnAllSound();
+  // After unmuting, so the click is heard.
+  Play(ButtonSound);
+  SelectionHaptic();
+}
+
+void Options::OffVibration() {
+  Swap(VButtonOff, VButtonOn);
+  Play(ButtonSound);
+  if (OptionsIntro* intro = OptionsIntro::Instance()) intro->OffVibration();
+}
+
+void Options::OnVibration() {
+  Swap(VButtonOn, VButtonOff);
+  Play(ButtonSound);
+  if (OptionsIntro* intro = OptionsIntro::Instance()) intro->OnVibration();
+}
+
+void Options::Play(const eng::ClipRef& clip) {
+  if (eng::AudioSource* s = Source.get(); s && clip) s->PlayOneShot(clip);
+}
+
+void Options::SelectionHaptic() {
+  if (OptionsIntro* intro = OptionsIntro::Instance(); intro && intro->VibrationCheck == 0) intro->TriggerSelection();
+}
+
+void Options::Swap(const Ref<GameObject>& on, const Ref<GameObject>& off) {
+  if (GameObject* o = on.get()) o->SetActive(true);
+  if (GameObject* o = off.get()) o->SetActive(false);
+}
+
+}  // namespace pg

@@ -1,0 +1,110 @@
+#include "OptionsIntro.h"
+
+#include <functional>
+#include <utility>
+
+#include "framework/framework.h"
+#include "host/host.h"
+
+namespace pg {
+namespace {
+OptionsIntro* g_instance = nullptr;
+
+void SetVolume(float v) {
+  if (eng::AudioSystem* a = eng::Audio()) a->SetGlobalVolume(v);
+}
+
+void BannerAndInterstitial() {
+  if (AdsControl* ads = AdsControl::Instance()) {
+    ads->ShowBanner();
+    ads->showAds();
+  }
+}
+
+void HideBanner() {
+  if (AdsControl* ads = AdsControl::Instance()) ads->HideBanner();
+}
+
+// The haptic hooks keep the callers' rule themselves, so a caller that forgets it cannot buzz a
+// player who turned vibration off.
+void Vibrate() {
+  if (OptionsIntro* o = OptionsIntro::Instance(); o && o->VibrationCheck == 0) o->TriggerVibrate();
+}
+
+void Selection() {
+  if (OptionsIntro* o = OptionsIntro::Instance(); o && o->VibrationCheck == 0) o->TriggerSelection();
+}
+
+using Hook = void (*)();
+constexpr std::pair<std::function<void()>*, Hook> kHooks[] = {
+    {&GameServices::showBannerAndInterstitial, &BannerAndInterstitial},
+    {&GameServices::hideBanner, &HideBanner},
+    {&GameServices::triggerVibrate, &Vibrate},
+    {&GameServices::triggerSelection, &Selection},
+};
+
+// A hook someone else installed (a test recording requests) is left alone.
+void InstallHooks() {
+  for (auto [slot, fn] : kHooks)
+    if (!*slot) *slot = fn;
+}
+
+void RemoveHooks() {
+  for (auto [slot, fn] : kHooks)
+    if (const Hook* mine = slot->target<Hook>(); mine && *mine == fn) *slot = nullptr;
+}
+}  // namespace
+
+OptionsIntro* OptionsIntro::Instance() { return g_instance; }
+
+void OptionsIntro::Awake() {
+  if (g_instance && g_instance != this) {
+    duplicate_ = true;
+    eng::World::Current()->Destroy(&gameObject());
+    return;
+  }
+  g_instance = this;
+  eng::GameObject* root = &gameObject();
+  while (eng::Transform* p = root->transform.parent()) root = &p->gameObject();
+  root->dontDestroyOnLoad = true;
+  AudioCheck = eng::PlayerPrefs::GetInt(keys::AudioCheck);
+  VibrationCheck = eng::PlayerPrefs::GetInt(keys::VibrationCheck);
+  if (AudioCheck == 1) SetVolume(0);
+  else if (AudioCheck == 0) SetVolume(1);
+  InstallHooks();
+}
+
+void OptionsIntro::OnDestroy() {
+  if (duplicate_ || g_instance != this) return;
+  g_instance = nullptr;
+  RemoveHooks();
+}
+
+void OptionsIntro::OffAllSound() {
+  AudioCheck = 1;
+  SetVolume(0);
+  eng::PlayerPrefs::SetInt(keys::AudioCheck, AudioCheck);
+}
+
+void OptionsIntro::OnAllSound() {
+  AudioCheck = 0;
+  SetVolume(1);
+  eng::PlayerPrefs::SetInt(keys::AudioCheck, AudioCheck);
+}
+
+void OptionsIntro::OffVibration() {
+  VibrationCheck = 1;
+  eng::PlayerPrefs::SetInt(keys::VibrationCheck, 1);
+}
+
+void OptionsIntro::OnVibration() {
+  VibrationCheck = 0;
+  TriggerSelection();
+  eng::PlayerPrefs::SetInt(keys::VibrationCheck, VibrationCheck);
+}
+
+void OptionsIntro::TriggerVibrate() { ADHelper::Vibrate(kVibrateMs); }
+
+void OptionsIntro::TriggerSelection() { ADHelper::Vibrate(kSelectionMs); }
+
+}  // namespace pg

@@ -1,0 +1,21 @@
+#pragma once
+// Greys out the button on its object when none of its game's scenes is in the scene catalogue yet,
+// so the game cannot be chosen (its captions below dim too).
+
+#include <string>
+#include <vector>
+
+#include "engine/engine.h"
+
+namespace pg {
+
+class SceneGate : public eng::Behaviour {
+ public:
+  std::vector<std::string> Scenes;  // usable when any of them is in the catalogue (or none is named)
+
+  void Awake() override;
+  // Whether any of the scenes is in the running catalogue.
+  bool Available() const;
+};
+
+}  // namespace pg

@@ -1,0 +1,19 @@
+#include "ShowIfSetting.h"
+
+namespace pg {
+using namespace eng;
+
+void ShowIfSetting::Awake() {
+  if (Key.empty()) {
+    Log::Warn(gameObject().Path(), "ShowIfSetting: no Key");
+    return;
+  }
+  show_ = PlayerPrefs::GetInt(Key) == Value;
+}
+
+void ShowIfSetting::Start() {
+  if (!show_) return;
+  if (GameObject* t = Target.get()) t->SetActive(true);
+}
+
+}  // namespace pg

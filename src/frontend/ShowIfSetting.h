@@ -1,0 +1,25 @@
+#pragma once
+// Shows an object when its scene starts if an integer setting holds a value (the rate prompt when
+// "RateCount" is 2).
+
+#include <string>
+
+#include "engine/engine.h"
+
+namespace pg {
+
+class ShowIfSetting : public eng::Behaviour {
+ public:
+  std::string Key;
+  int Value = 0;
+  eng::Ref<eng::GameObject> Target;
+
+  // Reads the setting at creation, before anything of the scene changes it; shows at Start.
+  void Awake() override;
+  void Start() override;
+
+ private:
+  bool show_ = false;
+};
+
+}  // namespace pg

@@ -1,0 +1,25 @@
+#pragma once
+// The front end: start scene, loading screen and display language, main menu, localised captions,
+// rate prompt, and the art of the menu.
+
+#include "CheckRate.h"
+#include "DeviceLanguage.h"
+#include "GameLanguage.h"
+#include "InTextLanguage.h"
+#include "Init.h"
+#include "Intro.h"
+#include "IntroLanguage.h"
+#include "LanguageTable.h"
+#include "MenuController.h"
+#include "ModalPanel.h"
+#include "PanelPop.h"
+#include "PanelToggle.h"
+#include "RateScript.h"
+#include "SceneGate.h"
+#include "ShowIfSetting.h"
+#include "StorePage.h"
+
+namespace pg {
+// Registers the front end's behaviour types and art pieces (once).
+void RegisterFrontendTypes();
+}  // namespace pg

@@ -1,0 +1,24 @@
+#pragma once
+// Sits on the object that holds a waypoint loop. With DrawInGame on (or F3 pressed in a window) it
+// draws the loop over the scene: a line from each waypoint to the previous one, closing the loop,
+// and a dot at each waypoint. It changes nothing in the game.
+
+#include <vector>
+
+#include "engine/engine.h"
+
+namespace pg {
+
+class PathWay : public eng::Renderer2D {
+ public:
+  eng::Color lineColor{255, 255, 255, 255};
+  bool DrawInGame = false;
+
+  void Update() override;
+  void Draw(eng::DrawContext& ctx) override;
+
+  // The waypoints' world positions: every object below this one, depth first.
+  std::vector<eng::Vec2> Points() const;
+};
+
+}  // namespace pg

@@ -1,0 +1,204 @@
+#include "RaceGameController.h"
+
+#include <algorithm>
+
+#include "RaceDriver.h"
+#include "RaceRules.h"
+
+namespace pg {
+using namespace eng;
+
+namespace {
+bool Gone(const Ref<GameObject>& r) { return !r || r->destroyRequested(); }
+}  // namespace
+
+RaceGameController* RaceGameController::Find() {
+  World* w = World::Current();
+  if (!w) return nullptr;
+  if (GameObject* cam = w->FindWithTag("MainCamera"))
+    if (auto* c = cam->GetComponent<RaceGameController>()) return c;
+  return w->FindObjectOfType<RaceGameController>();
+}
+
+void RaceGameController::SetWinFlag(int seat) {
+  switch (seat) {
+    case 0: IsRedWin = true; break;
+    case 1: IsBlueWin = true; break;
+    case 2: IsGreenWin = true; break;
+    case 3: IsYellowWin = true; break;
+    default: break;
+  }
+}
+
+void RaceGameController::SetMove(GameObject& car, bool move) {
+  if (auto* d = car.GetComponent<RaceDriver>()) d->IsSMove = move;
+}
+
+void RaceGameController::Start() {
+  SeatSetup s = SeatActivation(PlayerNumers, NeedBot);
+  for (int i = 0; i < kSeats; ++i) {
+    if (!s.active[size_t(i)]) continue;
+    GameObject* car = s.bot[size_t(i)] ? (i > 0 ? AIPlayer[size_t(i - 1)].get() : nullptr) : Player[size_t(i)].get();
+    if (car) car->SetActive(true);
+    if (!s.bot[size_t(i)])
+      if (GameObject* j = PlayerJoystick[size_t(i)].get()) j->SetActive(true);
+    if (GameObject* l = LapLabel[size_t(i)].get()) l->SetActive(true);
+  }
+  if (!Source) Source = GetComponent<AudioSource>();
+  Invoke("StartAnimation", 0.5f);
+  Invoke("StartGame", 1.2f);
+  ActivePlayers.clear();
+  for (GameObject* o : World::Current()->FindGameObjectsWithTag("Player"))
+    if (o->activeInHierarchy()) ActivePlayers.push_back(o);
+  // Release and stop address the cars by seat, so keep them in seat order whatever the scene order.
+  std::stable_sort(ActivePlayers.begin(), ActivePlayers.end(), [](const Ref<GameObject>& a, const Ref<GameObject>& b) {
+    return unsigned(SeatOfName(a->name)) < unsigned(SeatOfName(b->name));
+  });
+  if (PlayerPrefs::GetInt(keys::GameMode) == 1) {
+    Players = ActivePlayers;
+    NeedPlayersCount = int(Players.size());
+  }
+}
+
+void RaceGameController::Update() {
+  std::erase_if(ActivePlayers, [](const Ref<GameObject>& p) { return !p; });
+  std::erase_if(Players, [](const Ref<GameObject>& p) { return !p; });
+  if (DeadlineLeft < 0 || IsGameOver) return;
+  DeadlineLeft = std::max(0.0f, DeadlineLeft - Time::deltaTime);
+  if (Text* t = DeadlineText.get()) t->SetText(FormatTimer(DeadlineLeft));
+  if (DeadlineLeft > 0) return;
+  for (const std::string& n : Unfinished()) Names.push_back(n);
+  FinishTournament(Names);
+  GameServices::ShowBannerAndInterstitial();
+}
+
+std::vector<std::string> RaceGameController::Unfinished() const {
+  std::vector<const RaceDriver*> left;
+  for (auto& r : ActivePlayers)
+    if (r && std::find(Names.begin(), Names.end(), r->name) == Names.end())
+      if (auto* d = r->GetComponent<RaceDriver>()) left.push_back(d);
+  std::stable_sort(left.begin(), left.end(), [](const RaceDriver* a, const RaceDriver* b) {
+    return a->Laps != b->Laps ? a->Laps > b->Laps : a->TrackCont > b->TrackCont;
+  });
+  std::vector<std::string> out;
+  for (const RaceDriver* d : left) out.push_back(d->gameObject().name);
+  return out;
+}
+
+void RaceGameController::FinishTournament(const std::vector<std::string>& order) {
+  if (!order.empty())
+    if (int seat = SeatOfName(order.front()); seat >= 0) {
+      if (GameObject* w = WinObject[size_t(seat)].get()) w->SetActive(true);
+      WritePoints(seat, 3);
+      SetWinFlag(seat);
+    }
+  StopAll();
+  std::array<bool, kSeats> flags{IsRedWin, IsBlueWin, IsGreenWin, IsYellowWin};
+  for (const PointsWrite& w : FinishingPoints(PlayerNumers, NeedBot, order, flags)) WritePoints(w.seat, w.points);
+  if (GameObject* p = GameOverPanel.get()) p->SetActive(true);
+  if (GameObject* m = BGMusic.get()) m->SetActive(false);
+  if (GameObject* panel = DeadlinePanel.get()) panel->SetActive(false);
+  Invoke("GetCount", 3);
+  IsStart = false;
+  IsGameOver = true;
+}
+
+void RaceGameController::CheckPlayer() {
+  int n = NeedPlayersCount, k = LastPlayer;
+  LastPlayer = k + 1;
+  if (n == 2) {
+    IGameOver();
+    return;
+  }
+  if (n == 3) {
+    if (Counter % 2 == 1) NeedPlayersCount = 2;
+    ++Counter;
+  }
+  if (n != 3 && n != 4) return;
+  std::erase_if(Players, [&](const Ref<GameObject>& p) { return Gone(p) || p->name == PlayerName; });
+  // The crossing that leaves one car behind blows that car up.
+  if (k + 2 >= int(ActivePlayers.size())) {
+    RemovePlayer();
+    LastPlayer = 0;
+  }
+}
+
+void RaceGameController::Eliminate(const std::string& name) {
+  for (auto& r : ActivePlayers) {
+    GameObject* car = r.get();
+    if (!car || car->destroyRequested() || car->name != name) continue;
+    if (ExplosionPrefab) World::Current()->Instantiate(ExplosionPrefab, car->transform.position(), car->transform.rotation());
+    World::Current()->Destroy(car);
+  }
+  Eliminated.push_back(name);
+}
+
+void RaceGameController::RemovePlayer() {
+  // Within 0.2 s of the last elimination the list is still empty: nobody goes.
+  if (!Players.empty() && Players.front()) Eliminate(Players.front()->name);
+  Players.clear();
+  Invoke("ResetList", 0.2f);
+}
+
+void RaceGameController::ResetList() {
+  Players.clear();
+  for (auto& r : ActivePlayers)
+    if (!Gone(r)) Players.push_back(r);
+}
+
+void RaceGameController::StopAll() {
+  for (auto& r : ActivePlayers)
+    if (GameObject* o = r.get()) SetMove(*o, false);
+}
+
+void RaceGameController::IGameOver() {
+  if (PlayerPrefs::GetInt(keys::VibrationCheck) == 0) GameServices::TriggerVibrate();
+  const int mode = PlayerPrefs::GetInt(keys::GameMode), cups = IsCups();
+  if (mode == 1) {
+    std::erase_if(Players, [&](const Ref<GameObject>& p) { return Gone(p) || p->name == PlayerName; });
+    if (!Players.empty()) Eliminate(Players.front()->name);
+    Players.clear();
+  }
+  if (cups == 1) {
+    // An elimination race never sees every car home and its game over is always the final one;
+    // its order is the winner, then the cars in reverse order of elimination.
+    std::vector<std::string> order = mode == 1 ? EliminationOrder(PlayerName, Eliminated) : Names;
+    if (mode == 1 || (!order.empty() && order.size() >= ActivePlayers.size())) {
+      if (mode == 1) Names = order;
+      FinishTournament(order);
+    } else if (FinishDeadline > 0 && DeadlineLeft < 0) {
+      // The first car home starts the clock for the others.
+      DeadlineLeft = FinishDeadline;
+      if (Text* t = DeadlineText.get()) t->SetText(FormatTimer(DeadlineLeft));
+      if (GameObject* panel = DeadlinePanel.get()) panel->SetActive(true);
+    }
+  } else if (cups == 0) {
+    ActivateGameOver();
+  }
+  GameServices::ShowBannerAndInterstitial();
+}
+
+void RaceGameController::ActivateGameOver() {
+  for (auto& r : ActivePlayers)
+    if (r && r->name == PlayerName) Players.push_back(r);
+  ListNumber = int(Players.size());
+  if (GameObject* p = GameOverPanel.get()) p->SetActive(true);
+  if (GameObject* m = BGMusic.get()) m->SetActive(false);
+  Invoke("GetButtons", 2);
+  if (ListNumber == 1) {
+    if (int seat = SeatOfName(PlayerName); seat >= 0)
+      if (GameObject* w = WinObject[size_t(seat)].get()) w->SetActive(true);
+    if (Players.size() == 1 && PlayerPrefs::GetInt(keys::GameMode) == 1) {
+      if (GameObject* o = Players.front().get()) SetMove(*o, false);
+    } else {
+      StopAll();
+    }
+  } else if (ListNumber >= 2) {
+    if (GameObject* t = GameOverTie.get()) t->SetActive(true);
+    StopAll();
+  }
+  IsStart = false;
+  IsGameOver = true;
+}
+
+}  // namespace pg

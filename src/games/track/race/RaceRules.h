@@ -1,0 +1,34 @@
+#pragma once
+// The race's scoring and steering rules as plain functions.
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/engine.h"
+#include "framework/framework.h"
+
+namespace pg {
+
+constexpr int kRaceLaps = 3;
+
+// Tournament points by finishing order (`order`: object names, winner first): 3/0 for two people
+// without bots, 3/2/0 for three, 3/2/1/0 for four seats in play. Seats with their winner flag set
+// and names that are no seat are skipped; positions beyond the table are not scored.
+std::vector<PointsWrite> FinishingPoints(int playerNumers, int needBot, const std::vector<std::string>& order,
+                                         const std::array<bool, kSeats>& winner);
+
+// The finishing order of an elimination race: the winner, then the cars in reverse order of
+// elimination (the last one blown up came second).
+std::vector<std::string> EliminationOrder(const std::string& winner, const std::vector<std::string>& eliminated);
+
+// `from` turned towards `toDegrees` about z by the fraction t of the shorter way (t clamped to [0, 1]).
+eng::Quat TurnTowards(const eng::Quat& from, float toDegrees, float t);
+
+// Angle in degrees of the direction from `from` to `to` (0 = +x, counter-clockwise).
+float Bearing(eng::Vec2 from, eng::Vec2 to);
+
+// Index `steps` places back round a closed loop of `count` waypoints (always in [0, count)).
+int WrapBack(int index, int steps, int count);
+
+}  // namespace pg

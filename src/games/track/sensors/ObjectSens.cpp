@@ -1,0 +1,14 @@
+#include "ObjectSens.h"
+
+#include "DistanceComparer.h"
+#include "SensorQuery.h"
+
+namespace pg {
+
+void ObjectSens::Update() {
+  auto found = sensors::Nearest(transform().position().xy(), checkRadius, CheckLayers, DistanceComparer(&transform()));
+  Colliders.assign(found.begin(), found.end());
+  if (!found.empty()) Puck = &found.front()->gameObject();
+}
+
+}  // namespace pg

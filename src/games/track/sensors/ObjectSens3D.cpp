@@ -1,0 +1,16 @@
+#include "ObjectSens3D.h"
+
+#include "DistanceComparer3D.h"
+#include "SensorQuery.h"
+
+namespace pg {
+
+void ObjectSens3D::Update() {
+  Timer += eng::Time::deltaTime;
+  auto found =
+      sensors::Nearest(transform().position().xy(), checkRadius, CheckLayers, DistanceComparer3D(&transform()));
+  Colliders.assign(found.begin(), found.end());
+  if (!found.empty()) Puck = &found.front()->gameObject();
+}
+
+}  // namespace pg

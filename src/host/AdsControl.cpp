@@ -1,0 +1,44 @@
+#include "AdsControl.h"
+
+#include "ADHelper.h"
+
+namespace pg {
+namespace {
+AdsControl* g_instance = nullptr;
+}
+
+AdsControl* AdsControl::Instance() { return g_instance; }
+
+void AdsControl::Awake() {
+  if (g_instance && g_instance != this) {
+    eng::World::Current()->Destroy(&gameObject());
+    return;
+  }
+  g_instance = this;
+  eng::GameObject* root = &gameObject();
+  while (eng::Transform* p = root->transform.parent()) root = &p->gameObject();
+  root->dontDestroyOnLoad = true;
+}
+
+void AdsControl::OnDestroy() {
+  if (g_instance == this) g_instance = nullptr;
+}
+
+void AdsControl::ShowBanner() { ADHelper::ShowBanner(); }
+
+void AdsControl::HideBanner() { ADHelper::CloseBanner(); }
+
+void AdsControl::showAds() {
+  int n = eng::PlayerPrefs::GetInt(kAdsCounterKey);
+  if (n > 1) {
+    ADHelper::ShowInter("1", 0);
+    eng::PlayerPrefs::SetInt(kAdsCounterKey, 0);
+  } else {
+    ADHelper::ShowInter("2", 0);
+    eng::PlayerPrefs::SetInt(kAdsCounterKey, n + 1);
+  }
+}
+
+std::string AdsControl::GetAPKChannel() { return ADHelper::GetAPKChannel(); }
+
+}  // namespace pg

@@ -1,0 +1,14 @@
+#include "BigTournament.h"
+
+#include "TournamentRules.h"
+#include "framework/Seats.h"
+
+namespace pg {
+
+void BigTournament::WriteSchedule() {
+  for (int slot = 2; slot <= 5; ++slot)
+    eng::PlayerPrefs::SetString(TournamentRules::ScheduleKey(slot), Levelname[size_t(slot - 1)]);
+  eng::PlayerPrefs::SetInt(keys::IsBigTournament, 1);
+}
+
+}  // namespace pg

@@ -1,0 +1,77 @@
+#include "CaseScript.h"
+
+#include "RandomLevel.h"
+#include "framework/framework.h"
+
+namespace pg {
+using namespace eng;
+
+namespace {
+std::string SlotName(const Ref<GameObject>& slot) {
+  if (GameObject* o = slot.get())
+    if (auto* r = o->GetComponent<RandomLevel>()) return r->LevelName;
+  return {};
+}
+}  // namespace
+
+void CaseScript::Start() {
+  if (!Source) Source = GetComponent<AudioSource>();
+  if (AudioSource* s = Source.get()) {
+    s->clip = ScrollSound;
+    s->loop = true;
+    s->Play();
+  }
+  Invoke("Sound1", 2.5f);
+}
+
+void CaseScript::Open(const Ref<GameObject>& slot) {
+  if (AudioSource* s = Source.get()) s->PlayOneShot(OpenSound);
+  if (GameObject* o = slot.get())
+    if (auto* r = o->GetComponent<RandomLevel>()) r->Settle();
+}
+
+void CaseScript::Sound1() {
+  if (AudioSource* s = Source.get()) {
+    s->loop = false;
+    s->Stop();
+  }
+  Open(Level1);
+  Invoke("Sound2", 0.5f);
+}
+
+void CaseScript::Sound2() {
+  Open(Level2);
+  Invoke("Sound3", 0.5f);
+}
+
+void CaseScript::Sound3() {
+  Open(Level3);
+  Invoke("OpenLevel", 0.5f);
+}
+
+void CaseScript::OpenLevel() {
+  Level1name = SlotName(Level1);
+  Level2name = SlotName(Level2);
+  Level3name = SlotName(Level3);
+  SceneManager* sm = SceneManager::Current();
+  if (!sm || sm->IndexOf(Level1name) < 0) {
+    // Nothing is written: the menu stays a menu, and no later single match thinks it is a round.
+    std::string why = "The tournament cannot start: the game \"" + Level1name + "\" is not in this build.";
+    Log::Warn("tournament", why);
+    if (Text* m = MessageText.get()) {
+      m->SetText(why);
+      if (Transform* p = m->transform().parent()) p->gameObject().SetActive(true);
+      m->gameObject().SetActive(true);
+    }
+    return;
+  }
+  PlayerPrefs::SetInt(keys::IsCups, 1);
+  PlayerPrefs::SetString("Level2name", Level2name);
+  PlayerPrefs::SetString("Level3name", Level3name);
+  GameServices::HideBanner();
+  sm->LoadScene(Level1name);
+}
+
+void CaseScript::BackToMenu() { SceneManager::Current()->LoadScene(1); }
+
+}  // namespace pg

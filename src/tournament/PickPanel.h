@@ -1,0 +1,39 @@
+#pragma once
+// A tournament panel on which players tap games in playing order: once it holds all its picks it
+// writes the schedule and starts match 1. The big (five picks) and two-team (three) panels.
+
+#include <string>
+#include <vector>
+
+#include "engine/engine.h"
+#include "engine/ui/ui.h"
+
+namespace pg {
+
+class PickPanel : public eng::Behaviour {
+ public:
+  // Scene fields.
+  eng::Ref<eng::AudioSource> Source;
+  eng::ClipRef ButtonSound, ButtonSoundBack;
+  eng::Ref<eng::Text> MessageText;  // shown when match 1 cannot start
+
+  // State.
+  int GameCount = 0;                  // picks so far
+  std::vector<std::string> Levelname;  // the picks, in playing order
+  bool IsEnd = false;
+
+  void Awake() override;
+  void FixedUpdate() override;
+  // Operations.
+  void PlaySound();
+  void ClearLevels();
+  void StartGame();
+
+  // How many picks complete the panel.
+  virtual int Capacity() const = 0;
+
+ protected:
+  virtual void WriteSchedule() = 0;
+};
+
+}  // namespace pg

@@ -1,0 +1,13 @@
+#pragma once
+// A slot of the tank tournament's reveal: the same draw over the eight tank maps.
+
+#include "RandomLevel.h"
+
+namespace pg {
+
+class RandomLevelTanks : public RandomLevel {
+ protected:
+  bool Tanks() const override { return true; }
+};
+
+}  // namespace pg

@@ -1,0 +1,296 @@
+// The tournament pieces: the seat character with its dances, sad moods and winner jump, the seat
+// card, the burst behind earned points, the backdrop and the reveal slot frame.
+#include "TournamentArt.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string_view>
+#include <vector>
+
+#include "engine/engine.h"
+
+namespace pg {
+namespace {
+using namespace eng;
+
+constexpr float kTau = 2 * kPi;
+
+float Hop(float t, float period) {  // 0..1..0 arcs, one per period
+  float ph = std::fmod(t, period) / period;
+  return std::sin(ph * kPi);
+}
+Color TintOr(const ArtParams& a, Color c) { return a.tint.a == 0 ? c : a.tint; }
+
+// How the character stands in this clip at this moment.
+struct Pose {
+  float lift = 0;               // body raised, in body heights
+  float tilt = 0;               // radians
+  float sx = 1, sy = 1;         // squash and stretch
+  float armL = -0.5f, armR = -0.5f;  // arm angle from straight down (radians, outward positive)
+  int mood = 0;                 // 0 calm, 1 happy, -1 sad
+  float headDrop = 0;           // head lowered (sad)
+  float headTurn = 0;           // eyes shifted sideways
+  bool tears = false, cloud = false, crown = false, sparkles = false;
+};
+
+Pose PoseFor(std::string_view clip, float t, float time) {
+  Pose p;
+  if (clip == "WinDance1") {  // bouncing, arms up in turn
+    p.mood = 1;
+    p.lift = 0.18f * Hop(t, 0.5f);
+    float s = std::sin(t * kTau * 2);
+    p.armL = 2.3f + 0.5f * s;
+    p.armR = 2.3f - 0.5f * s;
+    p.sy = 1 + 0.06f * Hop(t, 0.5f);
+    p.sx = 2 - p.sy;
+  } else if (clip == "WinDance2") {  // swaying, hands waving overhead
+    p.mood = 1;
+    float s = std::sin(t * kTau * 1.2f);
+    p.tilt = 0.22f * s;
+    p.armL = 2.6f + 0.35f * std::sin(t * kTau * 2.4f);
+    p.armR = 2.6f - 0.35f * std::sin(t * kTau * 2.4f);
+    p.headTurn = 0.5f * s;
+  } else if (clip == "WinDance3") {  // a hop and a twirl
+    p.mood = 1;
+    p.lift = 0.25f * Hop(t, 0.8f);
+    p.sx = 0.25f + 0.75f * std::fabs(std::cos(t * kPi * 1.25f));
+    p.armL = p.armR = 1.6f;
+  } else if (clip == "WinDance4") {  // fist pumps and a shimmy
+    p.mood = 1;
+    float s = std::sin(t * kTau * 3);
+    p.armL = s > 0 ? 2.9f : 1.2f;
+    p.armR = s > 0 ? 1.2f : 2.9f;
+    p.tilt = 0.08f * std::sin(t * kTau * 6);
+    p.lift = 0.04f * std::fabs(s);
+  } else if (clip == "WinDance5") {  // jumping jacks with squash
+    p.mood = 1;
+    float h = Hop(t, 0.6f);
+    p.lift = 0.2f * h;
+    p.sy = 0.9f + 0.2f * h;
+    p.sx = 2 - p.sy;
+    p.armL = p.armR = 0.4f + 2.4f * h;
+  } else if (clip == "SadAnimation1") {  // slumped, head hanging
+    p.mood = -1;
+    p.headDrop = 0.08f;
+    p.sy = 0.93f;
+    p.sx = 1.04f;
+    p.tilt = 0.04f * std::sin(t * kTau * 0.4f);
+    p.armL = p.armR = 0.15f;
+  } else if (clip == "SadAnimation2") {  // crying
+    p.mood = -1;
+    p.tears = true;
+    p.sy = 0.96f + 0.02f * std::sin(t * kTau * 3);
+    p.armL = p.armR = 0.25f;
+  } else if (clip == "SadAnimation3") {  // head shaking under a rain cloud
+    p.mood = -1;
+    p.cloud = true;
+    p.headTurn = 0.6f * std::sin(t * kTau * 1.5f);
+    p.armL = p.armR = 0.2f;
+    p.headDrop = 0.04f;
+  } else if (clip == "Winner") {  // big jumps, arms up, crowned
+    p.mood = 1;
+    p.crown = p.sparkles = true;
+    float h = Hop(t, 0.7f);
+    p.lift = 0.3f * h;
+    p.sy = 0.92f + 0.16f * h;
+    p.sx = 2 - p.sy;
+    p.armL = p.armR = 2.7f + 0.2f * std::sin(t * kTau * 3);
+  } else {  // waiting: breathing and the odd blink
+    p.sy = 1 + 0.025f * std::sin(time * kTau / 2.2f);
+    p.sx = 2 - p.sy;
+    p.armL = p.armR = 0.45f;
+  }
+  return p;
+}
+
+void Arm(Painter& p, Vec2 shoulder, float angle, float side, Color body, float line) {
+  Vec2 dir{std::sin(angle) * side, -std::cos(angle)};
+  Vec2 hand = shoulder + dir * 0.2f;
+  p.OutlinedLine(shoulder, hand, 0.085f, body, line);
+  p.OutlinedCircle(hand, 0.055f, body.Lighter(0.12f), line);
+}
+
+void Crown(Painter& p, Vec2 c, float w, float line) {
+  const float h = w * 0.62f;
+  std::vector<Vec2> pts = {{c.x - w / 2, c.y},           {c.x + w / 2, c.y},           {c.x + w / 2, c.y + h},
+                           {c.x + w * 0.25f, c.y + h * 0.55f}, {c.x, c.y + h * 1.05f}, {c.x - w * 0.25f, c.y + h * 0.55f},
+                           {c.x - w / 2, c.y + h}};
+  p.OutlinedPolygon(pts, Palette::Gold(), line);
+  p.Rect({c.x, c.y + h * 0.12f}, {w - line, h * 0.16f}, Palette::GoldDark());
+  for (float x : {-0.25f, 0.0f, 0.25f}) p.OutlinedCircle({c.x + w * x, c.y + h * 0.12f}, w * 0.055f, SeatColors::Red(), line * 0.6f);
+  p.Line({c.x - w * 0.3f, c.y + h * 0.45f}, {c.x - w * 0.36f, c.y + h * 0.78f}, line * 0.9f, Palette::White().WithAlpha(150));
+}
+
+// A round, cheerful figure in the seat colour, about 1 unit tall (scaled to size.y).
+void Character(Painter& p, const ArtParams& a) {
+  const float k = std::fabs(a.size.y) > 0 ? std::fabs(a.size.y) : 1.0f;
+  const Color body = TintOr(a, SeatColors::Red());
+  const Pose pose = PoseFor(a.clip, a.clipTime, a.time);
+  const float line = 0.022f;
+  p.Push(Affine2::Scale(k));
+  // Ground shadow shrinks as the figure leaves the floor.
+  float shadow = 1 - pose.lift * 1.6f;
+  p.Ellipse({0, -0.46f}, {0.3f * shadow, 0.05f * shadow}, Palette::Shadow().WithAlpha(110));
+
+  p.Push(Affine2::Translate(0, -0.42f + pose.lift) * Affine2::Rotate(pose.tilt) * Affine2::Scale(pose.sx, pose.sy));
+  // Feet, then arms behind the body, then the body.
+  for (float side : {-1.0f, 1.0f})
+    p.OutlinedEllipse({0.12f * side, 0.03f}, {0.09f, 0.05f}, body.Darker(0.3f), line);
+  Vec2 origin{0, 0.36f};
+  Arm(p, origin + Vec2{-0.24f, 0.0f}, pose.armL, -1, body, line);
+  Arm(p, origin + Vec2{0.24f, 0.0f}, pose.armR, 1, body, line);
+  p.CircleShadow(origin, 0.3f, p.ScreenDir({0.03f, -0.04f}), 0.05f);
+  p.OutlinedEllipse(origin, {0.29f, 0.32f}, body, line);
+  p.Ellipse(origin + Vec2{0, -0.08f}, {0.18f, 0.17f}, Palette::Cream().WithAlpha(230));
+  p.Ellipse(origin + Vec2{-0.12f, 0.16f}, {0.07f, 0.045f}, Palette::White().WithAlpha(110), 0.5f);
+
+  // The face.
+  Vec2 face = origin + Vec2{pose.headTurn * 0.06f, 0.07f - pose.headDrop};
+  bool blink = pose.mood == 0 && std::fmod(a.time + body.r * 0.01f, 3.1f) < 0.12f;
+  for (float side : {-1.0f, 1.0f}) {
+    Vec2 eye = face + Vec2{0.085f * side, 0.02f};
+    if (pose.mood > 0) {
+      p.Arc(eye + Vec2{0, -0.015f}, 0.04f, 0.2f, kPi - 0.2f, 0.022f, Palette::Outline(), true);
+    } else if (blink) {
+      p.Line(eye + Vec2{-0.035f, 0}, eye + Vec2{0.035f, 0}, 0.018f, Palette::Outline());
+    } else {
+      p.OutlinedCircle(eye, 0.048f, Palette::White(), line * 0.8f);
+      p.Circle(eye + Vec2{0.006f * side + pose.headTurn * 0.015f, pose.mood < 0 ? -0.012f : 0}, 0.025f, Palette::Outline());
+      p.Circle(eye + Vec2{0.012f, 0.014f}, 0.009f, Palette::White());
+      if (pose.mood < 0)  // droopy lids
+        p.Line(eye + Vec2{-0.05f * side, 0.05f}, eye + Vec2{0.04f * side, 0.03f}, 0.02f, Palette::Outline());
+    }
+  }
+  for (float side : {-1.0f, 1.0f})
+    p.Ellipse(face + Vec2{0.15f * side, -0.05f}, {0.035f, 0.022f}, Palette::Pink().WithAlpha(pose.mood < 0 ? 60 : 140));
+  Vec2 mouth = face + Vec2{0, -0.075f};
+  if (pose.mood > 0) {
+    std::vector<Vec2> smile;
+    for (int i = 0; i <= 10; ++i) {
+      float u = kPi + kPi * float(i) / 10;
+      smile.push_back(mouth + Vec2{std::cos(u) * 0.075f, std::sin(u) * 0.06f + 0.015f});
+    }
+    p.OutlinedPolygon(smile, Color::Rgb(0x8A2B3D), line * 0.8f);
+    p.Ellipse(mouth + Vec2{0, -0.02f}, {0.03f, 0.014f}, Palette::Pink());
+  } else if (pose.mood < 0) {
+    p.Arc(mouth + Vec2{0, -0.04f}, 0.05f, 0.35f, kPi - 0.35f, 0.02f, Palette::Outline(), true);
+  } else {
+    p.Arc(mouth + Vec2{0, 0.025f}, 0.045f, kPi + 0.4f, 2 * kPi - 0.4f, 0.02f, Palette::Outline(), true);
+  }
+  if (pose.tears)
+    for (float side : {-1.0f, 1.0f}) {
+      float drip = std::fmod(a.clipTime * 0.9f + (side > 0 ? 0.5f : 0), 1.0f);
+      Vec2 d = face + Vec2{0.1f * side, -0.03f - drip * 0.18f};
+      p.Circle(d, 0.022f * (1 - drip * 0.4f), Palette::WaterLight().Faded(1 - drip));
+    }
+  if (pose.crown) Crown(p, origin + Vec2{0, 0.27f}, 0.3f, line);
+  p.Pop();
+
+  if (pose.cloud) {  // a grey cloud dribbling rain
+    Vec2 c{0.02f * std::sin(a.clipTime * 2), 0.46f};
+    for (int i = 0; i < 6; ++i) {
+      float ph = std::fmod(a.clipTime * 1.6f + float(i) * 0.37f, 1.0f);
+      Vec2 d{-0.13f + 0.05f * float(i), c.y - 0.05f - ph * 0.3f};
+      p.Line(d, d + Vec2{-0.008f, -0.035f}, 0.012f, Palette::WaterLight().Faded(1 - ph));
+    }
+    for (Vec2 o : {Vec2{-0.09f, 0}, Vec2{0.08f, 0.0f}, Vec2{0, 0.04f}})
+      p.OutlinedCircle(c + o, 0.08f, Palette::Grey(), line);
+    p.Ellipse(c + Vec2{0, -0.01f}, {0.15f, 0.06f}, Palette::Grey());
+  }
+  if (pose.sparkles)
+    for (int i = 0; i < 6; ++i) {
+      float ang = float(i) / 6 * kTau + a.clipTime * 0.8f;
+      float tw = 0.5f + 0.5f * std::sin(a.clipTime * 6 + float(i) * 1.7f);
+      Vec2 s{std::cos(ang) * 0.42f, 0.1f + std::sin(ang) * 0.38f};
+      p.Star(s, 0.04f * tw + 0.01f, 0.012f, 4, Palette::Gold().Faded(0.4f + 0.6f * tw));
+    }
+  p.Pop();
+}
+
+// A seat's column: a tall card in the seat colour with a lit floor for the character.
+void SeatCard(Painter& p, const ArtParams& a) {
+  float W = std::fabs(a.size.x), H = std::fabs(a.size.y);
+  if (W <= 0 || H <= 0) return;
+  const Color c = TintOr(a, SeatColors::Blue());
+  const float r = W * 0.09f, line = std::max(3.0f, W * 0.012f);
+  p.RoundedRectShadow({0, 0}, {W, H}, r, p.ScreenDir({W * 0.02f, -W * 0.03f}), W * 0.05f);
+  // The outline is the full card in ink; the gradient face sits inside it.
+  p.OutlinedRoundedRect({0, 0}, {W, H}, r, c, line);
+  p.GradientRoundedRect({0, 0}, {W - line, H - line}, r - line * 0.5f, c.Lighter(0.25f), c.Darker(0.2f));
+  // Soft diagonal stripes for texture.
+  p.Push();
+  for (int i = -4; i <= 4; ++i) {
+    float x = float(i) * W * 0.28f;
+    p.Line({x - H * 0.2f, -H * 0.42f}, {x + H * 0.2f, H * 0.42f}, W * 0.06f, Palette::White().WithAlpha(16), false);
+  }
+  p.Pop();
+  // The floor ellipse the character stands on.
+  p.Ellipse({0, -H * 0.08f}, {W * 0.4f, H * 0.05f}, c.Darker(0.35f).WithAlpha(170));
+  p.Ellipse({0, -H * 0.075f}, {W * 0.34f, H * 0.035f}, c.Lighter(0.1f).WithAlpha(120));
+  // The plate the total sits on.
+  p.OutlinedRoundedRect({0, -H * 0.3f}, {W * 0.72f, H * 0.2f}, W * 0.06f, Palette::White().WithAlpha(235), line);
+  p.RoundedRect({0, -H * 0.36f}, {W * 0.66f, H * 0.05f}, W * 0.03f, c.WithAlpha(50));
+}
+
+// Rays turning behind a seat that earned points.
+void Burst(Painter& p, const ArtParams& a) {
+  float R = std::min(std::fabs(a.size.x), std::fabs(a.size.y)) * 0.5f;
+  if (R <= 0) return;
+  const Color c = TintOr(a, Palette::Gold());
+  const int rays = 14;
+  float spin = a.time * 0.5f;
+  for (int i = 0; i < rays; ++i) {
+    float a0 = spin + float(i) * kTau / float(rays);
+    p.Pie({0, 0}, R, a0, a0 + kTau / float(rays) * 0.5f, c.WithAlpha(150), c.WithAlpha(0));
+  }
+  p.RadialGradientCircle({0, 0}, R * 0.55f, Palette::White().WithAlpha(150), c.WithAlpha(0));
+}
+
+// Full-screen backdrop: a deep gradient with slow floating lights.
+void Backdrop(Painter& p, const ArtParams& a) {
+  float W = std::fabs(a.size.x), H = std::fabs(a.size.y);
+  if (W <= 0 || H <= 0) return;
+  p.GradientRect({0, 0}, {W, H}, Color::Rgb(0x5B3FC4), Color::Rgb(0x221A5E));
+  for (int i = 0; i < 26; ++i) {
+    float hx = std::fmod(float(i) * 0.618f, 1.0f), hy = std::fmod(float(i) * 0.377f + 0.13f, 1.0f);
+    float y = std::fmod(hy * H + a.time * (8 + float(i % 5) * 4), H) - H * 0.5f;
+    float x = (hx - 0.5f) * W + std::sin(a.time * 0.3f + float(i)) * 20;
+    float r = H * (0.015f + 0.02f * std::fmod(float(i) * 0.71f, 1.0f));
+    p.Circle({x, y}, r, Palette::White().WithAlpha(uint8_t(18 + (i % 4) * 8)));
+  }
+}
+
+// The window of a reveal slot: a gold frame with glass shine; the picture shows through it.
+void SlotFrame(Painter& p, const ArtParams& a) {
+  float W = std::fabs(a.size.x), H = std::fabs(a.size.y);
+  if (W <= 0 || H <= 0) return;
+  const float r = W * 0.08f, band = W * 0.05f, line = std::max(3.0f, W * 0.012f);
+  p.RoundedRectShadow({0, 0}, {W, H}, r, p.ScreenDir({W * 0.02f, -W * 0.03f}), W * 0.05f);
+  p.OutlinedRoundedRect({0, 0}, {W, H}, r, Palette::Gold(), line);
+  p.RoundedRect({0, H * 0.25f}, {W - band, H * 0.4f}, r * 0.8f, Palette::White().WithAlpha(40));
+  p.OutlinedRoundedRect({0, 0}, {W - band * 2, H - band * 2}, r * 0.6f, Color::Rgb(0x1D1640), line);
+  for (int i = 0; i < 10; ++i) {  // bulbs round the frame
+    float u = float(i) / 10;
+    bool lit = int(a.time * 6 + float(i)) % 2 == 0;
+    Color bulb = lit ? Palette::White() : Palette::GoldDark();
+    float x = -W * 0.5f + band * 0.5f + u * (W - band);
+    p.Circle({x, H * 0.5f - band * 0.5f}, band * 0.22f, bulb);
+    p.Circle({-x, -H * 0.5f + band * 0.5f}, band * 0.22f, bulb);
+  }
+}
+
+}  // namespace
+
+void RegisterTournamentArt() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  auto& r = ArtRegistry::Builtins();
+  r.Register("TournamentCharacter", Character);
+  r.Register("TournamentSeatCard", SeatCard);
+  r.Register("TournamentBurst", Burst);
+  r.Register("TournamentBackdrop", Backdrop);
+  r.Register("TournamentSlotFrame", SlotFrame);
+}
+
+}  // namespace pg

@@ -1,0 +1,75 @@
+#include "TournamentLauncher.h"
+
+#include <sstream>
+#include <vector>
+
+#include "RandomLevel.h"
+#include "TournamentRules.h"
+#include "engine/engine.h"
+#include "framework/framework.h"
+
+namespace pg {
+using namespace eng;
+
+namespace {
+std::vector<std::string> SplitNames(const std::string& list) {
+  std::vector<std::string> out;
+  std::stringstream in(list);
+  std::string name;
+  while (std::getline(in, name, ',')) out.push_back(name);
+  if (!list.empty() && list.back() == ',') out.emplace_back();
+  return out;
+}
+
+// The keys the menu deletes on creation, except the player answers the caller has just written.
+void ClearTournamentKeys() {
+  for (auto* k : kPlayerCountKeys) PlayerPrefs::DeleteKey(k);
+  for (auto* k : kNewCountKeys) PlayerPrefs::DeleteKey(k);
+  PlayerPrefs::DeleteKey(keys::IsBigTournament);
+  PlayerPrefs::DeleteKey(keys::TournamentLevelCount);
+  PlayerPrefs::DeleteKey(keys::IsCups);
+}
+}  // namespace
+
+std::string TournamentLauncher::Start(const std::string& kind, std::string& error) {
+  std::vector<std::string> rounds;
+  bool big = false;
+  if (kind == "random" || kind == "tanks") {
+    bool tanks = kind == "tanks";
+    for (int i = 0; i < 3; ++i) rounds.push_back(RandomLevel::DrawDistinct(tanks, rounds));
+  } else if (kind.rfind("big:", 0) == 0 || kind.rfind("vs:", 0) == 0) {
+    big = kind[0] == 'b';
+    rounds = SplitNames(kind.substr(kind.find(':') + 1));
+    size_t want = big ? 5 : 3;
+    if (rounds.size() != want) {
+      error = "--tournament " + kind.substr(0, kind.find(':')) + ": needs " + std::to_string(want) +
+              " scene names separated by commas, got " + std::to_string(rounds.size());
+      return {};
+    }
+    for (auto& r : rounds)
+      if (r.empty()) {
+        error = "--tournament: an empty scene name in \"" + kind + "\"";
+        return {};
+      }
+  } else {
+    error = "--tournament: unknown kind \"" + kind + "\" (random, tanks, big:A,B,C,D,E or vs:A,B,C)";
+    return {};
+  }
+  SceneManager* sm = SceneManager::Current();
+  if (!sm || sm->IndexOf(rounds[0]) < 0) {
+    error = "--tournament: match 1 \"" + rounds[0] + "\" is not a scene of this build";
+    return {};
+  }
+  for (size_t i = 1; i < rounds.size(); ++i)
+    if (sm->IndexOf(rounds[i]) < 0)
+      Log::Warn("tournament", "match " + std::to_string(i + 1) + " \"" + rounds[i] +
+                                  "\" is not a scene of this build; the tournament will end before it");
+  ClearTournamentKeys();
+  for (size_t i = 1; i < rounds.size(); ++i)
+    PlayerPrefs::SetString(TournamentRules::ScheduleKey(int(i) + 1), rounds[i]);
+  if (big) PlayerPrefs::SetInt(keys::IsBigTournament, 1);
+  PlayerPrefs::SetInt(keys::IsCups, 1);
+  return rounds[0];
+}
+
+}  // namespace pg

@@ -1,0 +1,12 @@
+#include "VsTournamentScript.h"
+
+#include "TournamentRules.h"
+
+namespace pg {
+
+void VsTournamentScript::WriteSchedule() {
+  for (int slot = 2; slot <= 3; ++slot)
+    eng::PlayerPrefs::SetString(TournamentRules::ScheduleKey(slot), Levelname[size_t(slot - 1)]);
+}
+
+}  // namespace pg

@@ -1,0 +1,16 @@
+#pragma once
+// The two-team tournament panel: three picks, stored as rounds 2 and 3.
+
+#include "PickPanel.h"
+
+namespace pg {
+
+class VsTournamentScript : public PickPanel {
+ public:
+  int Capacity() const override { return 3; }
+
+ protected:
+  void WriteSchedule() override;
+};
+
+}  // namespace pg

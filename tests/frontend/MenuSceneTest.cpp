@@ -1,0 +1,144 @@
+// The menu scene as a whole: the session reset, games that cannot be played yet, clicking and
+// keyboard navigation into a match, and every panel's back button.
+#include <nlohmann/json.hpp>
+
+#include "FrontendFixture.h"
+
+namespace {
+using pgtest::MenuRun;
+
+TEST(MenuScene, DeletesTheSessionKeysInOrderAndKeepsTheRest) {
+  const std::vector<std::string> expected{
+      "NeedBot",       "PlayerNumers",   "GameMode",         "RedPlayerCount",      "BluePlayerCount",
+      "GreenPlayerCount", "YellowPlayerCount", "RedNewCount", "BlueNewCount", "GreenNewCount",
+      "YellowNewCount", "IsBigTournament", "TournamentLevelCount", "IsCups"};
+  auto keys = pg::MenuController::SessionKeys();
+  EXPECT_EQ(std::vector<std::string>(keys.begin(), keys.end()), expected);
+
+  MenuRun m;
+  for (auto& k : expected) m.store().SetInt(k, 3);
+  const char* lasting[] = {"AudioCheck", "VibrationCheck", "RateCount", "RandomCount", "AdsCounter", "Tournament"};
+  for (const char* k : lasting) m.store().SetInt(k, 1);
+  m.store().SetString("Level2name", "Sumo");
+  m.store().SetString("Language", "French");
+  ASSERT_TRUE(m.Open());
+  for (auto& k : expected) EXPECT_FALSE(m.store().HasKey(k)) << k;
+  for (const char* k : lasting) EXPECT_EQ(m.store().GetInt(k), 1) << k;
+  EXPECT_EQ(m.store().GetString("Level2name"), "Sumo");
+  EXPECT_EQ(m.store().GetString("Language"), "French");
+}
+
+TEST(SceneGate, GreysOutButtonsWhoseScenesAreMissing) {
+  struct Case {
+    std::vector<std::string> scenes;
+    bool usable;
+  };
+  const Case cases[] = {{{"Sumo"}, true}, {{"NoSuchScene"}, false}, {{"NoSuchScene", "Sumo"}, true}, {{}, true}};
+  pgtest::GameRun run;
+  ASSERT_TRUE(run.Open("Sumo"));
+  for (const Case& c : cases) {
+    eng::GameObject* o = run.world().Create("Card");
+    o->SetActive(false);  // so the gate wakes with its scenes set
+    auto* button = o->AddComponent<eng::Button>();
+    o->AddComponent<pg::SceneGate>()->Scenes = c.scenes;
+    o->SetActive(true);
+    EXPECT_EQ(button->interactable, c.usable) << (c.scenes.empty() ? "(none)" : c.scenes.back());
+  }
+}
+
+TEST(MenuScene, GamesWithoutScenesAreGreyAndDoNothing) {
+  MenuRun m;
+  ASSERT_TRUE(m.Open());
+  auto* scenes = eng::SceneManager::Current();
+  eng::GameObject* list = m.run().Find("/Canvas/Buttons/GameList");
+  for (eng::GameObject* card : list->transform.children()) {
+    auto* gate = card->GetComponent<pg::SceneGate>();
+    if (!gate) continue;
+    bool any = gate->Scenes.empty();
+    for (auto& s : gate->Scenes) any = any || scenes->IndexOf(s) >= 0;
+    auto* button = card->GetComponent<eng::Button>();
+    EXPECT_EQ(button->interactable, any) << card->name;
+    if (any) continue;
+    m.run().Frames(1);
+    EXPECT_EQ(card->GetComponent<eng::Image>()->variant, 3) << card->name;
+    EXPECT_FALSE(m.Click("GameList/" + card->name)) << card->name;
+    EXPECT_TRUE(m.Shown("GameList")) << card->name;
+    EXPECT_FALSE(m.Shown("Players")) << card->name;
+  }
+  EXPECT_TRUE(m.run().Find("/Canvas/Buttons/GameList/SumoCard")->GetComponent<eng::Button>()->interactable);
+}
+
+TEST(MenuScene, ClicksIntoSumoWithTwoPeopleAndBots) {
+  MenuRun m;
+  ASSERT_TRUE(m.Open());
+  for (const char* path : {"GameList/SumoCard", "Players/Player2", "Bots/YesButton"}) {
+    ASSERT_TRUE(m.Click(path)) << path;
+    m.run().Frames(1);
+  }
+  EXPECT_EQ(m.run().engine().scenes().activeName(), "Sumo");
+  EXPECT_EQ(m.store().GetInt("PlayerNumers"), 2);
+  EXPECT_EQ(m.store().GetInt("NeedBot"), 1);
+}
+
+// Menu keys through the input script, as the keyboard or a gamepad gives them.
+void Nav(MenuRun& m, const std::vector<std::string>& actions) {
+  nlohmann::json events = nlohmann::json::array();
+  double t = eng::Time::realtimeSinceStartup;
+  for (auto& a : actions) events.push_back({{"t", t += 0.05}, {"nav", a}});
+  std::string error;
+  auto script = eng::InputScript::Parse(nlohmann::json{{"events", events}}.dump(), &error);
+  ASSERT_TRUE(script) << error;
+  m.run().engine().SetInputScript(std::move(*script));
+  m.run().Seconds(0.05 * double(actions.size()) + 0.2);
+}
+
+TEST(MenuScene, KeyboardReachesSumoWithTwoPeopleAndBots) {
+  MenuRun m;
+  ASSERT_TRUE(m.Open());
+  // The first key focuses the panel's first button; Enter presses it.
+  Nav(m, {"submit", "submit", "submit", "right", "submit", "submit", "submit"});
+  EXPECT_EQ(m.run().engine().scenes().activeName(), "Sumo");
+  EXPECT_EQ(m.store().GetInt("PlayerNumers"), 2);
+  EXPECT_EQ(m.store().GetInt("NeedBot"), 1);
+}
+
+TEST(MenuScene, BackKeyLeavesEachPanel) {
+  struct Case {
+    std::vector<std::string> steps;  // ops on the menu controller
+    std::string from, to;
+  };
+  const Case cases[] = {
+      {{"SumoGameButton"}, "Players", "GameList"},
+      {{"SumoGameButton", "Player2"}, "Bots", "Players"},
+      {{"StickmanRun", "Player1"}, "RunMaps", "Players"},
+      {{"TankGameButton", "Player1"}, "TankMaps", "Players"},
+      {{"RaceGameButton", "Player1"}, "RaceMaps", "Players"},
+      {{"TournamentButton", "Player1"}, "Tournaments", "Players"},
+      {{"TournamentButton", "Player4", "TournamentRandom"}, "RandomTournament", "Tournaments"},
+      {{"TournamentButton", "Player4", "TournamentTanksRandom"}, "RandomTanksTournament", "Tournaments"},
+      {{"TournamentButton", "Player4", "TournamentVSButton"}, "VSTournament", "Tournaments"},
+  };
+  for (const Case& c : cases) {
+    MenuRun m;
+    ASSERT_TRUE(m.Open());
+    for (auto& s : c.steps) m.menu()->Call(s);
+    ASSERT_TRUE(m.Shown(c.from));
+    Nav(m, {"back"});
+    EXPECT_FALSE(m.Shown(c.from)) << c.from;
+    EXPECT_TRUE(m.Shown(c.to)) << c.from;
+  }
+}
+
+TEST(MenuScene, BigTournamentButtonOpensItsPanelAndBackReturns) {
+  MenuRun m;
+  ASSERT_TRUE(m.Open());
+  for (const char* s : {"TournamentButton", "Player4"}) m.menu()->Call(s);
+  ASSERT_TRUE(m.Click("Tournaments/BigCard"));
+  EXPECT_TRUE(m.Shown("BigTournament"));
+  EXPECT_FALSE(m.Shown("Tournaments"));
+  Nav(m, {"back"});
+  EXPECT_FALSE(m.Shown("BigTournament"));
+  EXPECT_TRUE(m.Shown("Tournaments"));
+}
+
+}  // namespace
