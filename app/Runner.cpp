@@ -9,10 +9,9 @@
 #include "engine/engine.h"
 #include "framework/framework.h"
 #include "games/games.h"
-#include "frontend/OptionsTypes.h"  // host-services: options types
-#include "frontend/frontend.h"     // host-services: front end types
-#include "host/host.h"             // host-services: bridge and ads types
-#include "tournament/tournament.h"  // tournament: scoreboards, draws, --tournament
+#include "Registration.h"
+#include "frontend/frontend.h"
+#include "tournament/tournament.h"
 
 #ifndef PG_ASSET_DIR
 #define PG_ASSET_DIR ""
@@ -36,16 +35,6 @@ std::string FindAssets(const char* argv0) {
   for (auto& t : tries)
     if (!t.empty() && fs::exists(t / "scenes" / "catalogue.json", ec)) return t.string();
   return {};
-}
-
-void RegisterAll() {
-  eng::RegisterEngineTypes();
-  pg::RegisterFrameworkTypes();
-  pg::RegisterGameTypes();
-  pg::RegisterHostTypes();      // host-services
-  pg::RegisterFrontendTypes();  // host-services
-  pg::RegisterOptionsTypes();   // host-services
-  pg::RegisterTournamentTypes();  // tournament
 }
 
 int CheckData(eng::Engine& engine) {
@@ -118,8 +107,8 @@ int Run(const CommandLine& cmd, const char* argv0) {
     std::fprintf(stderr, "partygames: cannot find the assets folder (scenes/catalogue.json)\n");
     return 1;
   }
-  RegisterAll();
-  pg::DeviceLanguage::SetOverride(cmd.lang);  // frontend: --lang stands in for the device language
+  RegisterAllTypes();
+  pg::DeviceLanguage::SetOverride(cmd.lang);  // --lang stands in for the device language
 
   eng::EngineOptions opt;
   opt.headless = cmd.headless || cmd.checkData;
@@ -134,8 +123,8 @@ int Run(const CommandLine& cmd, const char* argv0) {
     return cmd.checkData ? 2 : 1;
   }
   if (cmd.checkData) return CheckData(engine);
-  // host-services: the bridge, ads and options exist before any scene's own objects wake.
-  pg::HostServices::Install(engine);
+  // The bridge, ads and options exist before any scene's own objects wake.
+  InstallServices(engine);
   if (!engine.storeNotice().empty()) {
     std::fprintf(stderr, "partygames: %s\n", engine.storeNotice().c_str());
     if (!opt.headless) engine.ShowMessage(engine.storeNotice());
@@ -150,7 +139,7 @@ int Run(const CommandLine& cmd, const char* argv0) {
     engine.SetInputScript(std::move(*script));
   }
   if (cmd.autopilot) engine.EnableAutopilot(uint32_t(cmd.seed * 2654435761u + 17));
-  // tournament: --scene and --tournament both choose the first scene.
+  // --scene and --tournament both choose the first scene.
   if (!cmd.tournament.empty() && !cmd.scene.empty()) {
     std::fprintf(stderr, "partygames: --tournament and --scene cannot be used together\n");
     return 2;
@@ -160,7 +149,7 @@ int Run(const CommandLine& cmd, const char* argv0) {
   if (cmd.mode) engine.store().SetInt(pg::keys::GameMode, *cmd.mode);
 
   std::string first = cmd.scene.empty() ? engine.scenes().catalogue().front() : cmd.scene;
-  if (!cmd.tournament.empty()) {  // tournament: schedule written as the menu's panels write it
+  if (!cmd.tournament.empty()) {  // the schedule is written as the menu's panels write it
     first = pg::TournamentLauncher::Start(cmd.tournament, error);
     if (first.empty()) {
       std::fprintf(stderr, "partygames: %s\n", error.c_str());

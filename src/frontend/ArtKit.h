@@ -28,18 +28,9 @@ inline constexpr Color kWood = Color::Rgb(0xC98A4B);
 // Button looks set by the UI: 0 normal, 1 pressed, 2 focused, 3 unavailable.
 enum Look { kNormal = 0, kPressed = 1, kFocused = 2, kDisabled = 3 };
 
-// Stable pseudo-random in [0, 1) per (index, salt): art looks the same every frame.
-inline float Hash(int i, int salt = 0) {
-  uint32_t h = uint32_t(i) * 0x9E3779B1u ^ (uint32_t(salt) + 0x7F4A7C15u) * 0x85EBCA77u;
-  h ^= h >> 15;
-  h *= 0x2C1B3C6Du;
-  h ^= h >> 12;
-  h *= 0x297A2D39u;
-  h ^= h >> 15;
-  return float(h & 0xFFFFFF) / float(0x1000000);
-}
-inline float Range(int i, int salt, float lo, float hi) { return lo + (hi - lo) * Hash(i, salt); }
-inline Color TintOr(const eng::ArtParams& a, Color fallback) { return a.tint.a == 0 ? fallback : a.tint; }
+using eng::art::Hash;
+using eng::art::Range;
+using eng::art::TintOr;
 inline Vec2 AbsSize(const eng::ArtParams& a) { return {std::fabs(a.size.x), std::fabs(a.size.y)}; }
 
 // White bold caption with a dark outline.

@@ -33,8 +33,10 @@ void TournamentScriptVS::EndTournament() {
   }
   auto crowned = TournamentRules::Crowned(ColorCount);
   std::vector<int> winners;
-  if (crowned[0]) winners.insert(winners.end(), kRedPositions.begin(), kRedPositions.end());
-  if (crowned[1]) winners.insert(winners.end(), kBluePositions.begin(), kBluePositions.end());
+  if (crowned[0])
+    for (int p : kRedPositions) winners.push_back(p);
+  if (crowned[1])
+    for (int p : kBluePositions) winners.push_back(p);
   Crown(winners);
 }
 

@@ -2,29 +2,14 @@
 
 #include <cstdio>
 
-#include "framework/framework.h"
-#include "games/games.h"
-#include "frontend/OptionsTypes.h"  // host-services
-#include "frontend/frontend.h"     // host-services
-#include "host/host.h"             // host-services
-#ifdef PG_HAS_TOURNAMENT
-#include "tournament/tournament.h"  // tournament
-#endif
+#include "Registration.h"
 
 namespace pgtest {
 
 std::string AssetDir() { return PG_TEST_ASSET_DIR; }
 
 GameRun::GameRun(uint64_t seed, const std::string& settings) {
-  eng::RegisterEngineTypes();
-  pg::RegisterFrameworkTypes();
-  pg::RegisterGameTypes();
-  pg::RegisterHostTypes();      // host-services
-  pg::RegisterFrontendTypes();  // host-services
-  pg::RegisterOptionsTypes();   // host-services
-#ifdef PG_HAS_TOURNAMENT
-  pg::RegisterTournamentTypes();  // tournament
-#endif
+  RegisterAllTypes();
   eng::EngineOptions o;
   o.headless = true;
   o.assetDir = AssetDir();
@@ -33,7 +18,7 @@ GameRun::GameRun(uint64_t seed, const std::string& settings) {
   engine_ = std::make_unique<eng::Engine>(o);
   std::string error;
   if (!engine_->Init(error)) std::fprintf(stderr, "engine did not start: %s\n", error.c_str());
-  else pg::HostServices::Install(*engine_);  // host-services: as the program does
+  else InstallServices(*engine_);  // as the program does
 }
 
 GameRun::~GameRun() = default;

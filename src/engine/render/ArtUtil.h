@@ -1,5 +1,5 @@
 #pragma once
-// Small helpers shared by the art pieces. Private to the folder.
+// Small helpers for art pieces: stable per-index randomness, easing, tints, captions.
 
 #include "ArtRegistry.h"
 #include "Color.h"

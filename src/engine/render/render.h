@@ -4,6 +4,7 @@
 
 #include "Affine2.h"
 #include "ArtRegistry.h"
+#include "ArtUtil.h"
 #include "Color.h"
 #include "DrawList.h"
 #include "Painter.h"
