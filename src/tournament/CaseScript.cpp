@@ -15,6 +15,18 @@ std::string SlotName(const Ref<GameObject>& slot) {
 }  // namespace
 
 void CaseScript::Start() {
+  started_ = true;
+  Begin();
+}
+
+// The reveal runs while its panel shows, so a player who backs out and returns gets a fresh one.
+// The first showing waits for Start, which runs once the scene has set the fields.
+void CaseScript::OnEnable() {
+  if (started_) Begin();
+}
+
+void CaseScript::Begin() {
+  CancelInvoke();
   if (!Source) Source = GetComponent<AudioSource>();
   if (AudioSource* s = Source.get()) {
     s->clip = ScrollSound;
@@ -22,6 +34,22 @@ void CaseScript::Start() {
     s->Play();
   }
   Invoke("Sound1", 2.5f);
+}
+
+// Delayed calls would otherwise still load a match from a panel nobody is looking at.
+void CaseScript::OnDisable() { Stop(); }
+
+void CaseScript::Stop() {
+  CancelInvoke();
+  if (AudioSource* s = Source.get()) {
+    s->loop = false;
+    s->Stop();
+  }
+}
+
+void CaseScript::Cancel() {
+  Stop();
+  if (GameObject* p = Panel.get()) p->SetActive(false);
 }
 
 void CaseScript::Open(const Ref<GameObject>& slot) {

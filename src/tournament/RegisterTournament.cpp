@@ -57,11 +57,13 @@ void RegisterTournamentTypes() {
       .Field("OpenSound", &CaseScript::OpenSound)
       .Field("Source", &CaseScript::Source)
       .Field("MessageText", &CaseScript::MessageText)
+      .Field("Panel", &CaseScript::Panel)
       .Op("Sound1", &CaseScript::Sound1)
       .Op("Sound2", &CaseScript::Sound2)
       .Op("Sound3", &CaseScript::Sound3)
       .Op("OpenLevel", &CaseScript::OpenLevel)
-      .Op("BackToMenu", &CaseScript::BackToMenu);
+      .Op("BackToMenu", &CaseScript::BackToMenu)
+      .Op("Cancel", &CaseScript::Cancel);
   RegisterPickPanel(r.Register<BigTournament>("BigTournament"));
   RegisterPickPanel(r.Register<VsTournamentScript>("VsTournamentScript"));
   r.Register<ChoseButtonScript>("ChoseButtonScript")

@@ -93,6 +93,30 @@ TEST(RandomDraw, RevealWritesTheScheduleAndLoadsMatchOne) {
   EXPECT_EQ(std::count_if(played.begin(), played.end(), [](auto& p) { return p.clip == "Pickup"; }), 3);
 }
 
+// Backing out mid-reveal must not start a match from a panel that is gone; coming back reveals anew.
+TEST(RandomDraw, CancelStopsTheRevealAndShowingAgainRestartsIt) {
+  pgtest::GameRun run(6);
+  Reveal<RandomLevel> r(run);
+  GameObject* panel = &r.reveal->gameObject();
+  r.reveal->Panel = panel;
+  const std::string menu = run.engine().scenes().activeName();
+  run.Seconds(1);
+  r.reveal->Cancel();
+  EXPECT_FALSE(panel->activeSelf());
+  run.Seconds(5);
+  EXPECT_EQ(run.store().GetInt(keys::IsCups), 0);
+  EXPECT_EQ(run.engine().scenes().activeName(), menu);
+  auto& played = run.engine().audio().Played();
+  EXPECT_EQ(std::count_if(played.begin(), played.end(), [](auto& p) { return p.clip == "Pickup"; }), 0);
+
+  panel->SetActive(true);
+  run.Seconds(2);
+  EXPECT_EQ(run.store().GetInt(keys::IsCups), 0);  // a full reveal again, not the rest of the old one
+  run.Seconds(2.2);
+  EXPECT_EQ(run.store().GetInt(keys::IsCups), 1);
+  EXPECT_EQ(run.engine().scenes().activeName(), r.names()[0]);
+}
+
 struct Picks {
   PickPanel* panel = nullptr;
   std::vector<ChoseButtonScript*> buttons;
