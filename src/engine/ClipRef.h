@@ -14,21 +14,7 @@ template <>
 struct FieldCodec<ClipRef> {
   static std::string Name() { return "sound clip"; }
   static bool Decode(const nlohmann::json& j, ClipRef& out, FieldContext& ctx, std::string& err) {
-    if (j.is_null()) {
-      out = {};
-      return true;
-    }
-    if (!j.is_string()) {
-      err = "expected a sound clip name, got " + JsonKindName(j);
-      return false;
-    }
-    std::string problem = ctx.check ? ctx.check("clip", j.get<std::string>()) : std::string();
-    if (!problem.empty()) {
-      err = problem;
-      return false;
-    }
-    out.name = j.get<std::string>();
-    return true;
+    return DecodeCheckedName(j, "clip", "a sound clip name", true, out.name, ctx, err);
   }
 };
 

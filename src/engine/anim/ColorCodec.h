@@ -47,17 +47,7 @@ template <>
 struct FieldCodec<ArtName> {
   static std::string Name() { return "art name"; }
   static bool Decode(const nlohmann::json& j, ArtName& out, FieldContext& ctx, std::string& err) {
-    if (!j.is_string()) {
-      err = "expected an art piece name, got " + JsonKindName(j);
-      return false;
-    }
-    std::string problem = ctx.check ? ctx.check("art", j.get<std::string>()) : std::string();
-    if (!problem.empty()) {
-      err = problem;
-      return false;
-    }
-    out.name = j.get<std::string>();
-    return true;
+    return DecodeCheckedName(j, "art", "an art piece name", false, out.name, ctx, err);
   }
 };
 

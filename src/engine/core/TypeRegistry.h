@@ -130,6 +130,26 @@ TypeBuilder<T>& TypeBuilder<T>::Base(std::string_view baseName) {
 
 std::string JsonKindName(const nlohmann::json& j);
 
+// A name the loader checks by kind (a sound clip, an art piece); null is allowed when `nullable`.
+inline bool DecodeCheckedName(const nlohmann::json& j, std::string_view kind, std::string_view what, bool nullable,
+                              std::string& out, FieldContext& ctx, std::string& err) {
+  if (nullable && j.is_null()) {
+    out.clear();
+    return true;
+  }
+  if (!j.is_string()) {
+    err = "expected " + std::string(what) + ", got " + JsonKindName(j);
+    return false;
+  }
+  std::string problem = ctx.check ? ctx.check(kind, j.get<std::string>()) : std::string();
+  if (!problem.empty()) {
+    err = problem;
+    return false;
+  }
+  out = j.get<std::string>();
+  return true;
+}
+
 template <>
 struct FieldCodec<bool> {
   static std::string Name() { return "bool"; }
