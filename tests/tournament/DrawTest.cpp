@@ -112,9 +112,11 @@ TEST(RandomDraw, CancelStopsTheRevealAndShowingAgainRestartsIt) {
   panel->SetActive(true);
   run.Seconds(2);
   EXPECT_EQ(run.store().GetInt(keys::IsCups), 0);  // a full reveal again, not the rest of the old one
+  // The slots belong to the menu, which the load below replaces: read the draw first.
+  const std::string first = r.names()[0];
   run.Seconds(2.2);
   EXPECT_EQ(run.store().GetInt(keys::IsCups), 1);
-  EXPECT_EQ(run.engine().scenes().activeName(), r.names()[0]);
+  EXPECT_EQ(run.engine().scenes().activeName(), first);
 }
 
 struct Picks {
