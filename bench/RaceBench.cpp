@@ -3,9 +3,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <string>
 
+#include "FrameTiming.h"
 #include "GameFixture.h"
 #include "framework/framework.h"
 #include "games/track/race/race.h"
@@ -38,46 +38,18 @@ void BM_RaceFrameFourBots(benchmark::State& state) {
   const std::string map = "RaceMap" + std::to_string(state.range(0));
   pgtest::GameRun run(3);
   StartRace(run, map);
-  double solver0 = run.engine().physics().solverSeconds();
-  double wall = 0;
-  long frames = 0;
-  for (auto _ : state) {
-    auto t0 = std::chrono::steady_clock::now();
-    run.engine().Frame();
-    wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-    ++frames;
-    if (pg::RunReport::Collect().gameOver) {
-      state.PauseTiming();
-      double s = run.engine().physics().solverSeconds();
-      StartRace(run, map);
-      solver0 += run.engine().physics().solverSeconds() - s;
-      state.ResumeTiming();
-    }
-  }
-  double solver = run.engine().physics().solverSeconds() - solver0;
+  pgbench::TimeFrames(state, run, [&] { StartRace(run, map); });
   state.SetLabel(map);
-  state.counters["box2d_share"] = wall > 0 ? solver / wall : 0;
-  state.counters["frame_over_box2d"] = solver > 0 ? wall / solver : 0;
-  state.counters["realtime_factor"] = wall > 0 ? (double(frames) / 60.0) / wall : 0;
 }
 BENCHMARK(BM_RaceFrameFourBots)->DenseRange(1, 6)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
 void BM_RaceWholeRace(benchmark::State& state) {
   const std::string map = "RaceMap" + std::to_string(state.range(0));
-  double game = 0, wall = 0;
-  for (auto _ : state) {
-    pgtest::GameRun run(uint64_t(state.iterations()) + 1);
-    run.engine().EnableAutopilot(5);
+  pgbench::TimeWholeMatches(state, [&](pgtest::GameRun& run) {
     run.store().SetInt(pg::keys::PlayerNumers, 1);
     run.Open(map);
-    double t0 = eng::Time::time;
-    auto w0 = std::chrono::steady_clock::now();
-    run.RunUntil([] { return pg::RunReport::Collect().endReached; }, 900);
-    wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - w0).count();
-    game += eng::Time::time - t0;
-  }
+  });
   state.SetLabel(map);
-  state.counters["realtime_factor"] = wall > 0 ? game / wall : 0;
 }
 BENCHMARK(BM_RaceWholeRace)->Arg(3)->Unit(benchmark::kMillisecond)->Iterations(10);
 

@@ -241,11 +241,6 @@ void RateStars(Painter& p, const ArtParams& a) {
 }
 
 // A flat veil that dims what is behind a modal panel.
-void MenuVeil(Painter& p, const ArtParams& a) {
-  Color c = TintOr(a, Color::Rgb(0x0B0E2A, 190));
-  p.GradientRect({0, 0}, AbsSize(a), c, c);
-}
-
 }  // namespace
 
 void RegisterMenuArt(eng::ArtRegistry& r) {
@@ -259,7 +254,6 @@ void RegisterMenuArt(eng::ArtRegistry& r) {
   r.Register("LoadingDots", LoadingDots);
   r.Register("NoticeArt", NoticeArt);
   r.Register("RateStars", RateStars);
-  r.Register("MenuVeil", MenuVeil);
 }
 
 }  // namespace pg::art

@@ -124,21 +124,26 @@ void Painter::FillLocal(std::span<const Vec2> pts, Color color, Fill mode) {
   FillPx(px_, false, Px(color), mode, {}, {});
 }
 
+bool Painter::OutlineNormals(const std::vector<Vec2>& pts) {
+  int n = int(pts.size());
+  if (n < 3) return false;
+  float area = SignedArea2(pts);
+  if (std::fabs(area) < 1e-6f) return false;
+  float side = area > 0 ? 1.0f : -1.0f;
+  normals_.resize(n);
+  for (int i = 0; i < n; ++i) {
+    Vec2 n0 = Left(Dir(pts[(i + n - 1) % n], pts[i])) * -side;
+    Vec2 n1 = Left(Dir(pts[i], pts[(i + 1) % n])) * -side;
+    normals_[i] = Miter(n0, n1, kFillMiterMin2);
+  }
+  return true;
+}
+
 void Painter::FillPx(std::vector<Vec2>& pts, bool cols, SDL_Color color, Fill mode, Vec2 centre,
                      SDL_Color centreColor) {
   Dedupe(pts, cols ? &cols_ : nullptr, true);
+  if (!OutlineNormals(pts)) return;
   int n = int(pts.size());
-  if (n < 3) return;
-  float area = SignedArea2(pts);
-  if (std::fabs(area) < 1e-6f) return;
-  float side = area > 0 ? 1.0f : -1.0f;
-
-  normals_.resize(n);
-  for (int i = 0; i < n; ++i) {
-    Vec2 prev = pts[(i + n - 1) % n], cur = pts[i], next = pts[(i + 1) % n];
-    Vec2 n0 = Left(Dir(prev, cur)) * -side, n1 = Left(Dir(cur, next)) * -side;
-    normals_[i] = Miter(n0, n1, kFillMiterMin2);
-  }
   // Core vertices sit half a pixel inside the edge and the fringe half a pixel outside, so the
   // blended ramp covers the true edge the way an area-sampled rasteriser would.
   int core = int(list_.Vertices().size());
@@ -256,17 +261,8 @@ void Painter::CapPx(Vec2 end, Vec2 dir, float halfWidth, SDL_Color color) {
 
 void Painter::FeatherPx(std::vector<Vec2>& pts, float inset, float outset, SDL_Color color) {
   Dedupe(pts, nullptr, true);
+  if (!OutlineNormals(pts)) return;
   int n = int(pts.size());
-  if (n < 3) return;
-  float area = SignedArea2(pts);
-  if (std::fabs(area) < 1e-6f) return;
-  float side = area > 0 ? 1.0f : -1.0f;
-  normals_.resize(n);
-  for (int i = 0; i < n; ++i) {
-    Vec2 n0 = Left(Dir(pts[(i + n - 1) % n], pts[i])) * -side;
-    Vec2 n1 = Left(Dir(pts[i], pts[(i + 1) % n])) * -side;
-    normals_[i] = Miter(n0, n1, kFillMiterMin2);
-  }
   // Four rings with an eased alpha profile read as a blur rather than a hard gradient band.
   const float at[4] = {0.0f, 0.35f, 0.65f, 1.0f};
   const float alpha[4] = {1.0f, 0.55f, 0.18f, 0.0f};

@@ -109,6 +109,8 @@ class Painter {
   void ConvexStrip(const std::vector<Vec2>& pts, int base);
   void StrokePx(std::vector<Vec2>& pts, float halfWidth, SDL_Color color, bool closed);
   void FeatherPx(std::vector<Vec2>& pts, float inset, float outset, SDL_Color color);
+  // Outward miter normals of a closed outline into normals_; false for a degenerate outline.
+  bool OutlineNormals(const std::vector<Vec2>& pts);
   void CapPx(Vec2 end, Vec2 dir, float halfWidth, SDL_Color color);
 
   DrawList& list_;
