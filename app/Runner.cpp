@@ -1,17 +1,18 @@
 #include "Runner.h"
 
-#include <SDL.h>
-
-#include <cstdio>
-#include <filesystem>
-#include <nlohmann/json.hpp>
+#include "Registration.h"
 
 #include "engine/engine.h"
 #include "framework/framework.h"
-#include "games/games.h"
-#include "Registration.h"
 #include "frontend/frontend.h"
+#include "games/games.h"
 #include "tournament/tournament.h"
+
+#include <SDL.h>
+#include <nlohmann/json.hpp>
+
+#include <cstdio>
+#include <filesystem>
 
 #ifndef PG_ASSET_DIR
 #define PG_ASSET_DIR ""
@@ -58,7 +59,8 @@ int CheckData(eng::Engine& engine) {
   std::vector<std::string> files = assets.SceneFiles();
   for (const std::string& s : engine.scenes().catalogue())
     if (std::find(files.begin(), files.end(), s) == files.end())
-      std::fprintf(stderr, "%s/scenes/catalogue.json: \"%s\" has no scene file\n", assets.assetDir().c_str(), s.c_str()),
+      std::fprintf(stderr, "%s/scenes/catalogue.json: \"%s\" has no scene file\n", assets.assetDir().c_str(),
+                   s.c_str()),
           ++problems;
   for (const std::string& s : files) {
     std::vector<std::string> errors;

@@ -1,9 +1,9 @@
 // partygames: command line in, exit status out.
 
-#include <cstdio>
-
 #include "CommandLine.h"
 #include "Runner.h"
+
+#include <cstdio>
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);

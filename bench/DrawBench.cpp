@@ -2,12 +2,12 @@
 // same triangles on the same kind of renderer (the software renderer on a surface, which needs no
 // display; a window's GPU renderer scales both alike).
 
-#include <benchmark/benchmark.h>
+#include "GameFixture.h"
+
+#include "framework/framework.h"
 
 #include <SDL.h>
-
-#include "GameFixture.h"
-#include "framework/framework.h"
+#include <benchmark/benchmark.h>
 
 namespace {
 

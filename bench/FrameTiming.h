@@ -2,13 +2,14 @@
 // The timed frame loop the scene benchmarks share: one engine frame per iteration, the match set up
 // again (untimed) whenever it ends, and the counters every scene reports.
 
+#include "GameFixture.h"
+
+#include "framework/framework.h"
+
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <functional>
-
-#include "GameFixture.h"
-#include "framework/framework.h"
 
 namespace pgbench {
 

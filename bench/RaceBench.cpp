@@ -1,14 +1,15 @@
 // Cost of one headless frame of each race map with four bots, and the share of it inside Box2D's
 // step; and whole races with three bots and an autopilot car, in game seconds per wall second.
 
+#include "FrameTiming.h"
+#include "GameFixture.h"
+
+#include "framework/framework.h"
+#include "games/track/race/race.h"
+
 #include <benchmark/benchmark.h>
 
 #include <string>
-
-#include "FrameTiming.h"
-#include "GameFixture.h"
-#include "framework/framework.h"
-#include "games/track/race/race.h"
 
 namespace {
 
@@ -24,7 +25,8 @@ void StartRace(pgtest::GameRun& run, const std::string& map) {
   eng::Vec3 at = red->transform.position();
   float facing = red->transform.angleZ() + 90;  // a person's car faces +y, a bot's +x
   red->SetActive(false);
-  eng::GameObject* bot = w.Instantiate(eng::Prefab{blue->desc}, at, eng::Quat::AboutZ(facing), &blue->transform.parent()->gameObject());
+  eng::GameObject* bot =
+      w.Instantiate(eng::Prefab{blue->desc}, at, eng::Quat::AboutZ(facing), &blue->transform.parent()->gameObject());
   bot->name = "PlayerRed";
   bot->SetActive(true);
   bot->GetComponent<eng::ArtRenderer>()->tint = eng::SeatColors::Red();

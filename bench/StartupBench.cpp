@@ -1,9 +1,10 @@
 // Start-up pieces: synthesising the clip library and bringing a headless engine to its first frame.
 
-#include <benchmark/benchmark.h>
-
 #include "GameFixture.h"
+
 #include "engine/audio/audio.h"
+
+#include <benchmark/benchmark.h>
 
 namespace {
 

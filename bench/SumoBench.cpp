@@ -1,11 +1,12 @@
 // Cost of one headless frame of "Sumo" with four bots, and the share of it inside Box2D's step.
 
-#include <benchmark/benchmark.h>
-
 #include "FrameTiming.h"
 #include "GameFixture.h"
+
 #include "framework/framework.h"
 #include "games/arena/sumo/sumo.h"
+
+#include <benchmark/benchmark.h>
 
 namespace {
 

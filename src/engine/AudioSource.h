@@ -2,6 +2,7 @@
 // A sound source on an object: one-shots and one looping or playing clip, with volume and pitch.
 
 #include "ClipRef.h"
+
 #include "engine/audio/audio.h"
 #include "engine/core/core.h"
 

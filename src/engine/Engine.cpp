@@ -119,7 +119,8 @@ bool Engine::Init(std::string& error) {
   assets_ = std::make_unique<AssetLoader>(options_.assetDir);
   assets_->SetChecker([this](std::string_view kind, std::string_view value) -> std::string {
     if (kind == "clip" && !audio_->Clips().Find(value)) return "unknown sound clip \"" + std::string(value) + "\"";
-    if (kind == "art" && !ArtRegistry::Builtins().Find(value)) return "unknown art piece \"" + std::string(value) + "\"";
+    if (kind == "art" && !ArtRegistry::Builtins().Find(value))
+      return "unknown art piece \"" + std::string(value) + "\"";
     return {};
   });
   scenes_ = std::make_unique<SceneManager>(*world_, *assets_);
@@ -201,7 +202,8 @@ bool Engine::Frame() {
     if (!options_.headless) {
       ShowMessage(loadError_);
       std::string again;
-      if (scenes_->activeName() != "menu" && scenes_->catalogue().size() > 1) scenes_->LoadNow(scenes_->catalogue()[1], again);
+      if (scenes_->activeName() != "menu" && scenes_->catalogue().size() > 1)
+        scenes_->LoadNow(scenes_->catalogue()[1], again);
     }
   }
   Tween::UpdateAll();

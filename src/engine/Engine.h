@@ -2,13 +2,9 @@
 // The running program: backends (window or headless), the world and its frame loop, input, sound,
 // drawing, the settings store. Window and headless runs share all of it; only the backends differ.
 
-#include <functional>
-#include <memory>
-#include <optional>
-#include <string>
-
 #include "AudioSource.h"
 #include "PlayerPrefs.h"
+
 #include "engine/anim/anim.h"
 #include "engine/audio/audio.h"
 #include "engine/input/input.h"
@@ -17,12 +13,17 @@
 #include "engine/store/store.h"
 #include "engine/ui/ui.h"
 
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
 namespace eng {
 
 struct EngineOptions {
   bool headless = false;
-  std::string assetDir;            // holds scenes/, prefabs/ and physics.json
-  std::string settingsPath;        // "" = the per-user default, ":memory:" = keep nothing
+  std::string assetDir;      // holds scenes/, prefabs/ and physics.json
+  std::string settingsPath;  // "" = the per-user default, ":memory:" = keep nothing
   uint64_t seed = 0;
   bool fullscreen = false;
   int width = 1280, height = 720;  // window size, and the headless screenshot size

@@ -1,8 +1,8 @@
 #include "PlayerPrefs.h"
 
-#include <memory>
-
 #include "engine/store/store.h"
+
+#include <memory>
 
 namespace eng {
 namespace {

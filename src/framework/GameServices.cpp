@@ -1,6 +1,7 @@
 #include "GameServices.h"
 
 #include "Seats.h"
+
 #include "engine/engine.h"
 
 namespace pg {
@@ -12,20 +13,28 @@ void Rumble(uint32_t ms) {
 }  // namespace
 
 void GameServices::ShowBannerAndInterstitial() {
-  if (showBannerAndInterstitial) showBannerAndInterstitial();
-  else eng::Log::Topic("ads", "banner and interstitial asked for");
+  if (showBannerAndInterstitial)
+    showBannerAndInterstitial();
+  else
+    eng::Log::Topic("ads", "banner and interstitial asked for");
 }
 void GameServices::HideBanner() {
-  if (hideBanner) hideBanner();
-  else eng::Log::Topic("ads", "banner hidden");
+  if (hideBanner)
+    hideBanner();
+  else
+    eng::Log::Topic("ads", "banner hidden");
 }
 void GameServices::TriggerVibrate() {
-  if (triggerVibrate) triggerVibrate();
-  else Rumble(60);
+  if (triggerVibrate)
+    triggerVibrate();
+  else
+    Rumble(60);
 }
 void GameServices::TriggerSelection() {
-  if (triggerSelection) triggerSelection();
-  else Rumble(20);
+  if (triggerSelection)
+    triggerSelection();
+  else
+    Rumble(20);
 }
 
 }  // namespace pg

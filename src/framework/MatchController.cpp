@@ -19,21 +19,35 @@ int MatchController::IsCups() const { return PlayerPrefs::GetInt(keys::IsCups); 
 
 bool MatchController::winnerFlag(int seat) const {
   switch (seat) {
-    case 0: return IsRedTrue;
-    case 1: return IsBlueTrue;
-    case 2: return IsGreenTrue;
-    case 3: return IsYellowTrue;
-    default: return false;
+    case 0:
+      return IsRedTrue;
+    case 1:
+      return IsBlueTrue;
+    case 2:
+      return IsGreenTrue;
+    case 3:
+      return IsYellowTrue;
+    default:
+      return false;
   }
 }
 
 void MatchController::setWinnerFlag(int seat, bool v) {
   switch (seat) {
-    case 0: IsRedTrue = v; break;
-    case 1: IsBlueTrue = v; break;
-    case 2: IsGreenTrue = v; break;
-    case 3: IsYellowTrue = v; break;
-    default: break;
+    case 0:
+      IsRedTrue = v;
+      break;
+    case 1:
+      IsBlueTrue = v;
+      break;
+    case 2:
+      IsGreenTrue = v;
+      break;
+    case 3:
+      IsYellowTrue = v;
+      break;
+    default:
+      break;
   }
 }
 
@@ -106,8 +120,10 @@ void MatchController::IGameOver() {
   if (GameObject* p = GameOverPanel.get()) p->SetActive(true);
   if (GameObject* m = BGMusic.get()) m->SetActive(false);
   int cups = IsCups();
-  if (cups == 0) Invoke("GetButtons", 2);
-  else if (cups == 1) Invoke("GetCount", 3);
+  if (cups == 0)
+    Invoke("GetButtons", 2);
+  else if (cups == 1)
+    Invoke("GetCount", 3);
 
   if (ListNumber == 0) {
     if (GameObject* t = GameOverTie.get()) t->SetActive(true);
@@ -137,8 +153,10 @@ void MatchController::GameOver() {
   if (GameObject* m = BGMusic.get()) m->SetActive(false);
   AwardTimedPoints();
   int cups = IsCups();
-  if (cups == 0) Invoke("GetButtons", 2);
-  else if (cups == 1) Invoke("GetCount", 3);
+  if (cups == 0)
+    Invoke("GetButtons", 2);
+  else if (cups == 1)
+    Invoke("GetCount", 3);
   for (auto& p : ActivePlayers)
     if (GameObject* o = p.get()) SetMove(*o, false);
   GameServices::ShowBannerAndInterstitial();
@@ -198,7 +216,8 @@ void MatchController::UpdateTimer() {
 std::vector<std::string> MatchController::ShownWinners() const {
   std::vector<std::string> out;
   for (int s = 0; s < kSeats; ++s)
-    if (GameObject* w = WinObject[size_t(s)].get(); w && w->activeInHierarchy()) out.emplace_back(kSeatObjectNames[size_t(s)]);
+    if (GameObject* w = WinObject[size_t(s)].get(); w && w->activeInHierarchy())
+      out.emplace_back(kSeatObjectNames[size_t(s)]);
   return out;
 }
 

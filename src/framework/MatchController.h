@@ -2,13 +2,14 @@
 // The match lifecycle every game's controller follows: seats and bots from the settings store, the
 // start calls, the end check, the game-over steps, tournament points and the end-of-match buttons.
 
+#include "MatchRules.h"
+
+#include "engine/engine.h"
+#include "engine/ui/ui.h"
+
 #include <array>
 #include <string>
 #include <vector>
-
-#include "MatchRules.h"
-#include "engine/engine.h"
-#include "engine/ui/ui.h"
 
 namespace pg {
 

@@ -10,17 +10,29 @@ SeatSetup SeatActivation(int pn, int nb) {
   SeatSetup s;
   auto all = [&] { s.active = {true, true, true, true}; };
   switch (pn) {
-    case 1: all(); s.bot = {false, true, true, true}; break;
+    case 1:
+      all();
+      s.bot = {false, true, true, true};
+      break;
     case 2:
-      if (nb == 1) { all(); s.bot = {false, false, true, true}; }
-      else s.active = {true, true, false, false};
+      if (nb == 1) {
+        all();
+        s.bot = {false, false, true, true};
+      } else
+        s.active = {true, true, false, false};
       break;
     case 3:
-      if (nb == 1) { all(); s.bot = {false, false, false, true}; }
-      else s.active = {true, true, true, false};
+      if (nb == 1) {
+        all();
+        s.bot = {false, false, false, true};
+      } else
+        s.active = {true, true, true, false};
       break;
-    case 4: all(); break;
-    default: break;
+    case 4:
+      all();
+      break;
+    default:
+      break;
   }
   return s;
 }
@@ -71,10 +83,14 @@ RankingResult ScoreRanking(const std::array<int, kSeats>& scores, int participan
     }
   if (!tournament) return r;
   std::vector<int> placePoints;
-  if (participants == 4) placePoints = {3, 2, 1, 0};
-  else if (participants == 3) placePoints = {3, 2, 0};
-  else if (participants == 2) placePoints = {3, 0};
-  else return r;
+  if (participants == 4)
+    placePoints = {3, 2, 1, 0};
+  else if (participants == 3)
+    placePoints = {3, 2, 0};
+  else if (participants == 2)
+    placePoints = {3, 0};
+  else
+    return r;
   std::array<int, kSeats> sorted = scores;
   std::sort(sorted.begin(), sorted.end(), std::greater<int>());
   for (size_t place = 0; place < placePoints.size(); ++place) {

@@ -1,11 +1,11 @@
 #pragma once
 // The scoring and seat rules every match controller shares, as plain functions.
 
+#include "Seats.h"
+
 #include <array>
 #include <string>
 #include <vector>
-
-#include "Seats.h"
 
 namespace pg {
 
@@ -29,10 +29,10 @@ std::vector<PointsWrite> EliminationPoints(int playerNumers, int needBot, const 
                                            const std::array<bool, kSeats>& winner);
 
 struct RankingResult {
-  int top = 0;                       // the highest score
+  int top = 0;                         // the highest score
   std::array<bool, kSeats> winners{};  // seats sharing the top score (none when it is 0)
   std::vector<PointsWrite> writes;     // in write order, tournament only
-  bool draw = false;                 // top score 0
+  bool draw = false;                   // top score 0
 };
 
 // Score ranking of timed games: the seats with the top score win (3 points in a tournament), the

@@ -1,9 +1,9 @@
 #pragma once
 // Small behaviours that scenes place as needed.
 
-#include <array>
-
 #include "engine/engine.h"
+
+#include <array>
 
 namespace pg {
 

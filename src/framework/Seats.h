@@ -26,10 +26,10 @@ constexpr int SeatOfName(std::string_view name) {
 }
 
 namespace keys {
-inline constexpr const char* PlayerNumers = "PlayerNumers";      // int: people playing, 1..4
-inline constexpr const char* NeedBot = "NeedBot";                // int: 1 = bots fill empty seats
-inline constexpr const char* GameMode = "GameMode";              // int: race variant 0 or 1
-inline constexpr const char* IsCups = "IsCups";                  // int: 1 = a tournament is running
+inline constexpr const char* PlayerNumers = "PlayerNumers";  // int: people playing, 1..4
+inline constexpr const char* NeedBot = "NeedBot";            // int: 1 = bots fill empty seats
+inline constexpr const char* GameMode = "GameMode";          // int: race variant 0 or 1
+inline constexpr const char* IsCups = "IsCups";              // int: 1 = a tournament is running
 inline constexpr const char* IsBigTournament = "IsBigTournament";
 inline constexpr const char* TournamentLevelCount = "TournamentLevelCount";
 inline constexpr const char* AudioCheck = "AudioCheck";          // int: 1 = muted

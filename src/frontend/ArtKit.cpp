@@ -132,7 +132,9 @@ namespace {
 constexpr float kWindowRadius = 16;
 }
 
-void WindowBg(Painter& p, Vec2 w, Color top, Color bottom) { p.GradientRoundedRect({0, 0}, w, kWindowRadius, top, bottom); }
+void WindowBg(Painter& p, Vec2 w, Color top, Color bottom) {
+  p.GradientRoundedRect({0, 0}, w, kWindowRadius, top, bottom);
+}
 
 void Card(Painter& p, const eng::ArtParams& a, Color accent, const CardScene& scene, std::string_view label) {
   Vec2 s = AbsSize(a);
@@ -149,7 +151,8 @@ void Card(Painter& p, const eng::ArtParams& a, Color accent, const CardScene& sc
     Padlock(p, {0, 0}, win.y * 0.42f);
   }
   // Glass glint across the window.
-  p.RoundedRect({-win.x * 0.2f, win.y * 0.5f - 12}, {win.x * 0.45f, 7}, 3.5f, Palette::White().WithAlpha(off ? 30 : 80));
+  p.RoundedRect({-win.x * 0.2f, win.y * 0.5f - 12}, {win.x * 0.45f, 7}, 3.5f,
+                Palette::White().WithAlpha(off ? 30 : 80));
   p.Pop();
   if (!label.empty()) {
     float plateY = (wc.y - win.y * 0.5f + face.y - s.y * 0.5f) * 0.5f;

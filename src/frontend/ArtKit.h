@@ -1,13 +1,13 @@
 #pragma once
 // Shared drawing helpers of the front end's art pieces (canvas units). Private to the folder.
 
+#include "engine/engine.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <functional>
 #include <string_view>
-
-#include "engine/engine.h"
 
 namespace pg::art {
 

@@ -1,10 +1,10 @@
 // The game cards of the menu: a chunky card in the game's colour with a little scene of the game
 // in its window; the caption sits on the plate below (a Text of the scene, so it can be translated).
-#include <cmath>
-#include <vector>
-
 #include "ArtKit.h"
 #include "FrontendArt.h"
+
+#include <cmath>
+#include <vector>
 
 namespace pg::art {
 namespace {
@@ -228,8 +228,7 @@ void RunScene(Painter& p, Vec2 w, float t) {
 
 void TankScene(Painter& p, Vec2 w, float t) {
   Bg(p, w, Color::Rgb(0xE9CF93), Color::Rgb(0xD3AD66));
-  for (int k = 0; k < 9; ++k)
-    p.Rect({-w.x * 0.3f + float(k) * 10, -w.y * 0.28f}, {5, 12}, Color::Rgb(0xB88E4E, 120));
+  for (int k = 0; k < 9; ++k) p.Rect({-w.x * 0.3f + float(k) * 10, -w.y * 0.28f}, {5, 12}, Color::Rgb(0xB88E4E, 120));
   const Vec2 walls[3] = {{0, w.y * 0.28f}, {0, -w.y * 0.26f}, {-w.x * 0.05f, 0}};
   for (int i = 0; i < 2; ++i) {
     p.RoundedRectShadow(walls[i], {w.x * 0.12f, 26}, 4, p.ScreenDir({0.3f, -1}) * 4, 6);
@@ -251,7 +250,10 @@ void TankScene(Painter& p, Vec2 w, float t) {
 void Ship(Painter& p, Vec2 c, float s, Color sail, bool facingRight, float t) {
   p.Push(Affine2::Translate(c) * Affine2::Rotate(0.06f * std::sin(t * 1.8f)) *
          Affine2::Scale(facingRight ? 1.0f : -1.0f, 1));
-  const Vec2 hull[5] = {{-s * 0.55f, s * 0.08f}, {s * 0.62f, s * 0.08f}, {s * 0.42f, -s * 0.22f}, {-s * 0.4f, -s * 0.22f},
+  const Vec2 hull[5] = {{-s * 0.55f, s * 0.08f},
+                        {s * 0.62f, s * 0.08f},
+                        {s * 0.42f, -s * 0.22f},
+                        {-s * 0.4f, -s * 0.22f},
                         {-s * 0.58f, -s * 0.02f}};
   p.OutlinedPolygon(hull, kWood, 3);
   p.Line({-s * 0.5f, -s * 0.05f}, {s * 0.5f, -s * 0.05f}, 3, kWood.Darker(0.3f));
@@ -390,15 +392,16 @@ void Hand(Painter& p, Vec2 wrist, Vec2 dir, float s, Color sleeve) {
   p.OutlinedLine(wrist - dir * (s * 1.6f), wrist, s * 0.7f, sleeve, 3);
   Vec2 palm = wrist + dir * (s * 0.45f);
   p.OutlinedCircle(palm, s * 0.48f, Palette::Skin(), 3);
-  for (int k = -1; k <= 1; ++k) p.OutlinedCircle(palm + dir * (s * 0.45f) + n * (float(k) * s * 0.26f), s * 0.15f,
-                                                 Palette::Skin(), 2);
+  for (int k = -1; k <= 1; ++k)
+    p.OutlinedCircle(palm + dir * (s * 0.45f) + n * (float(k) * s * 0.26f), s * 0.15f, Palette::Skin(), 2);
   p.OutlinedCircle(palm + n * (s * 0.5f), s * 0.15f, Palette::Skin(), 2);
 }
 
 void BoxScene(Painter& p, Vec2 w, float t) {
   Bg(p, w, Color::Rgb(0xFFC36B), Color::Rgb(0xFF8A5C));
   p.Pie({0, 0}, w.x, t * 0.4f, t * 0.4f + 0.5f, Palette::White().WithAlpha(50), Palette::White().WithAlpha(0));
-  p.Pie({0, 0}, w.x, t * 0.4f + kPi, t * 0.4f + kPi + 0.5f, Palette::White().WithAlpha(50), Palette::White().WithAlpha(0));
+  p.Pie({0, 0}, w.x, t * 0.4f + kPi, t * 0.4f + kPi + 0.5f, Palette::White().WithAlpha(50),
+        Palette::White().WithAlpha(0));
   float s = w.y * 0.42f;
   Vec2 box{0, -w.y * 0.08f};
   p.RoundedRectShadow(box, {s, s}, 6, p.ScreenDir({0.3f, -1}) * 6, 10);
@@ -447,8 +450,9 @@ void NinjaScene(Painter& p, Vec2 w, float t) {
   Vec2 star{w.x * 0.3f, -w.y * 0.02f};
   p.OutlinedStar(star, 18, 6, 4, Palette::Grey().Lighter(0.4f), 2.5f, kInk, t * 8);
   p.Circle(star, 4, kInk);
-  for (int k = 1; k <= 3; ++k) p.Line(star + Vec2{-float(k) * 12 - 8, 4.0f - float(k) * 3}, star + Vec2{-float(k) * 12, 4.0f - float(k) * 3}, 2.5f,
-                                      Palette::White().WithAlpha(uint8_t(200 - k * 50)));
+  for (int k = 1; k <= 3; ++k)
+    p.Line(star + Vec2{-float(k) * 12 - 8, 4.0f - float(k) * 3}, star + Vec2{-float(k) * 12, 4.0f - float(k) * 3}, 2.5f,
+           Palette::White().WithAlpha(uint8_t(200 - k * 50)));
 }
 
 void Chicken(Painter& p, Vec2 c, float s, float t) {
@@ -463,7 +467,8 @@ void Chicken(Painter& p, Vec2 c, float s, float t) {
   Vec2 head = c + Vec2{s * 0.22f, s * 0.38f};
   p.OutlinedCircle(head + Vec2{-s * 0.02f, s * 0.2f}, s * 0.09f, Color::Rgb(0xE8323C), 2);
   p.OutlinedCircle(head, s * 0.22f, Palette::White(), 3);
-  const Vec2 beak[3] = {head + Vec2{s * 0.18f, s * 0.04f}, head + Vec2{s * 0.36f, -s * 0.02f}, head + Vec2{s * 0.18f, -s * 0.09f}};
+  const Vec2 beak[3] = {head + Vec2{s * 0.18f, s * 0.04f}, head + Vec2{s * 0.36f, -s * 0.02f},
+                        head + Vec2{s * 0.18f, -s * 0.09f}};
   p.OutlinedPolygon(beak, Palette::Gold(), 2);
   p.OutlinedEllipse(head + Vec2{s * 0.12f, -s * 0.16f}, {s * 0.05f, s * 0.08f}, Color::Rgb(0xE8323C), 1.5f);
   p.Circle(head + Vec2{s * 0.06f, s * 0.05f}, s * 0.045f, kInk);
@@ -539,8 +544,9 @@ void Trophy(Painter& p, Vec2 c, float s, float t) {
     p.Ring(c + Vec2{side * s * 0.34f, s * 0.16f}, s * 0.12f, s * 0.12f + line * 2.6f, kInk);
     p.Ring(c + Vec2{side * s * 0.34f, s * 0.16f}, s * 0.12f + line * 0.6f, s * 0.12f + line * 2.0f, gold);
   }
-  const Vec2 cup[6] = {c + Vec2{-s * 0.36f, s * 0.36f}, c + Vec2{s * 0.36f, s * 0.36f}, c + Vec2{s * 0.3f, s * 0.02f},
-                       c + Vec2{s * 0.1f, -s * 0.16f}, c + Vec2{-s * 0.1f, -s * 0.16f}, c + Vec2{-s * 0.3f, s * 0.02f}};
+  const Vec2 cup[6] = {c + Vec2{-s * 0.36f, s * 0.36f}, c + Vec2{s * 0.36f, s * 0.36f},
+                       c + Vec2{s * 0.3f, s * 0.02f},   c + Vec2{s * 0.1f, -s * 0.16f},
+                       c + Vec2{-s * 0.1f, -s * 0.16f}, c + Vec2{-s * 0.3f, s * 0.02f}};
   p.OutlinedPolygon(cup, gold, line);
   p.OutlinedRoundedRect(c + Vec2{0, -s * 0.24f}, {s * 0.12f, s * 0.16f}, 2, Palette::GoldDark(), line);
   p.OutlinedRoundedRect(c + Vec2{0, -s * 0.36f}, {s * 0.46f, s * 0.12f}, 4, Palette::GoldDark(), line);
@@ -607,17 +613,21 @@ void TourBigScene(Painter& p, Vec2 w, float t) {
 
 void TourVSScene(Painter& p, Vec2 w, float t) {
   Bg(p, w, Color::Rgb(0xFF6A6A), Color::Rgb(0x4C7DFF));
-  const Vec2 split[4] = {{w.x * 0.12f, w.y * 0.5f - 1}, {w.x * 0.5f - 1, w.y * 0.5f - 1}, {w.x * 0.5f - 1, -w.y * 0.5f + 1},
+  const Vec2 split[4] = {{w.x * 0.12f, w.y * 0.5f - 1},
+                         {w.x * 0.5f - 1, w.y * 0.5f - 1},
+                         {w.x * 0.5f - 1, -w.y * 0.5f + 1},
                          {-w.x * 0.12f, -w.y * 0.5f + 1}};
   p.Polygon(split, SeatColors::Blue().WithAlpha(200));
-  const Vec2 other[4] = {{-w.x * 0.5f + 1, w.y * 0.5f - 1}, {w.x * 0.12f, w.y * 0.5f - 1}, {-w.x * 0.12f, -w.y * 0.5f + 1},
+  const Vec2 other[4] = {{-w.x * 0.5f + 1, w.y * 0.5f - 1},
+                         {w.x * 0.12f, w.y * 0.5f - 1},
+                         {-w.x * 0.12f, -w.y * 0.5f + 1},
                          {-w.x * 0.5f + 1, -w.y * 0.5f + 1}};
   p.Polygon(other, SeatColors::Red().WithAlpha(200));
   for (int i = 0; i < 4; ++i) {
     bool red = i < 2;
     float x = (red ? -1.0f : 1.0f) * w.x * (0.22f + 0.14f * float(i % 2));
-    Figure(p, {x, -w.y * 0.4f}, w.y * 0.5f, red ? (i ? SeatColors::Yellow() : SeatColors::Red())
-                                                 : (i == 2 ? SeatColors::Blue() : SeatColors::Green()),
+    Figure(p, {x, -w.y * 0.4f}, w.y * 0.5f,
+           red ? (i ? SeatColors::Yellow() : SeatColors::Red()) : (i == 2 ? SeatColors::Blue() : SeatColors::Green()),
            t * 4 + float(i));
   }
   const Vec2 bolt[6] = {{4, w.y * 0.36f}, {-12, -2}, {0, -2}, {-6, -w.y * 0.36f}, {14, 4}, {2, 4}};

@@ -1,6 +1,7 @@
 #include "FrontendHost.h"
 
 #include "OptionsIntro.h"
+
 #include "engine/engine.h"
 #include "framework/framework.h"
 #include "host/host.h"

@@ -1,9 +1,10 @@
 #include "GameLanguage.h"
 
-#include <algorithm>
-
 #include "LanguageTable.h"
+
 #include "framework/framework.h"
+
+#include <algorithm>
 
 namespace pg {
 using namespace eng;

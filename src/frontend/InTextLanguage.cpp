@@ -1,9 +1,10 @@
 #include "InTextLanguage.h"
 
-#include <array>
-
 #include "LanguageTable.h"
+
 #include "framework/framework.h"
+
+#include <array>
 
 namespace pg {
 using namespace eng;

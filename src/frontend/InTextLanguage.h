@@ -1,9 +1,9 @@
 #pragma once
 // A caption that carries its own translations and shows the one for the stored "Language".
 
-#include <string>
-
 #include "engine/engine.h"
+
+#include <string>
 
 namespace pg {
 

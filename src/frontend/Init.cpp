@@ -22,13 +22,14 @@ void Init::Start() {
   Ref<GameObject> owner(panel);
   // Both requests live on the panel, so they vanish with it when the next scene replaces this one.
   Tween::Delay(panel, kHold, [group, owner] {
-    Tween::Value(owner.get(), 1, 0, kFade,
-                 [group](float v) {
-                   if (CanvasGroup* g = group.get()) g->alpha = v;
-                 },
-                 [owner] {
-                   if (GameObject* o = owner.get()) o->SetActive(false);
-                 });
+    Tween::Value(
+        owner.get(), 1, 0, kFade,
+        [group](float v) {
+          if (CanvasGroup* g = group.get()) g->alpha = v;
+        },
+        [owner] {
+          if (GameObject* o = owner.get()) o->SetActive(false);
+        });
   });
   Tween::Delay(panel, kLoadAfter, [] {
     if (auto* s = SceneManager::Current()) s->LoadSceneAsync("Intro");

@@ -1,6 +1,7 @@
 #include "IntroLanguage.h"
 
 #include "DeviceLanguage.h"
+
 #include "framework/framework.h"
 
 namespace pg {

@@ -3,6 +3,7 @@
 // title and loading captions.
 
 #include "LanguageTable.h"
+
 #include "engine/engine.h"
 
 namespace pg {

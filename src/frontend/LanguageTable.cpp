@@ -18,7 +18,10 @@ bool Traditional(const LocaleCode& c) {
 
 // Plain "zh" counts as simplified: most devices that report no region or script use it.
 const LanguageRow kRows[] = {
-    {"Russian", "ИГРЫ ДЛЯ 1-4 ИГРОКОВ", "ЗАГРУЗКА...", [](const LocaleCode& c) { return Is(c, {"ru", "uk", "be"}); }},
+    {"Russian", "ИГРЫ ДЛЯ 1-4 ИГРОКОВ", "ЗАГРУЗКА...",
+     [](const LocaleCode& c) {
+       return Is(c, {"ru", "uk", "be"});
+     }},
     {"Spanish", "JUEGOS PARA 1-4 JUGADORES", "CARGANDO...", [](const LocaleCode& c) { return Is(c, {"es"}); }},
     {"Portuguese", "1-4 JOGOS DE JOGADOR", "CARREGANDO...", [](const LocaleCode& c) { return Is(c, {"pt"}); }},
     {"Turkish", "1-4 OYUNCU IÇIN OYUNLAR", "YÜKLENIYOR...", [](const LocaleCode& c) { return Is(c, {"tr"}); }},
@@ -43,9 +46,12 @@ LocaleCode LocaleCode::Parse(std::string_view code) {
     std::string piece(code.substr(0, cut));
     code = cut == std::string_view::npos ? std::string_view{} : code.substr(cut + 1);
     for (char& ch : piece) ch = char(std::tolower(static_cast<unsigned char>(ch)));
-    if (part++ == 0) out.language = piece;
-    else if (piece.size() == 4 && out.script.empty()) out.script = piece;
-    else if (out.region.empty() && (piece.size() == 2 || piece.size() == 3)) out.region = piece;
+    if (part++ == 0)
+      out.language = piece;
+    else if (piece.size() == 4 && out.script.empty())
+      out.script = piece;
+    else if (out.region.empty() && (piece.size() == 2 || piece.size() == 3))
+      out.region = piece;
   }
   return out;
 }

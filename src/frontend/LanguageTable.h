@@ -10,9 +10,9 @@
 namespace pg {
 
 // The eleven language names, in the order captions compare them with "Language".
-inline constexpr std::array<std::string_view, 11> kLanguageNames{
-    "Russian", "English", "Spanish", "Portuguese", "Turkish", "Japan",
-    "Korean",  "Deutsch", "French",  "ChinaS",     "ChinaT"};
+inline constexpr std::array<std::string_view, 11> kLanguageNames{"Russian", "English", "Spanish", "Portuguese",
+                                                                 "Turkish", "Japan",   "Korean",  "Deutsch",
+                                                                 "French",  "ChinaS",  "ChinaT"};
 
 // A device language code split into its parts, lower case: "zh-Hant_TW.UTF-8" gives language "zh",
 // script "hant", region "tw".

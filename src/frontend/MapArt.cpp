@@ -1,11 +1,11 @@
 // Map cards of the run, race and tank panels: a thumbnail of the map kind, different for each map
 // number (`value`), with the number on the plate.
+#include "ArtKit.h"
+#include "FrontendArt.h"
+
 #include <cmath>
 #include <string>
 #include <vector>
-
-#include "ArtKit.h"
-#include "FrontendArt.h"
 
 namespace pg::art {
 namespace {
@@ -52,8 +52,12 @@ std::vector<Vec2> TrackPath(int n, Vec2 half) {
 }
 
 void RaceMapScene(Painter& p, Vec2 w, float t, int n) {
-  const Color grounds[6] = {kGrass, Color::Rgb(0x7BC96F), Color::Rgb(0xE6C98A), Color::Rgb(0x9ED6E8),
-                            Color::Rgb(0x6AB04C), Color::Rgb(0xC8A2E0)};
+  const Color grounds[6] = {kGrass,
+                            Color::Rgb(0x7BC96F),
+                            Color::Rgb(0xE6C98A),
+                            Color::Rgb(0x9ED6E8),
+                            Color::Rgb(0x6AB04C),
+                            Color::Rgb(0xC8A2E0)};
   Color g = grounds[(n - 1) % 6];
   WindowBg(p, w, g.Lighter(0.1f), g.Darker(0.08f));
   for (int i = 0; i < 8; ++i)
@@ -190,8 +194,8 @@ struct MapDef {
   MapScene scene;
 };
 const MapDef kMaps[] = {
-    {"MapRace", Color::Rgb(0xE8505B), RaceMapScene},  {"MapRun", Color::Rgb(0x1FB5C9), RunMapScene},
-    {"MapTank", Color::Rgb(0x6F8F3A), TankMapScene},  {"MapDeath", Color::Rgb(0x7A5C8E), DeathMapScene},
+    {"MapRace", Color::Rgb(0xE8505B), RaceMapScene}, {"MapRun", Color::Rgb(0x1FB5C9), RunMapScene},
+    {"MapTank", Color::Rgb(0x6F8F3A), TankMapScene}, {"MapDeath", Color::Rgb(0x7A5C8E), DeathMapScene},
     {"MapFlag", Color::Rgb(0x3E7BD6), FlagMapScene},
 };
 
@@ -201,7 +205,8 @@ void RegisterMapArt(eng::ArtRegistry& r) {
   for (const MapDef& d : kMaps)
     r.Register(d.name, [d](Painter& p, const ArtParams& a) {
       int n = MapNumber(a);
-      Card(p, a, d.colour, [&](Painter& q, Vec2 w, float t) { d.scene(q, w, t, n); }, std::to_string(n));
+      Card(
+          p, a, d.colour, [&](Painter& q, Vec2 w, float t) { d.scene(q, w, t, n); }, std::to_string(n));
     });
 }
 

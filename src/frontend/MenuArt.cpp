@@ -1,10 +1,10 @@
 // The menu's backdrop, its choice buttons (player count, bots, modes, back) and the logos.
+#include "ArtKit.h"
+#include "FrontendArt.h"
+
 #include <cmath>
 #include <string>
 #include <vector>
-
-#include "ArtKit.h"
-#include "FrontendArt.h"
 
 namespace pg::art {
 namespace {
@@ -27,8 +27,8 @@ void MenuBackdrop(Painter& p, const ArtParams& a) {
   }
   p.RadialGradientCircle(sun, s.y * 0.7f, Color::Rgb(0xFFD9FF, 90), Color::Rgb(0xFFD9FF, 0));
   // Confetti drifting up and turning; it wraps round, so the screen never empties.
-  const Color colours[6] = {SeatColors::Red(), SeatColors::Blue(), SeatColors::Green(), SeatColors::Yellow(),
-                            Palette::Pink(), Palette::Orange()};
+  const Color colours[6] = {SeatColors::Red(),    SeatColors::Blue(), SeatColors::Green(),
+                            SeatColors::Yellow(), Palette::Pink(),    Palette::Orange()};
   const int n = 46;
   for (int i = 0; i < n; ++i) {
     float speed = Range(i, 1, 12, 34);
@@ -39,10 +39,18 @@ void MenuBackdrop(Painter& p, const ArtParams& a) {
     Color c = colours[i % 6].WithAlpha(uint8_t(Range(i, 7, 90, 170)));
     p.Push(Affine2::Translate(x, y) * Affine2::Rotate(spin));
     switch (i % 4) {
-      case 0: p.Circle({0, 0}, size * 0.5f, c); break;
-      case 1: p.RoundedRect({0, 0}, {size, size * 0.55f}, size * 0.15f, c); break;
-      case 2: p.Star({0, 0}, size * 0.6f, size * 0.28f, 5, c); break;
-      default: p.Ring({0, 0}, size * 0.3f, size * 0.5f, c); break;
+      case 0:
+        p.Circle({0, 0}, size * 0.5f, c);
+        break;
+      case 1:
+        p.RoundedRect({0, 0}, {size, size * 0.55f}, size * 0.15f, c);
+        break;
+      case 2:
+        p.Star({0, 0}, size * 0.6f, size * 0.28f, 5, c);
+        break;
+      default:
+        p.Ring({0, 0}, size * 0.3f, size * 0.5f, c);
+        break;
     }
     p.Pop();
   }
@@ -71,8 +79,7 @@ void PlayerCount(Painter& p, const ArtParams& a) {
   Vec2 face = Slab(p, s, std::min(s.x, s.y) * 0.16f, fill, a.variant, a.time);
   Vec2 plateC = face + Vec2{0, s.y * 0.12f};
   Vec2 plate{s.x * 0.8f, s.y * 0.5f};
-  p.OutlinedRoundedRect(plateC, plate, s.x * 0.1f, Palette::Cream(), std::max(3.0f, s.x * 0.015f),
-                        fill.Darker(0.45f));
+  p.OutlinedRoundedRect(plateC, plate, s.x * 0.1f, Palette::Cream(), std::max(3.0f, s.x * 0.015f), fill.Darker(0.45f));
   p.GradientRoundedRect(plateC + Vec2{0, -plate.y * 0.28f}, {plate.x * 0.9f, plate.y * 0.3f}, plate.y * 0.1f,
                         Palette::Cream(), Color::Rgb(0xF1DDB8));
   float h = std::min(plate.y * 0.8f, plate.x / (float(n) * 0.62f + 0.2f));
@@ -84,7 +91,8 @@ void PlayerCount(Painter& p, const ArtParams& a) {
     Figure(p, plateC + Vec2{x, -plate.y * 0.42f + bob}, h, body, a.time * 4 + float(i));
   }
   float size = s.y * 0.3f;
-  p.Text(std::to_string(n), face + Vec2{0, -s.y * 0.3f}, size, Caption(Palette::White(), fill.Darker(0.6f), size * 0.1f));
+  p.Text(std::to_string(n), face + Vec2{0, -s.y * 0.3f}, size,
+         Caption(Palette::White(), fill.Darker(0.6f), size * 0.1f));
 }
 
 // Bots or not: value 1 shows a robot joining, 0 a robot crossed out.
@@ -172,7 +180,8 @@ void HomeLogo(Painter& p, const ArtParams& a) {
   p.RadialGradientCircle({0, 0}, R * 0.66f, Palette::Gold().Lighter(0.45f), Palette::GoldDark());
   p.Ring({0, 0}, R * 0.66f, R * 0.7f, Palette::GoldDark().Darker(0.2f));
   float size = R * 0.62f;
-  p.Text("1-4", {0, -R * 0.02f}, size, Caption(Palette::White(), Palette::GoldDark().Darker(0.45f), size * 0.1f), R * 1.1f);
+  p.Text("1-4", {0, -R * 0.02f}, size, Caption(Palette::White(), Palette::GoldDark().Darker(0.45f), size * 0.1f),
+         R * 1.1f);
   p.Pop();
   const float xs[4] = {-2.05f, -1.3f, 1.3f, 2.05f};
   const int seats[4] = {0, 2, 1, 3};

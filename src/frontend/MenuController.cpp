@@ -1,17 +1,27 @@
 #include "MenuController.h"
 
 #include "FrontendHost.h"
+
 #include "framework/framework.h"
 
 namespace pg {
 using namespace eng;
 
 namespace {
-constexpr const char* kSessionKeys[] = {
-    keys::NeedBot,          keys::PlayerNumers,     keys::GameMode,         kPlayerCountKeys[0],
-    kPlayerCountKeys[1],    kPlayerCountKeys[2],    kPlayerCountKeys[3],    kNewCountKeys[0],
-    kNewCountKeys[1],       kNewCountKeys[2],       kNewCountKeys[3],       keys::IsBigTournament,
-    keys::TournamentLevelCount, keys::IsCups};
+constexpr const char* kSessionKeys[] = {keys::NeedBot,
+                                        keys::PlayerNumers,
+                                        keys::GameMode,
+                                        kPlayerCountKeys[0],
+                                        kPlayerCountKeys[1],
+                                        kPlayerCountKeys[2],
+                                        kPlayerCountKeys[3],
+                                        kNewCountKeys[0],
+                                        kNewCountKeys[1],
+                                        kNewCountKeys[2],
+                                        kNewCountKeys[3],
+                                        keys::IsBigTournament,
+                                        keys::TournamentLevelCount,
+                                        keys::IsCups};
 
 constexpr int kGameList = 0, kPlayerCount = 1, kTournamentTypes = 5;
 // The TankMaps list each tank mode shows: battle maps, deathmatch maps, flag maps (the scene keeps

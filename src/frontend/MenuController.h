@@ -3,12 +3,12 @@
 // of people, bots, map or race mode, tournament type), writes the answers into the settings store
 // and loads the chosen game by name. Every button is one of the operations below.
 
+#include "engine/engine.h"
+
 #include <array>
 #include <span>
 #include <string>
 #include <vector>
-
-#include "engine/engine.h"
 
 namespace pg {
 

@@ -2,9 +2,9 @@
 // While the panel this sits on is shown, the buttons of the listed groups take no clicks and no
 // focus, so keyboard and pointer stay on the panel.
 
-#include <vector>
-
 #include "engine/engine.h"
+
+#include <vector>
 
 namespace pg {
 

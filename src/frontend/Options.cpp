@@ -1,6 +1,7 @@
 #include "Options.h"
 
 #include "OptionsIntro.h"
+
 #include "host/host.h"
 
 namespace pg {
@@ -14,10 +15,14 @@ void Options::Awake() {
     eng::Log::Warn(gameObject().Path(), "Options: no OptionsIntro; the switches keep their scene looks");
     return;
   }
-  if (intro->AudioCheck == 0) Swap(SoundButtonOn, SoundButtonOff);
-  else if (intro->AudioCheck == 1) Swap(SoundButtonOff, SoundButtonOn);
-  if (intro->VibrationCheck == 0) Swap(VButtonOn, VButtonOff);
-  else if (intro->VibrationCheck == 1) Swap(VButtonOff, VButtonOn);
+  if (intro->AudioCheck == 0)
+    Swap(SoundButtonOn, SoundButtonOff);
+  else if (intro->AudioCheck == 1)
+    Swap(SoundButtonOff, SoundButtonOn);
+  if (intro->VibrationCheck == 0)
+    Swap(VButtonOn, VButtonOff);
+  else if (intro->VibrationCheck == 1)
+    Swap(VButtonOff, VButtonOn);
 }
 
 void Options::OpenOption() {

@@ -8,7 +8,7 @@ namespace pg {
 
 class Options : public eng::Behaviour {
  public:
-  eng::Ref<eng::GameObject> OptionsPanel;                 // the card, hidden until opened
+  eng::Ref<eng::GameObject> OptionsPanel;                   // the card, hidden until opened
   eng::Ref<eng::GameObject> SoundButtonOn, SoundButtonOff;  // the sound switch's two looks
   eng::Ref<eng::GameObject> VButtonOn, VButtonOff;          // the vibration switch's two looks
   eng::ClipRef ButtonSound, ButtonBackSound, OpenOptionsSound;

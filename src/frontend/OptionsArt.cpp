@@ -1,10 +1,10 @@
 #include "OptionsArt.h"
 
+#include "engine/engine.h"
+
 #include <algorithm>
 #include <cmath>
 #include <vector>
-
-#include "engine/engine.h"
 
 namespace pg {
 namespace {
@@ -56,8 +56,8 @@ void Cross(Painter& p, const Ink& k, Vec2 c, float half, float width, Color own)
 }
 
 void Speaker(Painter& p, const Ink& k, Vec2 at) {
-  std::vector<Vec2> body{{-0.19f, 0.11f}, {-0.04f, 0.11f}, {0.15f, 0.29f},  {0.15f, -0.29f},
-                         {-0.04f, -0.11f}, {-0.19f, -0.11f}};
+  std::vector<Vec2> body{{-0.19f, 0.11f}, {-0.04f, 0.11f},  {0.15f, 0.29f},
+                         {0.15f, -0.29f}, {-0.04f, -0.11f}, {-0.19f, -0.11f}};
   for (Vec2& v : body) v += at;
   Fill(p, k, body, k.main);
 }
@@ -89,8 +89,7 @@ void Vibrate(Painter& p, const Ink& k) {
       float x = side * (0.285f + 0.115f * float(ring)), h = ring == 0 ? 0.2f : 0.12f, amp = 0.03f;
       std::vector<Vec2> zig;
       const int n = 4;
-      for (int i = 0; i <= n; ++i)
-        zig.push_back({x + (i % 2 ? amp : -amp) * side, -h + 2 * h * float(i) / float(n)});
+      for (int i = 0; i <= n; ++i) zig.push_back({x + (i % 2 ? amp : -amp) * side, -h + 2 * h * float(i) / float(n)});
       Stroke(p, k, zig, 0.045f, k.main);
     }
   }

@@ -1,10 +1,10 @@
 #include "OptionsIntro.h"
 
-#include <functional>
-#include <utility>
-
 #include "framework/framework.h"
 #include "host/host.h"
+
+#include <functional>
+#include <utility>
 
 namespace pg {
 namespace {
@@ -69,8 +69,10 @@ void OptionsIntro::Awake() {
   root->dontDestroyOnLoad = true;
   AudioCheck = eng::PlayerPrefs::GetInt(keys::AudioCheck);
   VibrationCheck = eng::PlayerPrefs::GetInt(keys::VibrationCheck);
-  if (AudioCheck == 1) SetVolume(0);
-  else if (AudioCheck == 0) SetVolume(1);
+  if (AudioCheck == 1)
+    SetVolume(0);
+  else if (AudioCheck == 0)
+    SetVolume(1);
   InstallHooks();
 }
 

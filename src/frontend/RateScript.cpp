@@ -2,6 +2,7 @@
 
 #include "FrontendHost.h"
 #include "StorePage.h"
+
 #include "framework/framework.h"
 
 namespace pg {

@@ -3,9 +3,9 @@
 // and rate-or-no-thanks afterwards ("RandomCount" remembers the first showing). The panel is made
 // visible by the scene (ShowIfSetting), never by this.
 
-#include <vector>
-
 #include "engine/engine.h"
+
+#include <vector>
 
 namespace pg {
 

@@ -2,10 +2,10 @@
 // Greys out the button on its object when none of its game's scenes is in the scene catalogue yet,
 // so the game cannot be chosen (its captions below dim too).
 
+#include "engine/engine.h"
+
 #include <string>
 #include <vector>
-
-#include "engine/engine.h"
 
 namespace pg {
 

@@ -2,9 +2,9 @@
 // Shows an object when its scene starts if an integer setting holds a value (the rate prompt when
 // "RateCount" is 2).
 
-#include <string>
-
 #include "engine/engine.h"
+
+#include <string>
 
 namespace pg {
 

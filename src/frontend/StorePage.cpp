@@ -1,8 +1,8 @@
 #include "StorePage.h"
 
-#include <SDL.h>
-
 #include "engine/engine.h"
+
+#include <SDL.h>
 
 namespace pg {
 using namespace eng;

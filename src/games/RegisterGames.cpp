@@ -1,6 +1,5 @@
-#include "games.h"
-
 #include "arena/sumo/sumo.h"
+#include "games.h"
 #include "track/race/race.h"
 
 namespace pg {

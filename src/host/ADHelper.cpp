@@ -39,8 +39,13 @@ void ADHelper::ShowVideo(const std::string& id, std::function<void()> success, s
     return;
   }
   s->ShowVideo(
-      id, [success = std::move(success)](const std::string&) { if (success) success(); },
-      [fail = std::move(fail)](const std::string&) { if (fail) fail(); });
+      id,
+      [success = std::move(success)](const std::string&) {
+        if (success) success();
+      },
+      [fail = std::move(fail)](const std::string&) {
+        if (fail) fail();
+      });
 }
 
 void ADHelper::ShowBanner() {

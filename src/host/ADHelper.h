@@ -2,13 +2,13 @@
 // The static face of the host services: each call goes to SDKManager::Instance() (doing nothing,
 // or answering the default, while there is none) with the few rules of its own below.
 
-#include <functional>
-#include <optional>
-#include <string>
+#include "GameAnalyticsType.h"
 
 #include <nlohmann/json.hpp>
 
-#include "GameAnalyticsType.h"
+#include <functional>
+#include <optional>
+#include <string>
 
 namespace pg {
 

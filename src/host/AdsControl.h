@@ -2,9 +2,9 @@
 // The ads face the game calls: the bottom banner and the paced interstitial of each game over.
 // One instance lives across scene loads; a later copy removes itself.
 
-#include <string>
-
 #include "engine/engine.h"
+
+#include <string>
 
 namespace pg {
 

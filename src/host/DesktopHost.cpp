@@ -1,9 +1,9 @@
 #include "DesktopHost.h"
 
+#include "engine/engine.h"
+
 #include <algorithm>
 #include <array>
-
-#include "engine/engine.h"
 
 namespace pg {
 namespace {
@@ -99,9 +99,12 @@ HostResult DesktopHost::Call(std::string_view method, std::vector<HostArg> args)
     return HostResult::Done();
   }
   switch (it->answer) {
-    case Method::False: return HostResult::Of(false);
-    case Method::Text: return HostResult::Of(std::string(it->text));
-    case Method::Nothing: break;
+    case Method::False:
+      return HostResult::Of(false);
+    case Method::Text:
+      return HostResult::Of(std::string(it->text));
+    case Method::Nothing:
+      break;
   }
   return HostResult::Done();
 }

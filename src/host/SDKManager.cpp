@@ -1,9 +1,9 @@
 #include "SDKManager.h"
 
+#include "DesktopHost.h"
+
 #include <cctype>
 #include <charconv>
-
-#include "DesktopHost.h"
 
 namespace pg {
 namespace {
@@ -35,8 +35,10 @@ bool SDKManager::ReceiveFromHost(std::string_view object, std::string_view metho
     DebugLog("host message " + std::string(method) + " for \"" + std::string(object) + "\": no such bridge object");
     return false;
   }
-  if (method == "OnShowVideoSuccessed") s->OnShowVideoSuccessed(id);
-  else if (method == "OnShowVideoFailed") s->OnShowVideoFailed(id);
+  if (method == "OnShowVideoSuccessed")
+    s->OnShowVideoSuccessed(id);
+  else if (method == "OnShowVideoFailed")
+    s->OnShowVideoFailed(id);
   else {
     DebugLog("host message " + std::string(method) + ": the bridge has no such method");
     return false;

@@ -3,14 +3,15 @@
 // object; guarded calls log a failure to the "host" topic and return the operation's default.
 // One instance lives across scene loads; a later copy removes itself.
 
+#include "HostBridge.h"
+
+#include "engine/engine.h"
+
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "HostBridge.h"
-#include "engine/engine.h"
 
 namespace pg {
 

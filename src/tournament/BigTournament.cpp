@@ -1,6 +1,7 @@
 #include "BigTournament.h"
 
 #include "TournamentRules.h"
+
 #include "framework/Seats.h"
 
 namespace pg {

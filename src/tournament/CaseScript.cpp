@@ -1,6 +1,7 @@
 #include "CaseScript.h"
 
 #include "RandomLevel.h"
+
 #include "framework/framework.h"
 
 namespace pg {

@@ -16,7 +16,8 @@ void ChoseButtonScript::MyButton() {
   }
   if (panel->GameCount >= panel->Capacity() || panel->IsEnd) return;
   if (!IsVS) {
-    if (IsRace) MyLevelName = "RaceMap" + std::to_string(Random::Range(1, 7));
+    if (IsRace)
+      MyLevelName = "RaceMap" + std::to_string(Random::Range(1, 7));
     else if (IsRun) {
       static const char* const runs[] = {"SampleScene", "RunMap2", "RunMap3", "RunMap4"};
       MyLevelName = runs[Random::Range(0, 4)];

@@ -2,18 +2,18 @@
 // A game button of the big or two-team panel: each press adds its game as the next pick and shows
 // the pick's number on the button.
 
-#include <string>
-
 #include "BigTournament.h"
 #include "VsTournamentScript.h"
+
+#include <string>
 
 namespace pg {
 
 class ChoseButtonScript : public eng::Behaviour {
  public:
   // Scene fields.
-  std::string MyLevelName;             // the scene this button adds (race, run, tank buttons draw one)
-  eng::Ref<eng::Text> Mytext;          // the pick number
+  std::string MyLevelName;     // the scene this button adds (race, run, tank buttons draw one)
+  eng::Ref<eng::Text> Mytext;  // the pick number
   eng::Ref<BigTournament> BT;
   eng::Ref<VsTournamentScript> VSScript;
   bool IsVS = false, IsRace = false, IsRun = false, IsTanks = false;

@@ -1,8 +1,8 @@
 #include "FloatingLabel.h"
 
-#include <algorithm>
-
 #include "engine/ui/ui.h"
+
+#include <algorithm>
 
 namespace pg {
 using namespace eng;

@@ -1,6 +1,7 @@
 #include "PickPanel.h"
 
 #include "TournamentRules.h"
+
 #include "framework/framework.h"
 
 namespace pg {

@@ -2,11 +2,11 @@
 // A tournament panel on which players tap games in playing order: once it holds all its picks it
 // writes the schedule and starts match 1. The big (five picks) and two-team (three) panels.
 
-#include <string>
-#include <vector>
-
 #include "engine/engine.h"
 #include "engine/ui/ui.h"
+
+#include <string>
+#include <vector>
 
 namespace pg {
 
@@ -18,7 +18,7 @@ class PickPanel : public eng::Behaviour {
   eng::Ref<eng::Text> MessageText;  // shown when match 1 cannot start
 
   // State.
-  int GameCount = 0;                  // picks so far
+  int GameCount = 0;                   // picks so far
   std::vector<std::string> Levelname;  // the picks, in playing order
   bool IsEnd = false;
 

@@ -1,9 +1,9 @@
 #include "RandomLevel.h"
 
-#include <algorithm>
-
 #include "RandomLevelTanks.h"
 #include "TournamentRules.h"
+
+#include <algorithm>
 
 namespace pg {
 using namespace eng;
@@ -21,8 +21,8 @@ std::vector<std::string> TableScenes(bool tanks) {
     for (int i = 1; i <= 8; ++i) out.push_back("TankMap" + std::to_string(i));
     return out;
   }
-  out = {"Bumpercar", "BoxGame", "ColorDash", "SampleScene", "RunMap2", "RunMap3", "RunMap4", "Sumo",
-         "SeaBattle", "Ghost",     "Ninja",     "ChikkenGame", "BankGame", "BomberGame"};
+  out = {"Bumpercar", "BoxGame",   "ColorDash", "SampleScene", "RunMap2",     "RunMap3",  "RunMap4",
+         "Sumo",      "SeaBattle", "Ghost",     "Ninja",       "ChikkenGame", "BankGame", "BomberGame"};
   for (int i = 1; i <= 6; ++i) out.push_back("TankMap" + std::to_string(i));
   for (int i = 1; i <= 6; ++i) out.push_back("RaceMap" + std::to_string(i));
   return out;
@@ -73,13 +73,16 @@ std::string RandomLevel::SlotName(const Ref<GameObject>& slot) const {
 }
 
 void RandomLevel::Start() {
-  if (LevelSprite.empty()) Log::Warn("tournament", gameObject().Path() + ": no pictures; drawing over the table");
+  if (LevelSprite.empty())
+    Log::Warn("tournament", gameObject().Path() + ": no pictures; drawing over the table");
   else if (int(LevelSprite.size()) != TournamentRules::DrawRows(Tanks()))
     Log::Warn("tournament", gameObject().Path() + ": " + std::to_string(LevelSprite.size()) +
                                 " pictures for a table of " + std::to_string(TournamentRules::DrawRows(Tanks())));
   ApplyDraw(Random::Range(0, Pictures()));
-  if (IsLevel2) Invoke("GetNewLevel", 1);
-  else if (IsLevel3) Invoke("GetNewLevel", 2);
+  if (IsLevel2)
+    Invoke("GetNewLevel", 1);
+  else if (IsLevel3)
+    Invoke("GetNewLevel", 2);
   else if (KeepToBuild(Tanks()) && !InBuild(LevelName)) {
     int row = LevelNum;
     LevelName = DrawDistinct(Tanks(), {}, &row);

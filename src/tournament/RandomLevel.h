@@ -2,11 +2,11 @@
 // One slot of the random tournament's reveal: draws a row of the mixed table, shows its picture
 // while spinning, and settles on a scene that the earlier slots did not take.
 
-#include <string>
-#include <vector>
-
 #include "engine/engine.h"
 #include "engine/ui/ui.h"
+
+#include <string>
+#include <vector>
 
 namespace pg {
 

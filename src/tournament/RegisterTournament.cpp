@@ -1,6 +1,7 @@
 #include "TournamentArt.h"
-#include "framework/framework.h"
 #include "tournament.h"
+
+#include "framework/framework.h"
 
 namespace pg {
 using namespace eng;

@@ -83,8 +83,8 @@ void Scoreboard::Reveal(const std::vector<int>& positions, int points, int entry
         // Spawned beside the total under the same parent, so it sits where the total is drawn.
         GameObject& at = total->gameObject();
         Transform* parent = at.transform.parent();
-        GameObject* label = World::Current()->Instantiate(FloatingText, at.transform.position(), at.transform.rotation(),
-                                                          parent ? &parent->gameObject() : nullptr);
+        GameObject* label = World::Current()->Instantiate(
+            FloatingText, at.transform.position(), at.transform.rotation(), parent ? &parent->gameObject() : nullptr);
         if (label) {
           label->transform.localPosition = at.transform.localPosition;
           if (auto* mine = at.GetComponent<UIRect>())

@@ -2,13 +2,14 @@
 // What the two tournament scoreboards share: the seat displays, the reveal of one display's
 // points, the crowning, the hand-over to the next match and the way back to the menu.
 
+#include "TournamentRules.h"
+
+#include "engine/engine.h"
+#include "engine/ui/ui.h"
+
 #include <array>
 #include <string>
 #include <vector>
-
-#include "TournamentRules.h"
-#include "engine/engine.h"
-#include "engine/ui/ui.h"
 
 namespace pg {
 
@@ -19,10 +20,10 @@ class Scoreboard : public eng::Behaviour {
   std::array<eng::Ref<eng::Text>, kSeats> CountText;
   std::array<eng::Ref<eng::GameObject>, kSeats> BlackLight, Stars, PlusObj, Confetti;
   std::array<eng::Ref<eng::Animator>, kSeats> Anim;
-  eng::Prefab FloatingText;          // spawned at a total with "+N" in its child text
+  eng::Prefab FloatingText;  // spawned at a total with "+N" in its child text
   eng::Ref<eng::GameObject> ButtonMenu;
-  eng::Ref<eng::Text> MessageText;   // shown when the tournament cannot go on
-  eng::Ref<eng::Text> RoundText;     // "Round 2 of 3"
+  eng::Ref<eng::Text> MessageText;  // shown when the tournament cannot go on
+  eng::Ref<eng::Text> RoundText;    // "Round 2 of 3"
   eng::Ref<eng::AudioSource> Source;
   eng::ClipRef CountPlusSound, LuserSound, WinnerSound, ButtonSound;
 

@@ -2,12 +2,12 @@
 // card, the burst behind earned points, the backdrop and the reveal slot frame.
 #include "TournamentArt.h"
 
+#include "engine/engine.h"
+
 #include <algorithm>
 #include <cmath>
 #include <string_view>
 #include <vector>
-
-#include "engine/engine.h"
 
 namespace pg {
 namespace {
@@ -23,13 +23,13 @@ Color TintOr(const ArtParams& a, Color c) { return a.tint.a == 0 ? c : a.tint; }
 
 // How the character stands in this clip at this moment.
 struct Pose {
-  float lift = 0;               // body raised, in body heights
-  float tilt = 0;               // radians
-  float sx = 1, sy = 1;         // squash and stretch
+  float lift = 0;                    // body raised, in body heights
+  float tilt = 0;                    // radians
+  float sx = 1, sy = 1;              // squash and stretch
   float armL = -0.5f, armR = -0.5f;  // arm angle from straight down (radians, outward positive)
-  int mood = 0;                 // 0 calm, 1 happy, -1 sad
-  float headDrop = 0;           // head lowered (sad)
-  float headTurn = 0;           // eyes shifted sideways
+  int mood = 0;                      // 0 calm, 1 happy, -1 sad
+  float headDrop = 0;                // head lowered (sad)
+  float headTurn = 0;                // eyes shifted sideways
   bool tears = false, cloud = false, crown = false, sparkles = false;
 };
 
@@ -112,13 +112,16 @@ void Arm(Painter& p, Vec2 shoulder, float angle, float side, Color body, float l
 
 void Crown(Painter& p, Vec2 c, float w, float line) {
   const float h = w * 0.62f;
-  std::vector<Vec2> pts = {{c.x - w / 2, c.y},           {c.x + w / 2, c.y},           {c.x + w / 2, c.y + h},
-                           {c.x + w * 0.25f, c.y + h * 0.55f}, {c.x, c.y + h * 1.05f}, {c.x - w * 0.25f, c.y + h * 0.55f},
+  std::vector<Vec2> pts = {{c.x - w / 2, c.y},     {c.x + w / 2, c.y},
+                           {c.x + w / 2, c.y + h}, {c.x + w * 0.25f, c.y + h * 0.55f},
+                           {c.x, c.y + h * 1.05f}, {c.x - w * 0.25f, c.y + h * 0.55f},
                            {c.x - w / 2, c.y + h}};
   p.OutlinedPolygon(pts, Palette::Gold(), line);
   p.Rect({c.x, c.y + h * 0.12f}, {w - line, h * 0.16f}, Palette::GoldDark());
-  for (float x : {-0.25f, 0.0f, 0.25f}) p.OutlinedCircle({c.x + w * x, c.y + h * 0.12f}, w * 0.055f, SeatColors::Red(), line * 0.6f);
-  p.Line({c.x - w * 0.3f, c.y + h * 0.45f}, {c.x - w * 0.36f, c.y + h * 0.78f}, line * 0.9f, Palette::White().WithAlpha(150));
+  for (float x : {-0.25f, 0.0f, 0.25f})
+    p.OutlinedCircle({c.x + w * x, c.y + h * 0.12f}, w * 0.055f, SeatColors::Red(), line * 0.6f);
+  p.Line({c.x - w * 0.3f, c.y + h * 0.45f}, {c.x - w * 0.36f, c.y + h * 0.78f}, line * 0.9f,
+         Palette::White().WithAlpha(150));
 }
 
 // A round, cheerful figure in the seat colour, about 1 unit tall (scaled to size.y).
@@ -134,8 +137,7 @@ void Character(Painter& p, const ArtParams& a) {
 
   p.Push(Affine2::Translate(0, -0.42f + pose.lift) * Affine2::Rotate(pose.tilt) * Affine2::Scale(pose.sx, pose.sy));
   // Feet, then arms behind the body, then the body.
-  for (float side : {-1.0f, 1.0f})
-    p.OutlinedEllipse({0.12f * side, 0.03f}, {0.09f, 0.05f}, body.Darker(0.3f), line);
+  for (float side : {-1.0f, 1.0f}) p.OutlinedEllipse({0.12f * side, 0.03f}, {0.09f, 0.05f}, body.Darker(0.3f), line);
   Vec2 origin{0, 0.36f};
   Arm(p, origin + Vec2{-0.24f, 0.0f}, pose.armL, -1, body, line);
   Arm(p, origin + Vec2{0.24f, 0.0f}, pose.armR, 1, body, line);
@@ -155,7 +157,8 @@ void Character(Painter& p, const ArtParams& a) {
       p.Line(eye + Vec2{-0.035f, 0}, eye + Vec2{0.035f, 0}, 0.018f, Palette::Outline());
     } else {
       p.OutlinedCircle(eye, 0.048f, Palette::White(), line * 0.8f);
-      p.Circle(eye + Vec2{0.006f * side + pose.headTurn * 0.015f, pose.mood < 0 ? -0.012f : 0}, 0.025f, Palette::Outline());
+      p.Circle(eye + Vec2{0.006f * side + pose.headTurn * 0.015f, pose.mood < 0 ? -0.012f : 0}, 0.025f,
+               Palette::Outline());
       p.Circle(eye + Vec2{0.012f, 0.014f}, 0.009f, Palette::White());
       if (pose.mood < 0)  // droopy lids
         p.Line(eye + Vec2{-0.05f * side, 0.05f}, eye + Vec2{0.04f * side, 0.03f}, 0.02f, Palette::Outline());

@@ -1,12 +1,13 @@
 #include "TournamentLauncher.h"
 
-#include <sstream>
-#include <vector>
-
 #include "RandomLevel.h"
 #include "TournamentRules.h"
+
 #include "engine/engine.h"
 #include "framework/framework.h"
+
+#include <sstream>
+#include <vector>
 
 namespace pg {
 using namespace eng;

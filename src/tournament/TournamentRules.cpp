@@ -1,8 +1,8 @@
 #include "TournamentRules.h"
 
-#include <algorithm>
-
 #include "engine/engine.h"
+
+#include <algorithm>
 
 namespace pg {
 namespace {
@@ -16,28 +16,43 @@ int TournamentRules::DrawRows(bool tanks) { return tanks ? 8 : 13; }
 std::string TournamentRules::DrawScene(int row, bool tanks) {
   if (tanks) return row >= 0 && row < 8 ? Numbered("TankMap", row + 1) : std::string();
   switch (row) {
-    case 0: return "Bumpercar";
-    case 1: return "BoxGame";
-    case 2: return "ColorDash";
-    case 3: return kRunMaps[eng::Random::Range(0, 4)];
+    case 0:
+      return "Bumpercar";
+    case 1:
+      return "BoxGame";
+    case 2:
+      return "ColorDash";
+    case 3:
+      return kRunMaps[eng::Random::Range(0, 4)];
     // The mixed draw leaves out tank maps 7 and 8.
-    case 4: return Numbered("TankMap", eng::Random::Range(1, 7));
-    case 5: return Numbered("RaceMap", eng::Random::Range(1, 7));
-    case 6: return "Sumo";
-    case 7: return "SeaBattle";
-    case 8: return "Ghost";
-    case 9: return "Ninja";
-    case 10: return "ChikkenGame";
-    case 11: return "BankGame";
-    case 12: return "BomberGame";
-    default: return {};
+    case 4:
+      return Numbered("TankMap", eng::Random::Range(1, 7));
+    case 5:
+      return Numbered("RaceMap", eng::Random::Range(1, 7));
+    case 6:
+      return "Sumo";
+    case 7:
+      return "SeaBattle";
+    case 8:
+      return "Ghost";
+    case 9:
+      return "Ninja";
+    case 10:
+      return "ChikkenGame";
+    case 11:
+      return "BankGame";
+    case 12:
+      return "BomberGame";
+    default:
+      return {};
   }
 }
 
 TournamentRules::Step TournamentRules::AfterReveal(int seat, int playerNumers, int needBot) {
   const bool bots = needBot == 1;
   switch (seat) {
-    case 0: return {"BlueOn", 2};
+    case 0:
+      return {"BlueOn", 2};
     case 1:
       if (playerNumers == 2 && !bots) return {"EndTournament", 2.5f};
       if (playerNumers >= 1 && playerNumers <= 4) return {"GreenOn", 2};
@@ -48,29 +63,41 @@ TournamentRules::Step TournamentRules::AfterReveal(int seat, int playerNumers, i
       if (playerNumers == 1 || playerNumers == 4 || ((playerNumers == 2 || playerNumers == 3) && bots))
         return {"YellowOn", 2};
       return {"EndTournament", 2.5f};
-    case 3: return {"EndTournament", 2.5f};
-    default: return {};
+    case 3:
+      return {"EndTournament", 2.5f};
+    default:
+      return {};
   }
 }
 
 TournamentRules::Advance TournamentRules::AfterMatch(int matchJustPlayed, int isBigTournament) {
   const bool big = isBigTournament == 1;
   switch (matchJustPlayed) {
-    case 1: return {Advance::Load, 1, 2};
-    case 2: return {Advance::Load, 2, 3};
-    case 3: return big ? Advance{Advance::Load, 3, 4} : Advance{Advance::Final, 0, 0};
-    case 4: return big ? Advance{Advance::Load, 4, 5} : Advance{};
-    case 5: return big ? Advance{Advance::Final, 0, 0} : Advance{};
-    default: return {};
+    case 1:
+      return {Advance::Load, 1, 2};
+    case 2:
+      return {Advance::Load, 2, 3};
+    case 3:
+      return big ? Advance{Advance::Load, 3, 4} : Advance{Advance::Final, 0, 0};
+    case 4:
+      return big ? Advance{Advance::Load, 4, 5} : Advance{};
+    case 5:
+      return big ? Advance{Advance::Final, 0, 0} : Advance{};
+    default:
+      return {};
   }
 }
 
 TournamentRules::Advance TournamentRules::AfterMatchVS(int matchJustPlayed) {
   switch (matchJustPlayed) {
-    case 1: return {Advance::Load, 1, 2};
-    case 2: return {Advance::Load, 2, 3};
-    case 3: return {Advance::Final, 0, 0};
-    default: return {};
+    case 1:
+      return {Advance::Load, 1, 2};
+    case 2:
+      return {Advance::Load, 2, 3};
+    case 3:
+      return {Advance::Final, 0, 0};
+    default:
+      return {};
   }
 }
 

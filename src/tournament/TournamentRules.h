@@ -2,10 +2,10 @@
 // The fixed rules of tournaments, free of scenes: the draw tables, the scoreboard's reveal chain,
 // what follows each scored match, and who is crowned.
 
+#include "framework/Seats.h"
+
 #include <array>
 #include <string>
-
-#include "framework/Seats.h"
 
 namespace pg {
 

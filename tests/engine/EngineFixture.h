@@ -3,6 +3,8 @@
 // stepped deterministically at 1/60 s. Probe is a behaviour that writes every hook it gets to one
 // shared trace, so tests can check what ran and in which order.
 
+#include "engine/sim/sim.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,8 +12,6 @@
 #include <functional>
 #include <string>
 #include <vector>
-
-#include "engine/sim/sim.h"
 
 #ifndef PG_TEST_ASSET_DIR
 #define PG_TEST_ASSET_DIR ""
@@ -76,8 +76,14 @@ class Probe : public Behaviour {
   void LateUpdate() override { Hook("LateUpdate", onLateUpdate); }
   void OnDisable() override { Hook("OnDisable", onDisable); }
   void OnDestroy() override { Hook("OnDestroy", onDestroy); }
-  void Ping() { ++pings; Hook("Ping", onPing); }
-  void Pong() { ++pongs; Hook("Pong", onPong); }
+  void Ping() {
+    ++pings;
+    Hook("Ping", onPing);
+  }
+  void Pong() {
+    ++pongs;
+    Hook("Pong", onPong);
+  }
 
   void OnCollisionEnter2D(const Collision2D& c) override {
     if (!entered) firstEnter = c;

@@ -1,9 +1,10 @@
 // The shared match lifecycle, played through the sumo scene (the reference elimination game).
 
-#include <gtest/gtest.h>
-
 #include "GameFixture.h"
+
 #include "framework/framework.h"
+
+#include <gtest/gtest.h>
 
 namespace pg {
 namespace {

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "framework/framework.h"
+
+#include <gtest/gtest.h>
 
 namespace pg {
 namespace {
@@ -12,12 +12,10 @@ struct ActivationCase {
 
 TEST(MatchRules, SeatActivationFollowsPlayersAndBots) {
   const ActivationCase cases[] = {
-      {1, 0, {1, 1, 1, 1}, {0, 1, 1, 1}}, {1, 1, {1, 1, 1, 1}, {0, 1, 1, 1}},
-      {2, 1, {1, 1, 1, 1}, {0, 0, 1, 1}}, {2, 0, {1, 1, 0, 0}, {0, 0, 0, 0}},
-      {2, 7, {1, 1, 0, 0}, {0, 0, 0, 0}}, {3, 1, {1, 1, 1, 1}, {0, 0, 0, 1}},
-      {3, 0, {1, 1, 1, 0}, {0, 0, 0, 0}}, {4, 0, {1, 1, 1, 1}, {0, 0, 0, 0}},
-      {4, 1, {1, 1, 1, 1}, {0, 0, 0, 0}}, {0, 1, {0, 0, 0, 0}, {0, 0, 0, 0}},
-      {5, 0, {0, 0, 0, 0}, {0, 0, 0, 0}}, {-1, 1, {0, 0, 0, 0}, {0, 0, 0, 0}},
+      {1, 0, {1, 1, 1, 1}, {0, 1, 1, 1}}, {1, 1, {1, 1, 1, 1}, {0, 1, 1, 1}}, {2, 1, {1, 1, 1, 1}, {0, 0, 1, 1}},
+      {2, 0, {1, 1, 0, 0}, {0, 0, 0, 0}}, {2, 7, {1, 1, 0, 0}, {0, 0, 0, 0}}, {3, 1, {1, 1, 1, 1}, {0, 0, 0, 1}},
+      {3, 0, {1, 1, 1, 0}, {0, 0, 0, 0}}, {4, 0, {1, 1, 1, 1}, {0, 0, 0, 0}}, {4, 1, {1, 1, 1, 1}, {0, 0, 0, 0}},
+      {0, 1, {0, 0, 0, 0}, {0, 0, 0, 0}}, {5, 0, {0, 0, 0, 0}, {0, 0, 0, 0}}, {-1, 1, {0, 0, 0, 0}, {0, 0, 0, 0}},
   };
   for (const auto& c : cases) {
     SeatSetup s = SeatActivation(c.players, c.needBot);
@@ -36,23 +34,38 @@ struct ElimCase {
 
 TEST(MatchRules, EliminationPointsByPositionAndSeatsInPlay) {
   const ElimCase cases[] = {
-      {"four seats score 0, 1, 2", 1, 0, {"PlayerBlue", "PlayerGreen", "PlayerYellow"}, {1, 0, 0, 0},
+      {"four seats score 0, 1, 2",
+       1,
+       0,
+       {"PlayerBlue", "PlayerGreen", "PlayerYellow"},
+       {1, 0, 0, 0},
        {{1, 0}, {2, 1}, {3, 2}}},
-      {"three people with bots count as four", 3, 1, {"PlayerYellow", "PlayerRed", "PlayerGreen"}, {0, 1, 0, 0},
+      {"three people with bots count as four",
+       3,
+       1,
+       {"PlayerYellow", "PlayerRed", "PlayerGreen"},
+       {0, 1, 0, 0},
        {{3, 0}, {0, 1}, {2, 2}}},
       {"two seats score only the first out, Red or Blue", 2, 0, {"PlayerBlue", "PlayerRed"}, {1, 0, 0, 0}, {{1, 0}}},
       {"two seats ignore other colours", 2, 0, {"PlayerGreen"}, {0, 0, 0, 0}, {}},
       {"three seats score 0 then 2", 3, 0, {"PlayerGreen", "PlayerRed"}, {0, 1, 0, 0}, {{2, 0}, {0, 2}}},
       {"three seats never look for Yellow", 3, 0, {"PlayerYellow", "PlayerRed"}, {0, 0, 0, 0}, {{0, 2}}},
-      {"the winner keeps its 3 points though knocked out too", 4, 0,
-       {"PlayerRed", "PlayerBlue", "PlayerGreen"}, {0, 0, 1, 0}, {{0, 0}, {1, 1}}},
+      {"the winner keeps its 3 points though knocked out too",
+       4,
+       0,
+       {"PlayerRed", "PlayerBlue", "PlayerGreen"},
+       {0, 0, 1, 0},
+       {{0, 0}, {1, 1}}},
       {"unknown names and short lists are skipped", 4, 0, {"Ghost"}, {0, 0, 0, 0}, {}},
       {"no seats in play score nothing", 0, 0, {"PlayerRed"}, {0, 0, 0, 0}, {}},
-      {"positions past the table are not scored", 4, 0, {"PlayerRed", "PlayerBlue", "PlayerGreen", "PlayerYellow"},
-       {0, 0, 0, 0}, {{0, 0}, {1, 1}, {2, 2}}},
+      {"positions past the table are not scored",
+       4,
+       0,
+       {"PlayerRed", "PlayerBlue", "PlayerGreen", "PlayerYellow"},
+       {0, 0, 0, 0},
+       {{0, 0}, {1, 1}, {2, 2}}},
   };
-  for (const auto& c : cases)
-    EXPECT_EQ(EliminationPoints(c.players, c.needBot, c.names, c.winner), c.writes) << c.what;
+  for (const auto& c : cases) EXPECT_EQ(EliminationPoints(c.players, c.needBot, c.names, c.winner), c.writes) << c.what;
 }
 
 struct RankCase {
@@ -70,8 +83,12 @@ TEST(MatchRules, ScoreRankingOfTimedGames) {
       {"shared top both win", {7, 7, 2, 0}, 4, {1, 1, 0, 0}, {{0, 3}, {1, 3}, {2, 1}, {3, 0}}, false},
       {"three seats 3/2/0", {1, 4, 2, 0}, 3, {0, 1, 0, 0}, {{1, 3}, {2, 2}, {0, 0}}, false},
       {"two seats 3/0", {0, 2, 0, 0}, 2, {0, 1, 0, 0}, {{1, 3}, {0, 0}}, false},
-      {"tie below the top: the first seat takes both places", {9, 4, 4, 1}, 4, {1, 0, 0, 0},
-       {{0, 3}, {1, 2}, {1, 1}, {3, 0}}, false},
+      {"tie below the top: the first seat takes both places",
+       {9, 4, 4, 1},
+       4,
+       {1, 0, 0, 0},
+       {{0, 3}, {1, 2}, {1, 1}, {3, 0}},
+       false},
       {"all zero is a draw with zeros written", {0, 0, 0, 0}, 4, {0, 0, 0, 0}, {{0, 0}, {1, 0}, {2, 0}, {3, 0}}, true},
       {"other participant counts score only the winners", {3, 1, 0, 0}, 1, {1, 0, 0, 0}, {{0, 3}}, false},
   };
@@ -87,8 +104,8 @@ TEST(MatchRules, ScoreRankingOfTimedGames) {
 }
 
 TEST(MatchRules, TimerShowsMinutesAndCutSeconds) {
-  const std::pair<float, const char*> cases[] = {
-      {60, "01:00"}, {59.99f, "00:59"}, {120, "02:00"}, {85, "01:25"}, {0.4f, "00:00"}, {-3, "00:00"}, {40, "00:40"}};
+  const std::pair<float, const char*> cases[] = {{60, "01:00"},   {59.99f, "00:59"}, {120, "02:00"}, {85, "01:25"},
+                                                 {0.4f, "00:00"}, {-3, "00:00"},     {40, "00:40"}};
   for (auto& [s, text] : cases) EXPECT_EQ(FormatTimer(s), text) << s;
 }
 

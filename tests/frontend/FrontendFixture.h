@@ -2,16 +2,17 @@
 // Shared pieces of the front end's tests: a recorder of the services the menu calls (banner,
 // interstitial, selection haptic) and a headless run of the real menu scene.
 
+#include "GameFixture.h"
+
+#include "framework/framework.h"
+#include "frontend/frontend.h"
+#include "host/host.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 #include <vector>
-
-#include "GameFixture.h"
-#include "frontend/frontend.h"
-#include "framework/framework.h"
-#include "host/host.h"
 
 namespace pgtest {
 

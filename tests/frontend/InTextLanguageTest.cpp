@@ -1,9 +1,9 @@
 // Captions that follow the stored language, their translations in the scenes, and GameLanguage.
+#include "FrontendFixture.h"
+
 #include <algorithm>
 #include <array>
 #include <cctype>
-
-#include "FrontendFixture.h"
 
 namespace {
 using pgtest::GameRun;
@@ -21,9 +21,9 @@ Caption MakeCaption(GameRun& run, const std::string& start = "scene text") {
   auto* t = o->AddComponent<eng::Text>();
   t->text = start;
   auto* tr = o->AddComponent<pg::InTextLanguage>();
-  std::array<std::string*, 11> fields{&tr->Russian, &tr->English, &tr->Spanish, &tr->Portuguese, &tr->Turkish,
-                                      &tr->Japan,   &tr->Korean,  &tr->Deutsch, &tr->French,     &tr->ChinaS,
-                                      &tr->ChinaT};
+  std::array<std::string*, 11> fields{&tr->Russian, &tr->English, &tr->Spanish, &tr->Portuguese,
+                                      &tr->Turkish, &tr->Japan,   &tr->Korean,  &tr->Deutsch,
+                                      &tr->French,  &tr->ChinaS,  &tr->ChinaT};
   for (size_t i = 0; i < fields.size(); ++i) *fields[i] = "T" + std::to_string(i);
   return {o, t, tr};
 }
@@ -136,8 +136,7 @@ TEST(SceneCaptions, EveryWordedCaptionIsTranslated) {
       if (!o) continue;
       for (auto* tr : o->GetComponents<pg::InTextLanguage>()) {
         eng::Text* label = tr->LangText ? tr->LangText.get() : o->GetComponent<eng::Text>();
-        for (auto name : pg::kLanguageNames)
-          EXPECT_FALSE(tr->For(name)->empty()) << o->Path() << " " << name;
+        for (auto name : pg::kLanguageNames) EXPECT_FALSE(tr->For(name)->empty()) << o->Path() << " " << name;
         if (label) {
           covered.push_back(label);
           EXPECT_EQ(label->text, tr->English) << o->Path();
@@ -159,8 +158,8 @@ TEST(GameLanguage, EnablesTheLabelOfTheStoredLanguage) {
     const char* stored;
     int shown;  // 0 ru, 1 en, 2 cn, -1 unchanged
   };
-  const Case cases[] = {{"ru_RU", 0}, {"Russian", 0}, {"en_US", 1}, {"English", 1}, {"cn_CN", 2}, {"ChinaS", 2},
-                        {"ChinaT", 2}, {"Deutsch", 1}, {"Korean", 1}, {"", -1},     {"xx_XX", -1}};
+  const Case cases[] = {{"ru_RU", 0},  {"Russian", 0}, {"en_US", 1},  {"English", 1}, {"cn_CN", 2}, {"ChinaS", 2},
+                        {"ChinaT", 2}, {"Deutsch", 1}, {"Korean", 1}, {"", -1},       {"xx_XX", -1}};
   for (const Case& c : cases) {
     GameRun run;
     if (*c.stored) run.store().SetString("Language", c.stored);

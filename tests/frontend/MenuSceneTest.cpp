@@ -1,17 +1,27 @@
 // The menu scene as a whole: the session reset, games that cannot be played yet, clicking and
 // keyboard navigation into a match, and every panel's back button.
-#include <nlohmann/json.hpp>
-
 #include "FrontendFixture.h"
+
+#include <nlohmann/json.hpp>
 
 namespace {
 using pgtest::MenuRun;
 
 TEST(MenuScene, DeletesTheSessionKeysInOrderAndKeepsTheRest) {
-  const std::vector<std::string> expected{
-      "NeedBot",       "PlayerNumers",   "GameMode",         "RedPlayerCount",      "BluePlayerCount",
-      "GreenPlayerCount", "YellowPlayerCount", "RedNewCount", "BlueNewCount", "GreenNewCount",
-      "YellowNewCount", "IsBigTournament", "TournamentLevelCount", "IsCups"};
+  const std::vector<std::string> expected{"NeedBot",
+                                          "PlayerNumers",
+                                          "GameMode",
+                                          "RedPlayerCount",
+                                          "BluePlayerCount",
+                                          "GreenPlayerCount",
+                                          "YellowPlayerCount",
+                                          "RedNewCount",
+                                          "BlueNewCount",
+                                          "GreenNewCount",
+                                          "YellowNewCount",
+                                          "IsBigTournament",
+                                          "TournamentLevelCount",
+                                          "IsCups"};
   auto keys = pg::MenuController::SessionKeys();
   EXPECT_EQ(std::vector<std::string>(keys.begin(), keys.end()), expected);
 

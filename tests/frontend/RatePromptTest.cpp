@@ -1,8 +1,8 @@
 // The rate prompt across launches on one settings file: counting, the first showing with the later
 // button, the repeat showing with the no-thanks button, and the end of the cycle.
-#include <filesystem>
-
 #include "FrontendFixture.h"
+
+#include <filesystem>
 
 namespace {
 using pgtest::MenuRun;
@@ -21,8 +21,8 @@ TEST(CheckRate, CountsLaunchesUpToTwoAndStopsAtThree) {
 class RateLaunches : public testing::Test {
  protected:
   void SetUp() override {
-    path_ = testing::TempDir() + "/rate_prompt_" +
-            testing::UnitTest::GetInstance()->current_test_info()->name() + ".db";
+    path_ =
+        testing::TempDir() + "/rate_prompt_" + testing::UnitTest::GetInstance()->current_test_info()->name() + ".db";
     std::filesystem::remove(path_);
   }
   void TearDown() override {

@@ -4,19 +4,38 @@
 namespace {
 
 TEST(StorePage, PackageNames) {
-  const std::pair<const char*, bool> cases[] = {
-      {"com.partygames.onescreen", true}, {"a.b", true}, {"Com.Party_Games.x9", true}, {"com.a_.b1_", true},
-      {"", false}, {"com", false}, {".com.a", false}, {"com..a", false}, {"com.a.", false}, {"1com.a", false},
-      {"com.1a", false}, {"com._a", false}, {"com.a-b", false}, {"com.a b", false}, {"com.a;rm", false},
-      {"com.a/../b", false}, {"com.a&x=1", false}, {"com.ä.b", false}, {"com.a\n.b", false}};
+  const std::pair<const char*, bool> cases[] = {{"com.partygames.onescreen", true},
+                                                {"a.b", true},
+                                                {"Com.Party_Games.x9", true},
+                                                {"com.a_.b1_", true},
+                                                {"", false},
+                                                {"com", false},
+                                                {".com.a", false},
+                                                {"com..a", false},
+                                                {"com.a.", false},
+                                                {"1com.a", false},
+                                                {"com.1a", false},
+                                                {"com._a", false},
+                                                {"com.a-b", false},
+                                                {"com.a b", false},
+                                                {"com.a;rm", false},
+                                                {"com.a/../b", false},
+                                                {"com.a&x=1", false},
+                                                {"com.ä.b", false},
+                                                {"com.a\n.b", false}};
   for (auto [id, ok] : cases) EXPECT_EQ(pg::StorePage::IsPackageName(id), ok) << id;
 }
 
 TEST(StorePage, PagePrefixes) {
-  const std::pair<const char*, bool> cases[] = {
-      {"market://details?id=", true},      {"https://store.example/app?id=", true}, {"http://x/?id=", true},
-      {"javascript:alert(1)//", false},   {"file:///etc/", false},                 {"https://a b/?id=", false},
-      {"https://x/?id=\"", false},         {"", false},                             {"market:", false}};
+  const std::pair<const char*, bool> cases[] = {{"market://details?id=", true},
+                                                {"https://store.example/app?id=", true},
+                                                {"http://x/?id=", true},
+                                                {"javascript:alert(1)//", false},
+                                                {"file:///etc/", false},
+                                                {"https://a b/?id=", false},
+                                                {"https://x/?id=\"", false},
+                                                {"", false},
+                                                {"market:", false}};
   for (auto [prefix, ok] : cases) EXPECT_EQ(pg::StorePage::IsPagePrefix(prefix), ok) << prefix;
 }
 

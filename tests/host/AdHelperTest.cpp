@@ -51,7 +51,8 @@ TEST_F(AdHelperTest, ForwardsWithItsOwnRules) {
   EXPECT_EQ(successes, 1);
   pg::SDKManager::isAndroid = true;
   host->answers["isShowAdButton"] = HostResult::Of(true);
-  ADHelper::ShowVideo("5", [&] { ++successes; }, [&] { ++failures; });
+  ADHelper::ShowVideo(
+      "5", [&] { ++successes; }, [&] { ++failures; });
   sdk->OnShowVideoFailed("5");
   EXPECT_EQ(failures, 1);
   // Without a failure callback a failed video is simply ignored.

@@ -1,8 +1,7 @@
-#include <unistd.h>
+#include "HostFixture.h"
 
 #include <filesystem>
-
-#include "HostFixture.h"
+#include <unistd.h>
 
 namespace pgtest {
 namespace {

@@ -1,6 +1,6 @@
-#include <functional>
-
 #include "HostFixture.h"
+
+#include <functional>
 
 namespace pgtest {
 namespace {
@@ -37,10 +37,13 @@ const std::vector<CallCase>& EveryOperation() {
       {"IsShowPrivacyPolicy", [](SDKManager& s) { s.IsShowPrivacyPolicy(); }, {"isShowPrivacyPolicy()"}},
       {"IsShowFeedback", [](SDKManager& s) { s.IsShowFeedback(); }, {"isShowFeedback()"}},
       {"ShowFeedback", [](SDKManager& s) { s.ShowFeedback(); }, {"showFeedback()"}},
-      {"OnEventAnalytics", [](SDKManager& s) { s.OnEventAnalytics("key", "value"); },
+      {"OnEventAnalytics",
+       [](SDKManager& s) { s.OnEventAnalytics("key", "value"); },
        {"onEventAnalytics(\"key\", \"value\")"}},
       {"Vibrate", [](SDKManager& s) { s.Vibrate(60); }, {"vibrateShort(60)"}},
-      {"CancelVirate", [](SDKManager& s) { s.CancelVirate(); }, {"getSystemService(\"vibrator\")", "vibrator.cancel()"}},
+      {"CancelVirate",
+       [](SDKManager& s) { s.CancelVirate(); },
+       {"getSystemService(\"vibrator\")", "vibrator.cancel()"}},
       {"ShowFloatIconAd", [](SDKManager& s) { s.ShowFloatIconAd(); }, {"showFloatIconAd()"}},
       {"CloseFloatIconAd", [](SDKManager& s) { s.CloseFloatIconAd(); }, {"closeFloatIconAd()"}},
       {"GetSDKConfig", [](SDKManager& s) { s.GetSDKConfig(); }, {"getSDKConf()"}},
@@ -217,7 +220,8 @@ TEST_F(BridgeTest, AVideoTheHostRefusesOrCannotBeAskedFor) {
 TEST_F(BridgeTest, ACallbackMayAskForTheNextVideo) {
   host->answers["isShowAdButton"] = HostResult::Of(true);
   VideoLog v;
-  sdk->ShowVideo("1", [&](const std::string&) { sdk->ShowVideo("2", v.Note("next ok"), nullptr); }, nullptr);
+  sdk->ShowVideo(
+      "1", [&](const std::string&) { sdk->ShowVideo("2", v.Note("next ok"), nullptr); }, nullptr);
   sdk->OnShowVideoSuccessed("1");
   ASSERT_TRUE(sdk->ON_VIDEO_SUCCESSED);
   sdk->OnShowVideoSuccessed("2");

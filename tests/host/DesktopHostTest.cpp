@@ -31,10 +31,10 @@ TEST_F(DesktopHostTest, AnswersEveryQueryWithTheDefaultWithoutLoggingAFailure) {
   });
   EXPECT_EQ(log.find("failed"), std::string::npos) << log;
   // Every call shows with its arguments.
-  for (const char* line : {"desktop host: isShowMode()", "desktop host: showBannerAd(\"BOTTOM\")",
-                           "desktop host: showInterstitialAd(2)", "desktop host: vibrateShort(60)",
-                           "desktop host: onEventAnalytics(\"level_pass_count\", \"0072\")",
-                           "desktop host: vibrator cancel()"})
+  for (const char* line :
+       {"desktop host: isShowMode()", "desktop host: showBannerAd(\"BOTTOM\")", "desktop host: showInterstitialAd(2)",
+        "desktop host: vibrateShort(60)", "desktop host: onEventAnalytics(\"level_pass_count\", \"0072\")",
+        "desktop host: vibrator cancel()"})
     EXPECT_NE(log.find(line), std::string::npos) << line << "\n" << log;
 }
 

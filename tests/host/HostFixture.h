@@ -2,10 +2,11 @@
 // A world with one live bridge attached to a recording host. Android-only calls are on unless a
 // test turns them off; everything the bridge changes globally is put back afterwards.
 
-#include <gtest/gtest.h>
-
 #include "RecordingHost.h"
+
 #include "engine/EngineFixture.h"
+
+#include <gtest/gtest.h>
 
 namespace pgtest {
 

@@ -3,13 +3,13 @@
 // (by result or by throwing). "getSystemService" hands back a child recorder whose calls land in
 // the same list, prefixed "vibrator.".
 
+#include "host/host.h"
+
 #include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
-
-#include "host/host.h"
 
 namespace pgtest {
 

@@ -1,9 +1,10 @@
 // Whole sumo matches, headless, for every seat set-up: each must end consistently.
 
-#include <gtest/gtest.h>
-
 #include "GameFixture.h"
+
 #include "framework/framework.h"
+
+#include <gtest/gtest.h>
 
 namespace pg {
 namespace {

@@ -1,8 +1,8 @@
 #include "GameFixture.h"
 
-#include <cstdio>
-
 #include "Registration.h"
+
+#include <cstdio>
 
 namespace pgtest {
 
@@ -17,8 +17,10 @@ GameRun::GameRun(uint64_t seed, const std::string& settings) {
   o.seed = seed;
   engine_ = std::make_unique<eng::Engine>(o);
   std::string error;
-  if (!engine_->Init(error)) std::fprintf(stderr, "engine did not start: %s\n", error.c_str());
-  else InstallServices(*engine_);  // as the program does
+  if (!engine_->Init(error))
+    std::fprintf(stderr, "engine did not start: %s\n", error.c_str());
+  else
+    InstallServices(*engine_);  // as the program does
 }
 
 GameRun::~GameRun() = default;

@@ -2,11 +2,11 @@
 // A headless engine on the project's own assets with an in-memory store, for scene and game tests
 // and benchmarks: open a scene, write settings, step frames or seconds, read what happened.
 
+#include "engine/engine.h"
+
 #include <functional>
 #include <memory>
 #include <string>
-
-#include "engine/engine.h"
 
 namespace pgtest {
 

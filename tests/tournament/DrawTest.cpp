@@ -1,12 +1,13 @@
 // Drawing a tournament in a running engine: the random slots, the reveal and the pick panels.
 
+#include "GameFixture.h"
+
+#include "framework/framework.h"
+#include "tournament/tournament.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
-
-#include "GameFixture.h"
-#include "framework/framework.h"
-#include "tournament/tournament.h"
 
 namespace pg {
 namespace {
@@ -34,9 +35,7 @@ struct Reveal {
     reveal->ScrollSound = {"Step1"};
     reveal->OpenSound = {"Pickup"};
   }
-  std::vector<std::string> names() const {
-    return {slots[0]->LevelName, slots[1]->LevelName, slots[2]->LevelName};
-  }
+  std::vector<std::string> names() const { return {slots[0]->LevelName, slots[1]->LevelName, slots[2]->LevelName}; }
 };
 
 bool InBuild(pgtest::GameRun& run, const std::string& s) { return run.engine().scenes().IndexOf(s) >= 0; }
@@ -135,8 +134,10 @@ struct Picks {
       auto* s = b->AddComponent<ChoseButtonScript>();
       s->MyLevelName = g;
       s->IsVS = vs;
-      if constexpr (std::is_same_v<Panel, BigTournament>) s->BT = typed;
-      else s->VSScript = typed;
+      if constexpr (std::is_same_v<Panel, BigTournament>)
+        s->BT = typed;
+      else
+        s->VSScript = typed;
       labels.push_back(b->AddComponent<eng::Text>());
       s->Mytext = labels.back();
       buttons.push_back(s);

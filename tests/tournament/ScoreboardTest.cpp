@@ -1,10 +1,11 @@
 // The scoreboard scenes, headless: the reveal chain, the totals, the next match and the crowning.
 
-#include <gtest/gtest.h>
-
 #include "GameFixture.h"
+
 #include "framework/framework.h"
 #include "tournament/tournament.h"
+
+#include <gtest/gtest.h>
 
 namespace pg {
 namespace {
@@ -105,8 +106,8 @@ TEST(Scoreboard, NextMatchOrFinalForThreeAndFiveMatches) {
     int levelCount, big;
     bool final;
     std::string next;
-  } cases[] = {{1, 0, false, "RaceMap3"}, {2, 0, true, ""}, {2, 1, false, "Sumo"}, {3, 1, false, "RaceMap1"},
-               {4, 1, true, ""}};
+  } cases[] = {
+      {1, 0, false, "RaceMap3"}, {2, 0, true, ""}, {2, 1, false, "Sumo"}, {3, 1, false, "RaceMap1"}, {4, 1, true, ""}};
   for (auto& c : cases) {
     pgtest::GameRun run(1);
     Session s;

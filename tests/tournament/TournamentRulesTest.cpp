@@ -1,11 +1,11 @@
 // The fixed tables of tournaments: draw rows, the reveal chain, what follows a match, crowning.
 
+#include "engine/engine.h"
+#include "tournament/tournament.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
-
-#include "engine/engine.h"
-#include "tournament/tournament.h"
 
 namespace pg {
 namespace {
@@ -28,8 +28,8 @@ TEST(DrawTable, MapRowsDrawOnlyTheirMaps) {
 }
 
 TEST(DrawTable, FixedRowsAndTheTankTable) {
-  const char* mixed[] = {"Bumpercar", "BoxGame",    "ColorDash", nullptr,     nullptr,    nullptr,     "Sumo",
-                         "SeaBattle", "Ghost",      "Ninja",     "ChikkenGame", "BankGame", "BomberGame"};
+  const char* mixed[] = {"Bumpercar", "BoxGame", "ColorDash", nullptr,       nullptr,    nullptr,     "Sumo",
+                         "SeaBattle", "Ghost",   "Ninja",     "ChikkenGame", "BankGame", "BomberGame"};
   ASSERT_EQ(TournamentRules::DrawRows(false), 13);
   for (int i = 0; i < 13; ++i)
     if (mixed[i]) {
@@ -48,9 +48,19 @@ TEST(RevealChain, EverySeatCountAndBotAnswer) {
     int players, bots;
     int seatsRevealed;
   } cases[] = {
-      {1, 0, 4}, {1, 1, 4}, {2, 0, 2}, {2, 1, 4}, {3, 0, 3}, {3, 1, 4}, {4, 0, 4}, {4, 1, 4},
+      {1, 0, 4},
+      {1, 1, 4},
+      {2, 0, 2},
+      {2, 1, 4},
+      {3, 0, 3},
+      {3, 1, 4},
+      {4, 0, 4},
+      {4, 1, 4},
       // Seat counts the menu never writes still end the board after Blue.
-      {0, 0, 2}, {0, 1, 2}, {5, 1, 2}, {-1, 0, 2},
+      {0, 0, 2},
+      {0, 1, 2},
+      {5, 1, 2},
+      {-1, 0, 2},
   };
   const char* on[] = {"RedOn", "BlueOn", "GreenOn", "YellowOn"};
   for (auto& c : cases) {
@@ -80,8 +90,8 @@ TEST(AfterMatch, ThreeAndFiveMatchSchedules) {
     A::Kind kind;
     int store, slot;
   } cases[] = {
-      {1, 0, A::Load, 1, 2}, {2, 0, A::Load, 2, 3}, {3, 0, A::Final, 0, 0}, {4, 0, A::Nothing, 0, 0},
-      {1, 1, A::Load, 1, 2}, {2, 1, A::Load, 2, 3}, {3, 1, A::Load, 3, 4}, {4, 1, A::Load, 4, 5},
+      {1, 0, A::Load, 1, 2},  {2, 0, A::Load, 2, 3},    {3, 0, A::Final, 0, 0},   {4, 0, A::Nothing, 0, 0},
+      {1, 1, A::Load, 1, 2},  {2, 1, A::Load, 2, 3},    {3, 1, A::Load, 3, 4},    {4, 1, A::Load, 4, 5},
       {5, 1, A::Final, 0, 0}, {6, 1, A::Nothing, 0, 0}, {0, 0, A::Nothing, 0, 0},
   };
   for (auto& c : cases) {

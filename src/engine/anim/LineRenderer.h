@@ -1,10 +1,10 @@
 #pragma once
 // A polyline through points (world space, or local with useWorldSpace false).
 
-#include <vector>
-
 #include "ColorCodec.h"
 #include "Renderer2D.h"
+
+#include <vector>
 
 namespace eng {
 
@@ -26,9 +26,9 @@ class LineRenderer : public Renderer2D {
 // A filled triangle mesh set from code (generated water, terrain).
 class MeshRenderer : public Renderer2D {
  public:
-  std::vector<Vec2> vertices;        // local units
-  std::vector<int> triangles;        // index triples
-  std::vector<Color> colors;         // per vertex; empty = `color`
+  std::vector<Vec2> vertices;  // local units
+  std::vector<int> triangles;  // index triples
+  std::vector<Color> colors;   // per vertex; empty = `color`
   Color color{255, 255, 255, 255};
   void Draw(DrawContext& ctx) override;
 };

@@ -1,10 +1,10 @@
 #pragma once
 // Simple particles: Emit(n) throws n dots from the object's position; they fly, fall, shrink and fade.
 
-#include <vector>
-
 #include "ColorCodec.h"
 #include "Renderer2D.h"
+
+#include <vector>
 
 namespace eng {
 
@@ -16,10 +16,10 @@ class ParticleSystem : public Renderer2D {
   float endSize = 0.02f;
   float minSpeed = 1, maxSpeed = 3;
   float minLifetime = 0.4f, maxLifetime = 0.8f;
-  float gravity = 0;        // world units per second squared, along -y
+  float gravity = 0;  // world units per second squared, along -y
   float spreadDegrees = 360;
   float directionDegrees = 90;
-  int emitOnStart = 0;      // a burst when the object starts
+  int emitOnStart = 0;  // a burst when the object starts
 
   void Emit(int count);
   int aliveCount() const { return int(particles_.size()); }

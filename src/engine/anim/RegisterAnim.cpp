@@ -4,7 +4,9 @@ namespace eng {
 
 void RegisterAnimTypes() {
   auto& r = TypeRegistry::Get();
-  r.Register<Camera>("Camera").Field("orthographicSize", &Camera::orthographicSize).Field("backgroundColor", &Camera::backgroundColor);
+  r.Register<Camera>("Camera")
+      .Field("orthographicSize", &Camera::orthographicSize)
+      .Field("backgroundColor", &Camera::backgroundColor);
   r.Register<Animator>("Animator").Field("defaultClip", &Animator::defaultClip).Field("speed", &Animator::speed);
   r.Register<ArtRenderer>("ArtRenderer")
       .Field("art", &ArtRenderer::art)

@@ -9,8 +9,8 @@ namespace eng {
 
 struct DrawContext {
   Painter& painter;
-  float time;        // game time, for ambient motion
-  bool onCanvas;     // canvas units (reference pixels) instead of world units
+  float time;     // game time, for ambient motion
+  bool onCanvas;  // canvas units (reference pixels) instead of world units
 };
 
 class Renderer2D : public Behaviour {

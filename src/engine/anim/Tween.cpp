@@ -25,7 +25,8 @@ void Tween::Delay(GameObject* owner, float seconds, std::function<void()> done, 
 void Tween::Value(GameObject* owner, float from, float to, float seconds, std::function<void(float)> apply,
                   std::function<void()> done, bool realtime) {
   if (!owner) return;
-  Items().push_back({owner->handle(), from, to, std::max(0.0f, seconds), 0, realtime, std::move(apply), std::move(done)});
+  Items().push_back(
+      {owner->handle(), from, to, std::max(0.0f, seconds), 0, realtime, std::move(apply), std::move(done)});
   if (Items().back().apply) Items().back().apply(from);
 }
 

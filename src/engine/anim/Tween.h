@@ -1,10 +1,10 @@
 #pragma once
 // Tweens: waits, value fades and callbacks that belong to an object and vanish with it.
 
+#include "engine/core/core.h"
+
 #include <functional>
 #include <vector>
-
-#include "engine/core/core.h"
 
 namespace eng {
 

@@ -1,15 +1,15 @@
 #pragma once
 // What the engine owns for sound: the clip library, the mixer, a backend and a record of plays.
 
+#include "engine/audio/AudioBackend.h"
+#include "engine/audio/ClipLibrary.h"
+#include "engine/audio/Mixer.h"
+
 #include <memory>
 #include <set>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "engine/audio/AudioBackend.h"
-#include "engine/audio/ClipLibrary.h"
-#include "engine/audio/Mixer.h"
 
 namespace eng {
 

@@ -1,10 +1,10 @@
 #include "engine/audio/BuiltinClips.h"
 
+#include "engine/audio/ClipSynth.h"
+
 #include <cassert>
 #include <string>
 #include <string_view>
-
-#include "engine/audio/ClipSynth.h"
 
 namespace eng {
 namespace {
@@ -18,68 +18,131 @@ Envelope Env(float attack, float decay, float sustain, float release) {
 // ---- UI --------------------------------------------------------------------------------------
 
 void Click(ClipSynth& s) {
-  s.Add({.wave = Wave::Triangle, .length = 0.035f, .freq = 2400, .freqEnd = 1300, .amp = 1.0f,
+  s.Add({.wave = Wave::Triangle,
+         .length = 0.035f,
+         .freq = 2400,
+         .freqEnd = 1300,
+         .amp = 1.0f,
          .env = Env(0.0005f, 0.02f, 0, 0.008f)});
-  s.Add({.wave = Wave::Noise, .length = 0.012f, .freq = kWhite, .amp = 0.35f,
-         .env = Env(0.0003f, 0.006f, 0, 0.004f), .filter = Filter::HighPass, .cutoff = 4000});
+  s.Add({.wave = Wave::Noise,
+         .length = 0.012f,
+         .freq = kWhite,
+         .amp = 0.35f,
+         .env = Env(0.0003f, 0.006f, 0, 0.004f),
+         .filter = Filter::HighPass,
+         .cutoff = 4000});
 }
 
 void Back(ClipSynth& s) {
   // Two falling notes: the opposite gesture of Select.
   const float notes[2][3] = {{0.0f, 784, 740}, {0.07f, 523, 494}};
   for (const auto& n : notes) {
-    s.Add({.wave = Wave::Square, .start = n[0], .length = n[0] > 0 ? 0.12f : 0.075f, .freq = n[1],
-           .freqEnd = n[2], .amp = 0.5f, .env = Env(0.002f, 0.25f, 0.3f, 0.025f),
-           .filter = Filter::LowPass, .cutoff = 2200});
-    s.Add({.wave = Wave::Sine, .start = n[0], .length = n[0] > 0 ? 0.12f : 0.075f, .freq = n[1],
-           .freqEnd = n[2], .amp = 0.5f, .env = Env(0.002f, 0.3f, 0.3f, 0.025f)});
+    s.Add({.wave = Wave::Square,
+           .start = n[0],
+           .length = n[0] > 0 ? 0.12f : 0.075f,
+           .freq = n[1],
+           .freqEnd = n[2],
+           .amp = 0.5f,
+           .env = Env(0.002f, 0.25f, 0.3f, 0.025f),
+           .filter = Filter::LowPass,
+           .cutoff = 2200});
+    s.Add({.wave = Wave::Sine,
+           .start = n[0],
+           .length = n[0] > 0 ? 0.12f : 0.075f,
+           .freq = n[1],
+           .freqEnd = n[2],
+           .amp = 0.5f,
+           .env = Env(0.002f, 0.3f, 0.3f, 0.025f)});
   }
 }
 
 void Select(ClipSynth& s) {
   const float notes[2][2] = {{0.0f, 659}, {0.06f, 988}};
   for (const auto& n : notes) {
-    s.Add({.wave = Wave::Square, .start = n[0], .length = n[0] > 0 ? 0.14f : 0.065f, .freq = n[1],
-           .amp = 0.45f, .env = Env(0.002f, 0.2f, 0.2f, 0.03f), .duty = 0.25f,
-           .filter = Filter::LowPass, .cutoff = 5000});
-    s.Add({.wave = Wave::Sine, .start = n[0], .length = n[0] > 0 ? 0.14f : 0.065f,
-           .freq = n[1] * 2, .amp = 0.2f, .env = Env(0.002f, 0.15f, 0, 0.03f)});
+    s.Add({.wave = Wave::Square,
+           .start = n[0],
+           .length = n[0] > 0 ? 0.14f : 0.065f,
+           .freq = n[1],
+           .amp = 0.45f,
+           .env = Env(0.002f, 0.2f, 0.2f, 0.03f),
+           .duty = 0.25f,
+           .filter = Filter::LowPass,
+           .cutoff = 5000});
+    s.Add({.wave = Wave::Sine,
+           .start = n[0],
+           .length = n[0] > 0 ? 0.14f : 0.065f,
+           .freq = n[1] * 2,
+           .amp = 0.2f,
+           .env = Env(0.002f, 0.15f, 0, 0.03f)});
   }
 }
 
 // A bell-like note: a sine with two quieter overtones, the upper one slightly off for shimmer.
 void Bell(ClipSynth& s, float start, float hz, float amp, float ring) {
   s.Add({.start = start, .length = ring, .freq = hz, .amp = amp, .env = Env(0.002f, ring, 0, 0.05f)});
-  s.Add({.start = start, .length = ring * 0.6f, .freq = hz * 2.0f, .amp = amp * 0.4f,
+  s.Add({.start = start,
+         .length = ring * 0.6f,
+         .freq = hz * 2.0f,
+         .amp = amp * 0.4f,
          .env = Env(0.002f, ring * 0.5f, 0, 0.05f)});
-  s.Add({.start = start, .length = ring * 0.4f, .freq = hz * 3.01f, .amp = amp * 0.15f,
+  s.Add({.start = start,
+         .length = ring * 0.4f,
+         .freq = hz * 3.01f,
+         .amp = amp * 0.15f,
          .env = Env(0.001f, ring * 0.3f, 0, 0.04f)});
 }
 
 void Start(ClipSynth& s) {
   // Quick rising major arpeggio ending on a ringing top note, over a "go!" upward swoop.
-  s.Add({.wave = Wave::Square, .length = 0.16f, .freq = 523, .freqEnd = 1046, .amp = 0.35f,
-         .env = Env(0.004f, 0.3f, 0.4f, 0.04f), .duty = 0.3f, .filter = Filter::LowPass,
-         .cutoff = 2500, .cutoffEnd = 6000});
+  s.Add({.wave = Wave::Square,
+         .length = 0.16f,
+         .freq = 523,
+         .freqEnd = 1046,
+         .amp = 0.35f,
+         .env = Env(0.004f, 0.3f, 0.4f, 0.04f),
+         .duty = 0.3f,
+         .filter = Filter::LowPass,
+         .cutoff = 2500,
+         .cutoffEnd = 6000});
   const float arp[4] = {1046.5f, 1318.5f, 1568.0f, 2093.0f};
   for (int i = 0; i < 4; ++i) Bell(s, 0.04f * i, arp[i], i == 3 ? 0.8f : 0.5f, i == 3 ? 0.85f : 0.35f);
-  s.Add({.start = 0.12f, .length = 0.75f, .freq = 2093.0f, .amp = 0.15f,
-         .env = Env(0.05f, 0.7f, 0, 0.1f), .vibratoHz = 6, .vibratoDepth = 0.3f});
+  s.Add({.start = 0.12f,
+         .length = 0.75f,
+         .freq = 2093.0f,
+         .amp = 0.15f,
+         .env = Env(0.05f, 0.7f, 0, 0.1f),
+         .vibratoHz = 6,
+         .vibratoDepth = 0.3f});
 }
 
 void Countdown(ClipSynth& s) {
   s.Add({.length = 0.16f, .freq = 880, .amp = 0.7f, .env = Env(0.003f, 0, 1, 0.03f)});
-  s.Add({.wave = Wave::Square, .length = 0.16f, .freq = 880, .amp = 0.25f,
-         .env = Env(0.003f, 0.4f, 0.5f, 0.03f), .filter = Filter::LowPass, .cutoff = 3000});
+  s.Add({.wave = Wave::Square,
+         .length = 0.16f,
+         .freq = 880,
+         .amp = 0.25f,
+         .env = Env(0.003f, 0.4f, 0.5f, 0.03f),
+         .filter = Filter::LowPass,
+         .cutoff = 3000});
 }
 
 void TimerWarning(ClipSynth& s) {
   // Three fast high beeps, each bending up: urgent, and unlike the single Countdown beep.
   for (int i = 0; i < 3; ++i) {
-    s.Add({.wave = Wave::Square, .start = 0.1f * i, .length = 0.065f, .freq = 1480, .freqEnd = 1660,
-           .amp = 0.6f, .env = Env(0.002f, 0, 1, 0.015f), .filter = Filter::LowPass,
+    s.Add({.wave = Wave::Square,
+           .start = 0.1f * i,
+           .length = 0.065f,
+           .freq = 1480,
+           .freqEnd = 1660,
+           .amp = 0.6f,
+           .env = Env(0.002f, 0, 1, 0.015f),
+           .filter = Filter::LowPass,
            .cutoff = 4500});
-    s.Add({.start = 0.1f * i, .length = 0.065f, .freq = 740, .freqEnd = 830, .amp = 0.3f,
+    s.Add({.start = 0.1f * i,
+           .length = 0.065f,
+           .freq = 740,
+           .freqEnd = 830,
+           .amp = 0.3f,
            .env = Env(0.002f, 0, 1, 0.015f)});
   }
 }
@@ -89,53 +152,93 @@ void TimerWarning(ClipSynth& s) {
 // A soft, rubbery thud: a sinking low sine for weight, a wobbling "bwomp" an octave up that small
 // speakers can carry, and a muffled puff of air.
 void BellyBump(ClipSynth& s, float hz, float wobble, float puffCutoff) {
-  s.Add({.length = 0.24f, .freq = hz, .freqEnd = hz * 0.45f, .amp = 0.8f,
-         .env = Env(0.003f, 0.2f, 0, 0.04f)});
-  s.Add({.length = 0.2f, .freq = hz * 3.5f, .freqEnd = hz * 1.8f, .amp = 0.7f,
-         .env = Env(0.004f, 0.16f, 0, 0.04f), .vibratoHz = 14, .vibratoDepth = wobble});
-  s.Add({.wave = Wave::Triangle, .length = 0.11f, .freq = hz * 5.0f, .freqEnd = hz * 2.5f,
-         .amp = 0.3f, .env = Env(0.002f, 0.08f, 0, 0.02f)});
-  s.Add({.wave = Wave::Noise, .length = 0.08f, .freq = kWhite, .amp = 0.5f,
-         .env = Env(0.001f, 0.06f, 0, 0.02f), .filter = Filter::LowPass, .cutoff = puffCutoff,
-         .cutoffEnd = puffCutoff * 0.5f, .resonance = 1.5f});
+  s.Add({.length = 0.24f, .freq = hz, .freqEnd = hz * 0.45f, .amp = 0.8f, .env = Env(0.003f, 0.2f, 0, 0.04f)});
+  s.Add({.length = 0.2f,
+         .freq = hz * 3.5f,
+         .freqEnd = hz * 1.8f,
+         .amp = 0.7f,
+         .env = Env(0.004f, 0.16f, 0, 0.04f),
+         .vibratoHz = 14,
+         .vibratoDepth = wobble});
+  s.Add({.wave = Wave::Triangle,
+         .length = 0.11f,
+         .freq = hz * 5.0f,
+         .freqEnd = hz * 2.5f,
+         .amp = 0.3f,
+         .env = Env(0.002f, 0.08f, 0, 0.02f)});
+  s.Add({.wave = Wave::Noise,
+         .length = 0.08f,
+         .freq = kWhite,
+         .amp = 0.5f,
+         .env = Env(0.001f, 0.06f, 0, 0.02f),
+         .filter = Filter::LowPass,
+         .cutoff = puffCutoff,
+         .cutoffEnd = puffCutoff * 0.5f,
+         .resonance = 1.5f});
 }
 void Bump1(ClipSynth& s) { BellyBump(s, 120, 0.6f, 900); }
 void Bump2(ClipSynth& s) { BellyBump(s, 150, 1.5f, 1300); }
 
 void Footstep(ClipSynth& s, float scuffHz, float thumpHz, float second) {
   // A resonant low-pass rather than a band-pass: a sole on a mat is dull, with no hiss on top.
-  s.Add({.wave = Wave::Noise, .length = 0.055f, .freq = kWhite, .amp = 1.0f,
-         .env = Env(0.001f, 0.04f, 0, 0.015f), .filter = Filter::LowPass, .cutoff = scuffHz,
-         .cutoffEnd = scuffHz * 0.6f, .resonance = 2.0f});
-  s.Add({.length = 0.06f, .freq = thumpHz, .freqEnd = thumpHz * 0.6f, .amp = 0.5f,
-         .env = Env(0.002f, 0.05f, 0, 0.015f)});
+  s.Add({.wave = Wave::Noise,
+         .length = 0.055f,
+         .freq = kWhite,
+         .amp = 1.0f,
+         .env = Env(0.001f, 0.04f, 0, 0.015f),
+         .filter = Filter::LowPass,
+         .cutoff = scuffHz,
+         .cutoffEnd = scuffHz * 0.6f,
+         .resonance = 2.0f});
+  s.Add(
+      {.length = 0.06f, .freq = thumpHz, .freqEnd = thumpHz * 0.6f, .amp = 0.5f, .env = Env(0.002f, 0.05f, 0, 0.015f)});
   // A faint heel-then-toe second contact.
-  s.Add({.wave = Wave::Noise, .start = second, .length = 0.035f, .freq = kWhite, .amp = 0.4f,
-         .env = Env(0.001f, 0.025f, 0, 0.01f), .filter = Filter::LowPass,
-         .cutoff = scuffHz * 1.5f, .resonance = 2.0f});
+  s.Add({.wave = Wave::Noise,
+         .start = second,
+         .length = 0.035f,
+         .freq = kWhite,
+         .amp = 0.4f,
+         .env = Env(0.001f, 0.025f, 0, 0.01f),
+         .filter = Filter::LowPass,
+         .cutoff = scuffHz * 1.5f,
+         .resonance = 2.0f});
 }
 void Step1(ClipSynth& s) { Footstep(s, 1300, 110, 0.025f); }
 void Step2(ClipSynth& s) { Footstep(s, 950, 90, 0.035f); }
 
 // A short bright snap of noise.
 void Snap(ClipSynth& s, float start, float length, float amp, float cutoff) {
-  s.Add({.wave = Wave::Noise, .start = start, .length = length, .freq = kWhite, .amp = amp,
-         .env = Env(0.0003f, length * 0.7f, 0, length * 0.3f), .filter = Filter::HighPass,
+  s.Add({.wave = Wave::Noise,
+         .start = start,
+         .length = length,
+         .freq = kWhite,
+         .amp = amp,
+         .env = Env(0.0003f, length * 0.7f, 0, length * 0.3f),
+         .filter = Filter::HighPass,
          .cutoff = cutoff});
 }
 // A glassy ping.
 void Tink(ClipSynth& s, float start, float hz, float amp, float ring) {
   s.Add({.start = start, .length = ring, .freq = hz, .amp = amp, .env = Env(0.0005f, ring * 0.8f, 0, ring * 0.2f)});
-  s.Add({.start = start, .length = ring * 0.5f, .freq = hz * 2.37f, .amp = amp * 0.3f,
+  s.Add({.start = start,
+         .length = ring * 0.5f,
+         .freq = hz * 2.37f,
+         .amp = amp * 0.3f,
          .env = Env(0.0005f, ring * 0.4f, 0, ring * 0.1f)});
 }
 
 void Ice1(ClipSynth& s) {
   // Cracking: one loud snap, then a stuttering run of smaller ones and a few glassy pings.
   Snap(s, 0.0f, 0.02f, 1.0f, 2500);
-  s.Add({.wave = Wave::Noise, .length = 0.09f, .freq = kWhite, .amp = 0.4f,
-         .env = Env(0.001f, 0.07f, 0, 0.02f), .filter = Filter::BandPass, .cutoff = 1800,
-         .cutoffEnd = 900, .resonance = 3.0f});
+  s.Add({.wave = Wave::Noise,
+         .length = 0.09f,
+         .freq = kWhite,
+         .amp = 0.4f,
+         .env = Env(0.001f, 0.07f, 0, 0.02f),
+         .filter = Filter::BandPass,
+         .cutoff = 1800,
+         .cutoffEnd = 900,
+         .resonance = 3.0f});
   float t = 0.03f;
   for (int i = 0; i < 14 && t < 0.34f; ++i) {
     Snap(s, t, s.Random(0.002f, 0.006f), s.Random(0.25f, 0.7f) * (1.0f - t * 2.0f), 3000);
@@ -146,81 +249,142 @@ void Ice1(ClipSynth& s) {
 
 void Ice2(ClipSynth& s) {
   // Shattering: a bright burst and a shower of tinkling shards that thins out.
-  s.Add({.wave = Wave::Noise, .length = 0.3f, .freq = kWhite, .amp = 0.9f,
-         .env = Env(0.0005f, 0.22f, 0, 0.06f), .filter = Filter::HighPass, .cutoff = 2200,
+  s.Add({.wave = Wave::Noise,
+         .length = 0.3f,
+         .freq = kWhite,
+         .amp = 0.9f,
+         .env = Env(0.0005f, 0.22f, 0, 0.06f),
+         .filter = Filter::HighPass,
+         .cutoff = 2200,
          .cutoffEnd = 4000});
   s.Add({.length = 0.12f, .freq = 200, .freqEnd = 90, .amp = 0.5f, .env = Env(0.002f, 0.1f, 0, 0.02f)});
   for (int i = 0; i < 26; ++i) {
     float u = s.Random(0.0f, 1.0f);
     float start = 0.6f * u * u;  // shards cluster early
-    Tink(s, start, s.Random(2500, 7500), s.Random(0.1f, 0.35f) * (1.0f - u * 0.6f),
-         s.Random(0.05f, 0.16f));
+    Tink(s, start, s.Random(2500, 7500), s.Random(0.1f, 0.35f) * (1.0f - u * 0.6f), s.Random(0.05f, 0.16f));
   }
 }
 
 // A water drop's "bloop": a sine whose pitch jumps up.
 void Bubble(ClipSynth& s, float start, float hz, float amp) {
-  s.Add({.start = start, .length = s.Random(0.04f, 0.07f), .freq = hz, .freqEnd = hz * 2.6f,
-         .amp = amp, .env = Env(0.002f, 0.05f, 0, 0.01f)});
+  s.Add({.start = start,
+         .length = s.Random(0.04f, 0.07f),
+         .freq = hz,
+         .freqEnd = hz * 2.6f,
+         .amp = amp,
+         .env = Env(0.002f, 0.05f, 0, 0.01f)});
 }
 
 void Splash(ClipSynth& s) {
-  s.Add({.wave = Wave::Noise, .length = 0.55f, .freq = kWhite, .amp = 1.0f,
-         .env = Env(0.003f, 0.4f, 0, 0.1f), .filter = Filter::LowPass, .cutoff = 7000,
+  s.Add({.wave = Wave::Noise,
+         .length = 0.55f,
+         .freq = kWhite,
+         .amp = 1.0f,
+         .env = Env(0.003f, 0.4f, 0, 0.1f),
+         .filter = Filter::LowPass,
+         .cutoff = 7000,
          .cutoffEnd = 900});
-  s.Add({.wave = Wave::Noise, .start = 0.05f, .length = 0.75f, .freq = kWhite, .amp = 0.45f,
-         .env = Env(0.05f, 0.7f, 0, 0.2f), .tremoloHz = 11, .tremoloDepth = 0.6f,
-         .filter = Filter::BandPass, .cutoff = 1400, .cutoffEnd = 700, .resonance = 1.5f});
+  s.Add({.wave = Wave::Noise,
+         .start = 0.05f,
+         .length = 0.75f,
+         .freq = kWhite,
+         .amp = 0.45f,
+         .env = Env(0.05f, 0.7f, 0, 0.2f),
+         .tremoloHz = 11,
+         .tremoloDepth = 0.6f,
+         .filter = Filter::BandPass,
+         .cutoff = 1400,
+         .cutoffEnd = 700,
+         .resonance = 1.5f});
   s.Add({.length = 0.15f, .freq = 170, .freqEnd = 80, .amp = 0.5f, .env = Env(0.002f, 0.12f, 0, 0.03f)});
   for (int i = 0; i < 7; ++i) Bubble(s, s.Random(0.1f, 0.7f), s.Random(260, 620), s.Random(0.15f, 0.3f));
 }
 
 void Fall(ClipSynth& s) {
   // A cartoon slide-whistle dropping away, over a whoosh of air that swells and fades.
-  s.Add({.length = 1.1f, .freq = 1400, .freqEnd = 260, .amp = 0.7f, .env = Env(0.04f, 0, 1, 0.3f),
-         .vibratoHz = 6, .vibratoDepth = 0.35f});
-  s.Add({.wave = Wave::Noise, .length = 1.1f, .freq = kWhite, .amp = 0.8f,
-         .env = Env(0.35f, 0, 1, 0.6f), .filter = Filter::BandPass, .cutoff = 2600,
-         .cutoffEnd = 380, .resonance = 1.4f});
+  s.Add({.length = 1.1f,
+         .freq = 1400,
+         .freqEnd = 260,
+         .amp = 0.7f,
+         .env = Env(0.04f, 0, 1, 0.3f),
+         .vibratoHz = 6,
+         .vibratoDepth = 0.35f});
+  s.Add({.wave = Wave::Noise,
+         .length = 1.1f,
+         .freq = kWhite,
+         .amp = 0.8f,
+         .env = Env(0.35f, 0, 1, 0.6f),
+         .filter = Filter::BandPass,
+         .cutoff = 2600,
+         .cutoffEnd = 380,
+         .resonance = 1.4f});
 }
 
 // ---- match -----------------------------------------------------------------------------------
 
 // A brassy note: saw and a lower square through a filter that opens on the attack.
 void Brass(ClipSynth& s, float start, float length, float hz, float amp, float vibrato) {
-  s.Add({.wave = Wave::Saw, .start = start, .length = length, .freq = hz, .amp = amp,
-         .env = Env(0.012f, 0.5f, 0.7f, 0.06f), .vibratoHz = 5.5f, .vibratoDepth = vibrato,
-         .filter = Filter::LowPass, .cutoff = 4500, .cutoffEnd = 1800});
-  s.Add({.wave = Wave::Square, .start = start, .length = length, .freq = hz * 0.5f,
-         .amp = amp * 0.35f, .env = Env(0.012f, 0.5f, 0.6f, 0.06f), .duty = 0.3f,
-         .filter = Filter::LowPass, .cutoff = 2000});
+  s.Add({.wave = Wave::Saw,
+         .start = start,
+         .length = length,
+         .freq = hz,
+         .amp = amp,
+         .env = Env(0.012f, 0.5f, 0.7f, 0.06f),
+         .vibratoHz = 5.5f,
+         .vibratoDepth = vibrato,
+         .filter = Filter::LowPass,
+         .cutoff = 4500,
+         .cutoffEnd = 1800});
+  s.Add({.wave = Wave::Square,
+         .start = start,
+         .length = length,
+         .freq = hz * 0.5f,
+         .amp = amp * 0.35f,
+         .env = Env(0.012f, 0.5f, 0.6f, 0.06f),
+         .duty = 0.3f,
+         .filter = Filter::LowPass,
+         .cutoff = 2000});
 }
 
 void Win(ClipSynth& s) {
-  const float fanfare[][3] = {  // start, length, Hz
-      {0.00f, 0.10f, 523.3f}, {0.11f, 0.10f, 659.3f}, {0.22f, 0.10f, 784.0f},
-      {0.33f, 0.15f, 1046.5f}, {0.50f, 0.12f, 784.0f}, {0.64f, 0.95f, 1046.5f}};
+  const float fanfare[][3] = {// start, length, Hz
+                              {0.00f, 0.10f, 523.3f},  {0.11f, 0.10f, 659.3f}, {0.22f, 0.10f, 784.0f},
+                              {0.33f, 0.15f, 1046.5f}, {0.50f, 0.12f, 784.0f}, {0.64f, 0.95f, 1046.5f}};
   for (const auto& n : fanfare) Brass(s, n[0], n[1], n[2], 0.5f, n[1] > 0.5f ? 0.25f : 0.0f);
   // The chord under the last note: the top note's lower square already fills the bottom.
   for (float hz : {659.3f, 784.0f}) {
-    s.Add({.wave = Wave::Saw, .start = 0.64f, .length = 0.95f, .freq = hz, .amp = 0.25f,
-           .env = Env(0.012f, 0.5f, 0.7f, 0.06f), .filter = Filter::LowPass, .cutoff = 4500,
+    s.Add({.wave = Wave::Saw,
+           .start = 0.64f,
+           .length = 0.95f,
+           .freq = hz,
+           .amp = 0.25f,
+           .env = Env(0.012f, 0.5f, 0.7f, 0.06f),
+           .filter = Filter::LowPass,
+           .cutoff = 4500,
            .cutoffEnd = 1800});
   }
-  s.Add({.wave = Wave::Noise, .start = 0.64f, .length = 0.7f, .freq = kWhite, .amp = 0.12f,
-         .env = Env(0.002f, 0.5f, 0, 0.2f), .filter = Filter::BandPass, .cutoff = 6500,
+  s.Add({.wave = Wave::Noise,
+         .start = 0.64f,
+         .length = 0.7f,
+         .freq = kWhite,
+         .amp = 0.12f,
+         .env = Env(0.002f, 0.5f, 0, 0.2f),
+         .filter = Filter::BandPass,
+         .cutoff = 6500,
          .resonance = 0.8f});
-  s.Add({.start = 0.64f, .length = 0.25f, .freq = 110, .freqEnd = 55, .amp = 0.5f,
-         .env = Env(0.002f, 0.2f, 0, 0.05f)});
+  s.Add({.start = 0.64f, .length = 0.25f, .freq = 110, .freqEnd = 55, .amp = 0.5f, .env = Env(0.002f, 0.2f, 0, 0.05f)});
 }
 
 void Draw(ClipSynth& s) {
   // Two mellow notes, then a suspended chord that never resolves: neither triumph nor defeat.
   auto soft = [&](float start, float length, float hz, float amp) {
-    s.Add({.wave = Wave::Triangle, .start = start, .length = length, .freq = hz, .amp = amp,
+    s.Add({.wave = Wave::Triangle,
+           .start = start,
+           .length = length,
+           .freq = hz,
+           .amp = amp,
            .env = Env(0.01f, 1.2f, 0.3f, 0.15f)});
-    s.Add({.start = start, .length = length, .freq = hz * 2, .amp = amp * 0.25f,
-           .env = Env(0.01f, 0.6f, 0, 0.1f)});
+    s.Add({.start = start, .length = length, .freq = hz * 2, .amp = amp * 0.25f, .env = Env(0.01f, 0.6f, 0, 0.1f)});
   };
   soft(0.0f, 0.2f, 587.3f, 0.6f);
   soft(0.2f, 0.2f, 784.0f, 0.6f);
@@ -272,20 +436,41 @@ void PlayLine(ClipSynth& s, std::string_view line, Tone instrument, float gate, 
 }
 
 void Kick(ClipSynth& s, float at, float amp) {
-  s.Add({.start = at, .length = 0.16f, .freq = 165, .freqEnd = 45, .amp = amp,
-         .env = Env(0.001f, 0.14f, 0, 0.03f)});
-  s.Add({.wave = Wave::Triangle, .start = at, .length = 0.01f, .freq = 900, .freqEnd = 250,
-         .amp = amp * 0.25f, .env = Env(0.0005f, 0.008f, 0, 0.003f)});
+  s.Add({.start = at, .length = 0.16f, .freq = 165, .freqEnd = 45, .amp = amp, .env = Env(0.001f, 0.14f, 0, 0.03f)});
+  s.Add({.wave = Wave::Triangle,
+         .start = at,
+         .length = 0.01f,
+         .freq = 900,
+         .freqEnd = 250,
+         .amp = amp * 0.25f,
+         .env = Env(0.0005f, 0.008f, 0, 0.003f)});
 }
 void Snare(ClipSynth& s, float at, float amp) {
-  s.Add({.wave = Wave::Noise, .start = at, .length = 0.14f, .freq = kWhite, .amp = amp,
-         .env = Env(0.001f, 0.11f, 0, 0.03f), .filter = Filter::HighPass, .cutoff = 1400});
-  s.Add({.wave = Wave::Triangle, .start = at, .length = 0.07f, .freq = 220, .freqEnd = 170,
-         .amp = amp * 0.7f, .env = Env(0.001f, 0.05f, 0, 0.015f)});
+  s.Add({.wave = Wave::Noise,
+         .start = at,
+         .length = 0.14f,
+         .freq = kWhite,
+         .amp = amp,
+         .env = Env(0.001f, 0.11f, 0, 0.03f),
+         .filter = Filter::HighPass,
+         .cutoff = 1400});
+  s.Add({.wave = Wave::Triangle,
+         .start = at,
+         .length = 0.07f,
+         .freq = 220,
+         .freqEnd = 170,
+         .amp = amp * 0.7f,
+         .env = Env(0.001f, 0.05f, 0, 0.015f)});
 }
 void Hat(ClipSynth& s, float at, float amp) {
-  s.Add({.wave = Wave::Noise, .start = at, .length = 0.04f, .freq = kWhite, .amp = amp,
-         .env = Env(0.0005f, 0.03f, 0, 0.01f), .filter = Filter::HighPass, .cutoff = 7000});
+  s.Add({.wave = Wave::Noise,
+         .start = at,
+         .length = 0.04f,
+         .freq = kWhite,
+         .amp = amp,
+         .env = Env(0.0005f, 0.03f, 0, 0.01f),
+         .filter = Filter::HighPass,
+         .cutoff = 7000});
 }
 
 void Music(ClipSynth& s) {
@@ -293,12 +478,17 @@ void Music(ClipSynth& s) {
       "E5 E5 G5 .  C6 .  G5 E5 | D5 .  G5 .  B5 -  A5 G5 | A5 -  E5 .  C5 .  E5 A5 | G5 -  F5 E5 F5 -  .  .  | "
       "E5 E5 G5 .  C6 .  D6 C6 | B5 .  G5 .  D6 -  B5 G5 | A5 .  C6 .  A5 G5 F5 A5 | G5 -  -  -  D5 .  B4 .  |";
   PlayLine(s, kMelody,
-           {.wave = Wave::Square, .amp = 0.3f, .env = Env(0.004f, 0.8f, 0.5f, 0.03f), .duty = 0.25f,
-            .vibratoHz = 5, .vibratoDepth = 0.12f, .filter = Filter::LowPass, .cutoff = 4200},
+           {.wave = Wave::Square,
+            .amp = 0.3f,
+            .env = Env(0.004f, 0.8f, 0.5f, 0.03f),
+            .duty = 0.25f,
+            .vibratoHz = 5,
+            .vibratoDepth = 0.12f,
+            .filter = Filter::LowPass,
+            .cutoff = 4200},
            0.85f, 0);
   // The same tune an octave down, softly, to round out the thin square.
-  PlayLine(s, kMelody, {.wave = Wave::Triangle, .amp = 0.12f, .env = Env(0.004f, 0.6f, 0.4f, 0.03f)},
-           0.85f, -12);
+  PlayLine(s, kMelody, {.wave = Wave::Triangle, .amp = 0.12f, .env = Env(0.004f, 0.6f, 0.4f, 0.03f)}, 0.85f, -12);
 
   // Chords, one a bar: root (MIDI, octave 2) and whether the third is minor.
   const int roots[kBars] = {36, 43, 45, 41, 36, 43, 41, 43};
@@ -308,18 +498,33 @@ void Music(ClipSynth& s) {
     for (int i = 0; i < 8; ++i) {
       float at = (bar * 8 + i) * kEighth;
       float hz = ClipSynth::MidiHz(static_cast<float>(roots[bar] + bounce[i]));
-      s.Add({.wave = Wave::Triangle, .start = at, .length = kEighth * 0.85f, .freq = hz,
-             .amp = 0.5f, .env = Env(0.003f, 0.5f, 0.6f, 0.02f)});
-      s.Add({.wave = Wave::Square, .start = at, .length = kEighth * 0.85f, .freq = hz, .amp = 0.12f,
-             .env = Env(0.003f, 0.3f, 0.3f, 0.02f), .filter = Filter::LowPass, .cutoff = 600});
+      s.Add({.wave = Wave::Triangle,
+             .start = at,
+             .length = kEighth * 0.85f,
+             .freq = hz,
+             .amp = 0.5f,
+             .env = Env(0.003f, 0.5f, 0.6f, 0.02f)});
+      s.Add({.wave = Wave::Square,
+             .start = at,
+             .length = kEighth * 0.85f,
+             .freq = hz,
+             .amp = 0.12f,
+             .env = Env(0.003f, 0.3f, 0.3f, 0.02f),
+             .filter = Filter::LowPass,
+             .cutoff = 600});
     }
     // A quiet sixteenth-note arpeggio for sparkle.
     const int base = 60 + (roots[bar] - 60 + 120) % 12;
     const int arp[4] = {0, minor[bar] ? 3 : 4, 7, 12};
     for (int i = 0; i < 16; ++i) {
-      s.Add({.wave = Wave::Square, .start = (bar * 8 + i * 0.5f) * kEighth, .length = 0.07f,
-             .freq = ClipSynth::MidiHz(static_cast<float>(base + arp[i % 4])), .amp = 0.06f,
-             .env = Env(0.002f, 0.1f, 0, 0.02f), .duty = 0.125f, .filter = Filter::LowPass,
+      s.Add({.wave = Wave::Square,
+             .start = (bar * 8 + i * 0.5f) * kEighth,
+             .length = 0.07f,
+             .freq = ClipSynth::MidiHz(static_cast<float>(base + arp[i % 4])),
+             .amp = 0.06f,
+             .env = Env(0.002f, 0.1f, 0, 0.02f),
+             .duty = 0.125f,
+             .filter = Filter::LowPass,
              .cutoff = 3000});
     }
     // Drums: kick on one and three, snare on two and four, hats on the off-beats, a fill at the end.
@@ -348,24 +553,54 @@ void Engine(ClipSynth& s) {
   // periodic parts line up exactly.
   const Envelope loopEnv = Env(0.1f, 0, 1, 0.1f);
   // A resonant pulse gives the growl small speakers can carry; the sine underneath gives weight.
-  s.Add({.wave = Wave::Square, .length = 1.1f, .freq = 90, .amp = 0.5f, .env = loopEnv,
-         .duty = 0.3f, .tremoloHz = 15, .tremoloDepth = 0.3f, .filter = Filter::LowPass,
-         .cutoff = 1500, .resonance = 2.0f});
-  s.Add({.wave = Wave::Saw, .length = 1.1f, .freq = 180, .amp = 0.2f, .env = loopEnv,
-         .filter = Filter::LowPass, .cutoff = 1200});
+  s.Add({.wave = Wave::Square,
+         .length = 1.1f,
+         .freq = 90,
+         .amp = 0.5f,
+         .env = loopEnv,
+         .duty = 0.3f,
+         .tremoloHz = 15,
+         .tremoloDepth = 0.3f,
+         .filter = Filter::LowPass,
+         .cutoff = 1500,
+         .resonance = 2.0f});
+  s.Add({.wave = Wave::Saw,
+         .length = 1.1f,
+         .freq = 180,
+         .amp = 0.2f,
+         .env = loopEnv,
+         .filter = Filter::LowPass,
+         .cutoff = 1200});
   s.Add({.length = 1.1f, .freq = 90, .amp = 0.3f, .env = loopEnv});
   s.Add({.length = 1.1f, .freq = 45, .amp = 0.2f, .env = loopEnv});
-  s.Add({.wave = Wave::Noise, .length = 1.1f, .freq = 3000, .amp = 0.25f, .env = loopEnv,
-         .tremoloHz = 30, .tremoloDepth = 0.5f, .filter = Filter::LowPass, .cutoff = 900});
+  s.Add({.wave = Wave::Noise,
+         .length = 1.1f,
+         .freq = 3000,
+         .amp = 0.25f,
+         .env = loopEnv,
+         .tremoloHz = 30,
+         .tremoloDepth = 0.5f,
+         .filter = Filter::LowPass,
+         .cutoff = 900});
 }
 
 void Explosion(ClipSynth& s) {
-  s.Add({.wave = Wave::Noise, .length = 1.6f, .freq = kWhite, .amp = 1.0f,
-         .env = Env(0.002f, 1.2f, 0, 0.3f), .filter = Filter::LowPass, .cutoff = 5000,
+  s.Add({.wave = Wave::Noise,
+         .length = 1.6f,
+         .freq = kWhite,
+         .amp = 1.0f,
+         .env = Env(0.002f, 1.2f, 0, 0.3f),
+         .filter = Filter::LowPass,
+         .cutoff = 5000,
          .cutoffEnd = 150});
   s.Add({.length = 1.0f, .freq = 90, .freqEnd = 28, .amp = 0.9f, .env = Env(0.003f, 0.8f, 0, 0.2f)});
-  s.Add({.wave = Wave::Noise, .length = 1.5f, .freq = 600, .amp = 0.5f,
-         .env = Env(0.01f, 1.3f, 0, 0.3f), .filter = Filter::LowPass, .cutoff = 300});
+  s.Add({.wave = Wave::Noise,
+         .length = 1.5f,
+         .freq = 600,
+         .amp = 0.5f,
+         .env = Env(0.01f, 1.3f, 0, 0.3f),
+         .filter = Filter::LowPass,
+         .cutoff = 300});
   for (int i = 0; i < 20; ++i) {
     float t = s.Random(0.1f, 1.0f);
     Snap(s, t, s.Random(0.003f, 0.01f), s.Random(0.1f, 0.35f) * (1.1f - t), 1500);
@@ -373,62 +608,134 @@ void Explosion(ClipSynth& s) {
 }
 
 void Shot(ClipSynth& s) {
-  s.Add({.wave = Wave::Noise, .length = 0.18f, .freq = kWhite, .amp = 1.0f,
-         .env = Env(0.0005f, 0.12f, 0, 0.05f), .filter = Filter::BandPass, .cutoff = 1200,
-         .cutoffEnd = 600, .resonance = 0.8f});
+  s.Add({.wave = Wave::Noise,
+         .length = 0.18f,
+         .freq = kWhite,
+         .amp = 1.0f,
+         .env = Env(0.0005f, 0.12f, 0, 0.05f),
+         .filter = Filter::BandPass,
+         .cutoff = 1200,
+         .cutoffEnd = 600,
+         .resonance = 0.8f});
   s.Add({.length = 0.2f, .freq = 260, .freqEnd = 70, .amp = 0.9f, .env = Env(0.001f, 0.15f, 0, 0.04f)});
   Snap(s, 0.0f, 0.01f, 0.5f, 3000);
-  s.Add({.wave = Wave::Noise, .start = 0.02f, .length = 0.35f, .freq = kWhite, .amp = 0.3f,
-         .env = Env(0.005f, 0.3f, 0, 0.05f), .filter = Filter::LowPass, .cutoff = 800});
+  s.Add({.wave = Wave::Noise,
+         .start = 0.02f,
+         .length = 0.35f,
+         .freq = kWhite,
+         .amp = 0.3f,
+         .env = Env(0.005f, 0.3f, 0, 0.05f),
+         .filter = Filter::LowPass,
+         .cutoff = 800});
 }
 
 void Whistle(ClipSynth& s) {
   // A referee's pea whistle: a high tone trilled by the rattling pea, with breath.
-  s.Add({.length = 0.55f, .freq = 2800, .freqEnd = 3000, .amp = 0.8f, .env = Env(0.02f, 0, 1, 0.06f),
-         .vibratoHz = 28, .vibratoDepth = 0.7f, .tremoloHz = 28, .tremoloDepth = 0.5f});
-  s.Add({.wave = Wave::Noise, .length = 0.55f, .freq = kWhite, .amp = 0.3f,
-         .env = Env(0.02f, 0, 1, 0.06f), .tremoloHz = 28, .tremoloDepth = 0.5f,
-         .filter = Filter::BandPass, .cutoff = 2900, .resonance = 4.0f});
+  s.Add({.length = 0.55f,
+         .freq = 2800,
+         .freqEnd = 3000,
+         .amp = 0.8f,
+         .env = Env(0.02f, 0, 1, 0.06f),
+         .vibratoHz = 28,
+         .vibratoDepth = 0.7f,
+         .tremoloHz = 28,
+         .tremoloDepth = 0.5f});
+  s.Add({.wave = Wave::Noise,
+         .length = 0.55f,
+         .freq = kWhite,
+         .amp = 0.3f,
+         .env = Env(0.02f, 0, 1, 0.06f),
+         .tremoloHz = 28,
+         .tremoloDepth = 0.5f,
+         .filter = Filter::BandPass,
+         .cutoff = 2900,
+         .resonance = 4.0f});
 }
 
 void Pickup(ClipSynth& s) {
-  s.Add({.wave = Wave::Triangle, .length = 0.15f, .freq = 500, .freqEnd = 1500, .amp = 0.6f,
+  s.Add({.wave = Wave::Triangle,
+         .length = 0.15f,
+         .freq = 500,
+         .freqEnd = 1500,
+         .amp = 0.6f,
          .env = Env(0.003f, 0, 1, 0.03f)});
   const float sparkle[3] = {1568.0f, 1975.5f, 2349.3f};
   for (int i = 0; i < 3; ++i) {
-    s.Add({.wave = Wave::Square, .start = 0.12f + 0.05f * i, .length = 0.12f, .freq = sparkle[i],
-           .amp = 0.35f, .env = Env(0.002f, 0.1f, 0, 0.03f), .duty = 0.25f,
-           .filter = Filter::LowPass, .cutoff = 8000});
+    s.Add({.wave = Wave::Square,
+           .start = 0.12f + 0.05f * i,
+           .length = 0.12f,
+           .freq = sparkle[i],
+           .amp = 0.35f,
+           .env = Env(0.002f, 0.1f, 0, 0.03f),
+           .duty = 0.25f,
+           .filter = Filter::LowPass,
+           .cutoff = 8000});
   }
 }
 
 void Coin(ClipSynth& s) {
-  s.Add({.wave = Wave::Square, .length = 0.07f, .freq = 987.8f, .amp = 0.6f,
-         .env = Env(0.001f, 0, 1, 0.005f), .filter = Filter::LowPass, .cutoff = 7000});
-  s.Add({.wave = Wave::Square, .start = 0.07f, .length = 0.4f, .freq = 1318.5f, .amp = 0.6f,
-         .env = Env(0.001f, 0.45f, 0, 0.05f), .filter = Filter::LowPass, .cutoff = 7000});
+  s.Add({.wave = Wave::Square,
+         .length = 0.07f,
+         .freq = 987.8f,
+         .amp = 0.6f,
+         .env = Env(0.001f, 0, 1, 0.005f),
+         .filter = Filter::LowPass,
+         .cutoff = 7000});
+  s.Add({.wave = Wave::Square,
+         .start = 0.07f,
+         .length = 0.4f,
+         .freq = 1318.5f,
+         .amp = 0.6f,
+         .env = Env(0.001f, 0.45f, 0, 0.05f),
+         .filter = Filter::LowPass,
+         .cutoff = 7000});
 }
 
 void Hit(ClipSynth& s) {
   s.Add({.length = 0.13f, .freq = 180, .freqEnd = 60, .amp = 1.0f, .env = Env(0.001f, 0.1f, 0, 0.03f)});
-  s.Add({.wave = Wave::Noise, .length = 0.09f, .freq = kWhite, .amp = 0.8f,
-         .env = Env(0.0005f, 0.06f, 0, 0.02f), .filter = Filter::LowPass, .cutoff = 2500,
+  s.Add({.wave = Wave::Noise,
+         .length = 0.09f,
+         .freq = kWhite,
+         .amp = 0.8f,
+         .env = Env(0.0005f, 0.06f, 0, 0.02f),
+         .filter = Filter::LowPass,
+         .cutoff = 2500,
          .cutoffEnd = 500});
   Snap(s, 0.0f, 0.008f, 0.4f, 3500);
 }
 
 void Jump(ClipSynth& s) {
-  s.Add({.wave = Wave::Square, .length = 0.16f, .freq = 280, .freqEnd = 720, .amp = 0.6f,
-         .env = Env(0.002f, 0, 1, 0.04f), .duty = 0.25f, .filter = Filter::LowPass, .cutoff = 3000});
+  s.Add({.wave = Wave::Square,
+         .length = 0.16f,
+         .freq = 280,
+         .freqEnd = 720,
+         .amp = 0.6f,
+         .env = Env(0.002f, 0, 1, 0.04f),
+         .duty = 0.25f,
+         .filter = Filter::LowPass,
+         .cutoff = 3000});
   s.Add({.length = 0.16f, .freq = 280, .freqEnd = 720, .amp = 0.35f, .env = Env(0.002f, 0, 1, 0.04f)});
 }
 
 void Boost(ClipSynth& s) {
-  s.Add({.wave = Wave::Noise, .length = 0.7f, .freq = kWhite, .amp = 0.9f,
-         .env = Env(0.2f, 0, 1, 0.3f), .filter = Filter::BandPass, .cutoff = 400, .cutoffEnd = 3500,
+  s.Add({.wave = Wave::Noise,
+         .length = 0.7f,
+         .freq = kWhite,
+         .amp = 0.9f,
+         .env = Env(0.2f, 0, 1, 0.3f),
+         .filter = Filter::BandPass,
+         .cutoff = 400,
+         .cutoffEnd = 3500,
          .resonance = 1.5f});
-  s.Add({.wave = Wave::Saw, .length = 0.7f, .freq = 150, .freqEnd = 600, .amp = 0.4f,
-         .env = Env(0.15f, 0, 1, 0.3f), .filter = Filter::LowPass, .cutoff = 1200, .cutoffEnd = 4000});
+  s.Add({.wave = Wave::Saw,
+         .length = 0.7f,
+         .freq = 150,
+         .freqEnd = 600,
+         .amp = 0.4f,
+         .env = Env(0.15f, 0, 1, 0.3f),
+         .filter = Filter::LowPass,
+         .cutoff = 1200,
+         .cutoffEnd = 4000});
 }
 
 constexpr float kPeak = 0.8f;

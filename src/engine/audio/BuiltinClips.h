@@ -1,9 +1,9 @@
 #pragma once
 // The table of synthesised clips the program ships instead of sound files.
 
-#include <span>
-
 #include "engine/audio/AudioClip.h"
+
+#include <span>
 
 namespace eng {
 

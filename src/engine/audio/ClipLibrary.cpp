@@ -1,10 +1,10 @@
 #include "engine/audio/ClipLibrary.h"
 
-#include <cmath>
-
 #include "engine/audio/AudioLog.h"
 #include "engine/audio/BuiltinClips.h"
 #include "engine/audio/ClipSynth.h"
+
+#include <cmath>
 
 namespace eng {
 
@@ -40,8 +40,8 @@ void ClipLibrary::Add(AudioClip clip) {
     }
   }
   if (bad > 0) {
-    AudioWarning("ClipLibrary", "clip '" + clip.name + "' had " + std::to_string(bad) +
-                                    " non-finite samples; they play as silence");
+    AudioWarning("ClipLibrary",
+                 "clip '" + clip.name + "' had " + std::to_string(bad) + " non-finite samples; they play as silence");
   }
   Store(std::move(clip));
 }

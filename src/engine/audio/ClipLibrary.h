@@ -1,13 +1,13 @@
 #pragma once
 // The named clips of the program: the synthesised builtins plus any a game adds.
 
+#include "engine/audio/AudioClip.h"
+
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "engine/audio/AudioClip.h"
 
 namespace eng {
 

@@ -58,7 +58,8 @@ class SweptFilter {
       case Filter::BandPass:
         for (int k = 0; k < count; ++k) x[k] = Step(x[k]).band;
         break;
-      case Filter::None: break;
+      case Filter::None:
+        break;
     }
   }
 
@@ -124,11 +125,11 @@ namespace {
 
 // Everything about one tone that stays fixed while it renders.
 struct ToneSetup {
-  int count;        // samples
-  int attack;       // samples
-  int release;      // samples
-  float dt;         // s per sample
-  float freqStep;   // pitch ratio per sample
+  int count;       // samples
+  int attack;      // samples
+  int release;     // samples
+  float dt;        // s per sample
+  float freqStep;  // pitch ratio per sample
   float decayFactor;
   float vibratoScale;
   float duty;
@@ -255,13 +256,21 @@ void RenderTone(const Tone& t, const ToneSetup& setup, uint32_t noise, float* ou
 template <bool kFiltered>
 void RenderAnyWave(const Tone& t, const ToneSetup& c, uint32_t noise, float* out) {
   switch (t.wave) {
-    case Wave::Sine: RenderTone<Wave::Sine, kFiltered>(t, c, noise, out); break;
-    case Wave::Square: RenderTone<Wave::Square, kFiltered>(t, c, noise, out); break;
+    case Wave::Sine:
+      RenderTone<Wave::Sine, kFiltered>(t, c, noise, out);
+      break;
+    case Wave::Square:
+      RenderTone<Wave::Square, kFiltered>(t, c, noise, out);
+      break;
     case Wave::Triangle:
       RenderTone<Wave::Triangle, kFiltered>(t, c, noise, out);
       break;
-    case Wave::Saw: RenderTone<Wave::Saw, kFiltered>(t, c, noise, out); break;
-    case Wave::Noise: RenderTone<Wave::Noise, kFiltered>(t, c, noise, out); break;
+    case Wave::Saw:
+      RenderTone<Wave::Saw, kFiltered>(t, c, noise, out);
+      break;
+    case Wave::Noise:
+      RenderTone<Wave::Noise, kFiltered>(t, c, noise, out);
+      break;
   }
 }
 
@@ -285,9 +294,7 @@ void RenderFromZero(const Tone& t, int rate, uint32_t noise, float* out, int n) 
   c.vibratoScale = t.vibratoDepth * 0.05776f;  // ln(2)/12: semitones to a ratio near 1
   c.duty = std::clamp(t.duty, 0.02f, 0.98f);
   const float cutoffEnd = t.cutoffEnd > 0.0f ? t.cutoffEnd : t.cutoff;
-  c.cutoffStep = t.filter == Filter::None
-                     ? 1.0f
-                     : std::pow(cutoffEnd / t.cutoff, static_cast<float>(kCoefEvery) / n);
+  c.cutoffStep = t.filter == Filter::None ? 1.0f : std::pow(cutoffEnd / t.cutoff, static_cast<float>(kCoefEvery) / n);
   if (t.filter == Filter::None) {
     RenderAnyWave<false>(t, c, noise, out);
   } else {

@@ -2,11 +2,11 @@
 // A small synthesiser that renders tones into one clip buffer. Private to the audio folder: the
 // builtin recipes are written with it.
 
+#include "engine/audio/AudioClip.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
-
-#include "engine/audio/AudioClip.h"
 
 namespace eng {
 
@@ -38,9 +38,9 @@ struct Tone {
   float tremoloHz = 0.0f;     // loudness wobble rate
   float tremoloDepth = 0.0f;  // 0..1
   Filter filter = Filter::None;
-  float cutoff = 1000.0f;   // Hz at the start
-  float cutoffEnd = 0.0f;   // Hz at the end, exponential sweep; 0 = no sweep
-  float resonance = 0.7f;   // filter Q
+  float cutoff = 1000.0f;  // Hz at the start
+  float cutoffEnd = 0.0f;  // Hz at the end, exponential sweep; 0 = no sweep
+  float resonance = 0.7f;  // filter Q
   bool operator==(const Tone&) const = default;
 };
 

@@ -1,11 +1,11 @@
 #include "engine/audio/Mixer.h"
 
+#include "engine/audio/AudioLog.h"
+
 #include <algorithm>
 #include <cassert>
 #include <cmath>
 #include <string>
-
-#include "engine/audio/AudioLog.h"
 
 namespace eng {
 namespace {
@@ -59,8 +59,8 @@ const Mixer::Voice* Mixer::Find(VoiceId id) const { return const_cast<Mixer*>(th
 
 VoiceId Mixer::Play(const AudioClip* clip, float volume, float pitch, bool loop) {
   if (clip == nullptr || clip->samples.empty() || clip->sampleRate <= 0) {
-    AudioWarning("Mixer::Play", clip == nullptr ? std::string("no clip given")
-                                                : "clip '" + clip->name + "' has no samples");
+    AudioWarning("Mixer::Play",
+                 clip == nullptr ? std::string("no clip given") : "clip '" + clip->name + "' has no samples");
     return 0;
   }
   Voice* slot = nullptr;
@@ -74,15 +74,14 @@ VoiceId Mixer::Play(const AudioClip* clip, float volume, float pitch, bool loop)
     // Ids grow with time, so the smallest one-shot id is the oldest; a fading voice goes first.
     for (Voice& v : voices_) {
       if (v.loop && !v.stopping) continue;
-      if (slot == nullptr || (v.stopping && !slot->stopping) ||
-          (v.stopping == slot->stopping && v.id < slot->id)) {
+      if (slot == nullptr || (v.stopping && !slot->stopping) || (v.stopping == slot->stopping && v.id < slot->id)) {
         slot = &v;
       }
     }
   }
   if (slot == nullptr) {
-    AudioWarning("Mixer::Play", "all " + std::to_string(voices_.size()) +
-                                    " voices hold loops; '" + clip->name + "' was not played");
+    AudioWarning("Mixer::Play",
+                 "all " + std::to_string(voices_.size()) + " voices hold loops; '" + clip->name + "' was not played");
     return 0;
   }
   Voice v;
@@ -134,8 +133,7 @@ bool Mixer::IsPlaying(VoiceId id) const {
 }
 
 int Mixer::ActiveVoices() const {
-  return static_cast<int>(std::count_if(voices_.begin(), voices_.end(),
-                                        [](const Voice& v) { return v.id != 0; }));
+  return static_cast<int>(std::count_if(voices_.begin(), voices_.end(), [](const Voice& v) { return v.id != 0; }));
 }
 
 void Mixer::SetGlobalVolume(float v) {

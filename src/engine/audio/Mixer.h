@@ -1,10 +1,10 @@
 #pragma once
 // Mixes many playing voices into a stereo float stream, with per-voice pitch by resampling.
 
+#include "engine/audio/AudioClip.h"
+
 #include <cstdint>
 #include <vector>
-
-#include "engine/audio/AudioClip.h"
 
 namespace eng {
 

@@ -1,11 +1,11 @@
 #include "engine/audio/SdlAudioBackend.h"
 
+#include "engine/audio/AudioLog.h"
+#include "engine/audio/Mixer.h"
+
 #include <cassert>
 #include <cstring>
 #include <string>
-
-#include "engine/audio/AudioLog.h"
-#include "engine/audio/Mixer.h"
 
 namespace eng {
 

@@ -1,9 +1,9 @@
 #pragma once
 // The backend of window mode: an SDL audio device whose callback runs the mixer.
 
-#include <SDL.h>
-
 #include "engine/audio/AudioBackend.h"
+
+#include <SDL.h>
 
 namespace eng {
 

@@ -1,11 +1,11 @@
 #pragma once
 // Base of every scene behaviour. The world calls the lifecycle hooks in the documented frame order.
 
-#include <string>
-#include <string_view>
-
 #include "GameObject.h"
 #include "Routine.h"
+
+#include <string>
+#include <string_view>
 
 namespace eng {
 
@@ -41,7 +41,9 @@ class Behaviour {
   Transform& transform() const { return object_->transform; }
   const std::string& name() const { return object_->name; }
   template <class T>
-  T* GetComponent() const { return object_->GetComponent<T>(); }
+  T* GetComponent() const {
+    return object_->GetComponent<T>();
+  }
 
   // Delayed calls of this behaviour's registered operations, by name, in game time.
   void Invoke(std::string_view op, float seconds);

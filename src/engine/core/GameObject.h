@@ -1,13 +1,13 @@
 #pragma once
 // A node of the scene tree: name, tag, layer, active flag, transform and behaviours.
 
+#include "Handle.h"
+#include "Transform.h"
+
 #include <memory>
 #include <string>
 #include <typeindex>
 #include <vector>
-
-#include "Handle.h"
-#include "Transform.h"
 
 namespace eng {
 

@@ -28,8 +28,7 @@ void Log::Topic(std::string_view topic, std::string_view line) {
 void Log::Warn(std::string_view place, std::string_view message) {
   ++g_warnings;
   if (g_quiet) return;
-  std::fprintf(stderr, "warning: %.*s: %.*s\n", int(place.size()), place.data(), int(message.size()),
-               message.data());
+  std::fprintf(stderr, "warning: %.*s: %.*s\n", int(place.size()), place.data(), int(message.size()), message.data());
 }
 
 int Log::WarningCount() { return g_warnings; }

@@ -1,8 +1,8 @@
 #include "Transform.h"
 
-#include <algorithm>
-
 #include "GameObject.h"
+
+#include <algorithm>
 
 namespace eng {
 

@@ -2,10 +2,10 @@
 // Position, rotation and scale of an object relative to its parent. Drawing and physics use the
 // x-y plane; a 2D rotation is a rotation about z.
 
+#include "Vec.h"
+
 #include <string_view>
 #include <vector>
-
-#include "Vec.h"
 
 namespace eng {
 

@@ -2,18 +2,19 @@
 // The registry of behaviour types: name, factory, scene-settable fields and named operations.
 // Scene loading, delayed calls and buttons use only this registry.
 
+#include "Behaviour.h"
+#include "Handle.h"
+#include "Vec.h"
+
+#include <nlohmann/json.hpp>
+
 #include <array>
 #include <functional>
 #include <map>
 #include <memory>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <typeindex>
 #include <vector>
-
-#include "Behaviour.h"
-#include "Handle.h"
-#include "Vec.h"
 
 namespace eng {
 
@@ -154,8 +155,14 @@ template <>
 struct FieldCodec<bool> {
   static std::string Name() { return "bool"; }
   static bool Decode(const nlohmann::json& j, bool& out, FieldContext&, std::string& err) {
-    if (j.is_boolean()) { out = j.get<bool>(); return true; }
-    if (j.is_number_integer() && (j.get<int>() == 0 || j.get<int>() == 1)) { out = j.get<int>() == 1; return true; }
+    if (j.is_boolean()) {
+      out = j.get<bool>();
+      return true;
+    }
+    if (j.is_number_integer() && (j.get<int>() == 0 || j.get<int>() == 1)) {
+      out = j.get<int>() == 1;
+      return true;
+    }
     err = "expected true or false, got " + JsonKindName(j);
     return false;
   }
@@ -164,7 +171,10 @@ template <>
 struct FieldCodec<int> {
   static std::string Name() { return "int"; }
   static bool Decode(const nlohmann::json& j, int& out, FieldContext&, std::string& err) {
-    if (j.is_number_integer()) { out = j.get<int>(); return true; }
+    if (j.is_number_integer()) {
+      out = j.get<int>();
+      return true;
+    }
     err = "expected an integer, got " + JsonKindName(j);
     return false;
   }
@@ -173,7 +183,10 @@ template <>
 struct FieldCodec<float> {
   static std::string Name() { return "float"; }
   static bool Decode(const nlohmann::json& j, float& out, FieldContext&, std::string& err) {
-    if (j.is_number()) { out = j.get<float>(); return true; }
+    if (j.is_number()) {
+      out = j.get<float>();
+      return true;
+    }
     err = "expected a number, got " + JsonKindName(j);
     return false;
   }
@@ -182,7 +195,10 @@ template <>
 struct FieldCodec<std::string> {
   static std::string Name() { return "string"; }
   static bool Decode(const nlohmann::json& j, std::string& out, FieldContext&, std::string& err) {
-    if (j.is_string()) { out = j.get<std::string>(); return true; }
+    if (j.is_string()) {
+      out = j.get<std::string>();
+      return true;
+    }
     err = "expected a string, got " + JsonKindName(j);
     return false;
   }
@@ -205,7 +221,10 @@ struct FieldCodec<Vec3> {
   static bool Decode(const nlohmann::json& j, Vec3& out, FieldContext&, std::string& err) {
     if (j.is_array() && (j.size() == 2 || j.size() == 3)) {
       for (auto& e : j)
-        if (!e.is_number()) { err = "expected [x, y, z] of numbers"; return false; }
+        if (!e.is_number()) {
+          err = "expected [x, y, z] of numbers";
+          return false;
+        }
       out = {j[0].get<float>(), j[1].get<float>(), j.size() == 3 ? j[2].get<float>() : 0.0f};
       return true;
     }
@@ -217,10 +236,16 @@ template <class E>
 struct FieldCodec<std::vector<E>> {
   static std::string Name() { return "array of " + FieldCodec<E>::Name(); }
   static bool Decode(const nlohmann::json& j, std::vector<E>& out, FieldContext& ctx, std::string& err) {
-    if (!j.is_array()) { err = "expected an array, got " + JsonKindName(j); return false; }
+    if (!j.is_array()) {
+      err = "expected an array, got " + JsonKindName(j);
+      return false;
+    }
     std::vector<E> tmp(j.size());
     for (size_t i = 0; i < j.size(); ++i) {
-      if (!FieldCodec<E>::Decode(j[i], tmp[i], ctx, err)) { err = "[" + std::to_string(i) + "]: " + err; return false; }
+      if (!FieldCodec<E>::Decode(j[i], tmp[i], ctx, err)) {
+        err = "[" + std::to_string(i) + "]: " + err;
+        return false;
+      }
     }
     out = std::move(tmp);
     return true;
@@ -230,9 +255,15 @@ template <class E, size_t N>
 struct FieldCodec<std::array<E, N>> {
   static std::string Name() { return "array of " + std::to_string(N) + " " + FieldCodec<E>::Name(); }
   static bool Decode(const nlohmann::json& j, std::array<E, N>& out, FieldContext& ctx, std::string& err) {
-    if (!j.is_array() || j.size() != N) { err = "expected an array of " + std::to_string(N) + ", got " + JsonKindName(j); return false; }
+    if (!j.is_array() || j.size() != N) {
+      err = "expected an array of " + std::to_string(N) + ", got " + JsonKindName(j);
+      return false;
+    }
     for (size_t i = 0; i < N; ++i)
-      if (!FieldCodec<E>::Decode(j[i], out[i], ctx, err)) { err = "[" + std::to_string(i) + "]: " + err; return false; }
+      if (!FieldCodec<E>::Decode(j[i], out[i], ctx, err)) {
+        err = "[" + std::to_string(i) + "]: " + err;
+        return false;
+      }
     return true;
   }
 };
@@ -240,15 +271,24 @@ template <class T>
 struct FieldCodec<Ref<T>> {
   static std::string Name() { return "object reference"; }
   static bool Decode(const nlohmann::json& j, Ref<T>& out, FieldContext& ctx, std::string& err) {
-    if (j.is_null()) { out = Ref<T>(); return true; }
-    if (!j.is_string()) { err = "expected an object reference \"@/path\", got " + JsonKindName(j); return false; }
+    if (j.is_null()) {
+      out = Ref<T>();
+      return true;
+    }
+    if (!j.is_string()) {
+      err = "expected an object reference \"@/path\", got " + JsonKindName(j);
+      return false;
+    }
     GameObject* o = ctx.resolveObject(j.get<std::string>(), err);
     if (!o) return false;
     if constexpr (std::is_same_v<T, GameObject>) {
       out = Ref<T>(o);
     } else {
       T* t = o->GetComponent<T>();
-      if (!t) { err = "object " + o->Path() + " has no behaviour of the needed type"; return false; }
+      if (!t) {
+        err = "object " + o->Path() + " has no behaviour of the needed type";
+        return false;
+      }
       out = Ref<T>(t);
     }
     return true;
@@ -258,12 +298,17 @@ template <>
 struct FieldCodec<Prefab> {
   static std::string Name() { return "template"; }
   static bool Decode(const nlohmann::json& j, Prefab& out, FieldContext& ctx, std::string& err) {
-    if (j.is_null()) { out = {}; return true; }
-    if (!j.is_string()) { err = "expected a template \"prefab:Name\", got " + JsonKindName(j); return false; }
+    if (j.is_null()) {
+      out = {};
+      return true;
+    }
+    if (!j.is_string()) {
+      err = "expected a template \"prefab:Name\", got " + JsonKindName(j);
+      return false;
+    }
     out = ctx.resolveTemplate(j.get<std::string>(), err);
     return bool(out);
   }
 };
-
 
 }  // namespace eng

@@ -1,10 +1,10 @@
 #include "World.h"
 
-#include <algorithm>
-#include <cassert>
-
 #include "Log.h"
 #include "Time.h"
+
+#include <algorithm>
+#include <cassert>
 
 namespace eng {
 namespace {
@@ -151,7 +151,8 @@ void World::FlushDestroys() {
   for (auto& d : delayedDestroys_)
     if (d.due <= Time::time + 1e-9)
       if (GameObject* o = Get(d.object)) Destroy(o);
-  std::erase_if(delayedDestroys_, [&](const DelayedDestroy& d) { return d.due <= Time::time + 1e-9 || !Get(d.object); });
+  std::erase_if(delayedDestroys_,
+                [&](const DelayedDestroy& d) { return d.due <= Time::time + 1e-9 || !Get(d.object); });
   // OnDisable and OnDestroy may request more destructions; keep going until none are left.
   while (!destroyQueue_.empty()) {
     std::vector<Handle> batch;
@@ -298,17 +299,23 @@ void World::ForEachRunnable(F&& f) {
   }
 }
 
-void World::RunFixedUpdate() { ForEachRunnable([](Behaviour* b) { b->FixedUpdate(); }); }
-void World::RunUpdate() { ForEachRunnable([](Behaviour* b) { b->Update(); }); }
-void World::RunLateUpdate() { ForEachRunnable([](Behaviour* b) { b->LateUpdate(); }); }
+void World::RunFixedUpdate() {
+  ForEachRunnable([](Behaviour* b) { b->FixedUpdate(); });
+}
+void World::RunUpdate() {
+  ForEachRunnable([](Behaviour* b) { b->Update(); });
+}
+void World::RunLateUpdate() {
+  ForEachRunnable([](Behaviour* b) { b->LateUpdate(); });
+}
 
 void World::AddInvoke(Behaviour* b, std::string_view op, float delay, float rate, bool repeating) {
   if (!b->type_ || !b->type_->FindOp(op)) {
     Log::Warn(b->gameObject().Path(), "delayed call of unknown operation \"" + std::string(op) + "\"");
     return;
   }
-  calls_.push_back({b->gameObject().handle(), b, std::string(op), Time::time + std::max(0.0f, delay), rate,
-                    repeating, callSeq_++});
+  calls_.push_back(
+      {b->gameObject().handle(), b, std::string(op), Time::time + std::max(0.0f, delay), rate, repeating, callSeq_++});
 }
 
 void World::CancelInvokes(Behaviour* b, std::string_view op, bool all) {
@@ -341,9 +348,18 @@ void World::AddRoutine(Behaviour* b, Routine r) {
 void World::Schedule(RunningRoutine& r) {
   const RoutineWait& w = r.routine.wait();
   switch (w.kind) {
-    case RoutineWait::Frame: r.resumeFrame = Time::frameCount + 1; r.resumeAt = 0; break;
-    case RoutineWait::GameTime: r.resumeFrame = 0; r.resumeAt = Time::time + w.seconds; break;
-    case RoutineWait::RealTime: r.resumeFrame = -1; r.resumeAt = Time::realtimeSinceStartup + w.seconds; break;
+    case RoutineWait::Frame:
+      r.resumeFrame = Time::frameCount + 1;
+      r.resumeAt = 0;
+      break;
+    case RoutineWait::GameTime:
+      r.resumeFrame = 0;
+      r.resumeAt = Time::time + w.seconds;
+      break;
+    case RoutineWait::RealTime:
+      r.resumeFrame = -1;
+      r.resumeAt = Time::realtimeSinceStartup + w.seconds;
+      break;
   }
 }
 
@@ -384,7 +400,7 @@ void World::RunDelayedCallsAndRoutines() {
       r->dead = true;
       continue;
     }
-    bool ready = r->resumeFrame > 0 ? Time::frameCount >= r->resumeFrame
+    bool ready = r->resumeFrame > 0    ? Time::frameCount >= r->resumeFrame
                  : r->resumeFrame == 0 ? Time::time + 1e-9 >= r->resumeAt
                                        : Time::realtimeSinceStartup + 1e-9 >= r->resumeAt;
     if (!ready) continue;

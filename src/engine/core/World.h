@@ -2,15 +2,15 @@
 // All live objects, their lifecycle, deferred destruction, delayed calls and routines.
 // One world runs at a time (World::Current); scenes are loaded into it.
 
+#include "Behaviour.h"
+#include "GameObject.h"
+#include "TypeRegistry.h"
+
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "Behaviour.h"
-#include "GameObject.h"
-#include "TypeRegistry.h"
 
 namespace eng {
 
@@ -78,7 +78,12 @@ class World {
   void RunLateUpdate();
   void FlushDestroys();
   // Removes an object tree at once (loaders discarding a half-built tree; tests).
-  void DestroyImmediate(GameObject* object) { if (object) { DestroyNow(object); std::erase(order_, nullptr); } }
+  void DestroyImmediate(GameObject* object) {
+    if (object) {
+      DestroyNow(object);
+      std::erase(order_, nullptr);
+    }
+  }
   // Destroys every object (except roots kept across loads when keepPersistent) right away.
   void Clear(bool keepPersistent);
 

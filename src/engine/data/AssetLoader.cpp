@@ -197,7 +197,8 @@ void AssetLoader::ParseObjectList(const json& arr, const std::string& file, cons
       std::vector<Vec3> spots;
       std::vector<float> angles;
       if (r.contains("positions")) {
-        if (!r["positions"].is_array()) bad("\"positions\" must be an array of [x, y] or [x, y, z]");
+        if (!r["positions"].is_array())
+          bad("\"positions\" must be an array of [x, y] or [x, y, z]");
         else
           for (auto& p : r["positions"]) {
             Vec3 v;
@@ -218,8 +219,10 @@ void AssetLoader::ParseObjectList(const json& arr, const std::string& file, cons
                 span = number(g, "ring", "span", 360.0f);
           Vec3 c = point(g, "ring", "centre", {});
           bool face = false;
-          if (g.contains("face") && !g["face"].is_boolean()) bad("ring: \"face\" must be true or false");
-          else face = g.value("face", false);
+          if (g.contains("face") && !g["face"].is_boolean())
+            bad("ring: \"face\" must be true or false");
+          else
+            face = g.value("face", false);
           bool closed = std::abs(span) >= 359.999f;
           for (int k = 0; k < count; ++k) {
             float a = start + span * float(k) / float(closed ? count : std::max(1, count - 1));
@@ -272,12 +275,16 @@ void AssetLoader::ParseObjectList(const json& arr, const std::string& file, cons
         }
         if (angles[k] != 0) {
           Vec3 turn;
-          if (!inst.contains("rotation")) inst["rotation"] = angles[k];
-          else if (inst["rotation"].is_number()) inst["rotation"] = inst["rotation"].get<float>() + angles[k];
-          else if (ReadVec3(inst["rotation"], turn, 0)) inst["rotation"] = {turn.x, turn.y, turn.z + angles[k]};
+          if (!inst.contains("rotation"))
+            inst["rotation"] = angles[k];
+          else if (inst["rotation"].is_number())
+            inst["rotation"] = inst["rotation"].get<float>() + angles[k];
+          else if (ReadVec3(inst["rotation"], turn, 0))
+            inst["rotation"] = {turn.x, turn.y, turn.z + angles[k]};
         }
         if (!inst.contains("name"))
-          inst["name"] = (r.contains("template") ? r["template"].get<std::string>() : std::string("Object")) + std::to_string(k);
+          inst["name"] =
+              (r.contains("template") ? r["template"].get<std::string>() : std::string("Object")) + std::to_string(k);
         if (auto d = ParseObject(inst, file, path, errors, depth + 1)) out.push_back(d);
       }
       continue;
@@ -286,8 +293,9 @@ void AssetLoader::ParseObjectList(const json& arr, const std::string& file, cons
   }
 }
 
-std::shared_ptr<ObjectDesc> AssetLoader::ParseObject(const json& j, const std::string& file, const std::string& parentPath,
-                                                     std::vector<std::string>& errors, int depth) {
+std::shared_ptr<ObjectDesc> AssetLoader::ParseObject(const json& j, const std::string& file,
+                                                     const std::string& parentPath, std::vector<std::string>& errors,
+                                                     int depth) {
   if (depth > kMaxDepth) {
     errors.push_back(Where(file, parentPath) + ": objects nested too deeply");
     return nullptr;
@@ -328,20 +336,28 @@ std::shared_ptr<ObjectDesc> AssetLoader::ParseObject(const json& j, const std::s
   for (auto& [k, v] : j.items()) {
     if (k == "name" || k == "template" || k == "comment") continue;
     if (k == "tag") {
-      if (!v.is_string()) errors.push_back(here + ": \"tag\" must be a text");
-      else d->tag = v.get<std::string>();
+      if (!v.is_string())
+        errors.push_back(here + ": \"tag\" must be a text");
+      else
+        d->tag = v.get<std::string>();
     } else if (k == "layer") {
       int l = v.is_string() ? Layers::NameToLayer(v.get<std::string>()) : -1;
-      if (l < 0) errors.push_back(here + ": unknown layer " + v.dump());
-      else d->layer = l;
+      if (l < 0)
+        errors.push_back(here + ": unknown layer " + v.dump());
+      else
+        d->layer = l;
     } else if (k == "active") {
-      if (!v.is_boolean()) errors.push_back(here + ": \"active\" must be true or false");
-      else d->active = v.get<bool>();
+      if (!v.is_boolean())
+        errors.push_back(here + ": \"active\" must be true or false");
+      else
+        d->active = v.get<bool>();
     } else if (k == "position") {
       if (!ReadVec3(v, d->position, 0)) errors.push_back(here + ": \"position\" must be [x, y] or [x, y, z]");
     } else if (k == "rotation") {
-      if (v.is_number()) d->euler = {0, 0, v.get<float>()};
-      else if (!ReadVec3(v, d->euler, 0)) errors.push_back(here + ": \"rotation\" must be degrees or [x, y, z] degrees");
+      if (v.is_number())
+        d->euler = {0, 0, v.get<float>()};
+      else if (!ReadVec3(v, d->euler, 0))
+        errors.push_back(here + ": \"rotation\" must be degrees or [x, y, z] degrees");
     } else if (k == "scale") {
       if (!ReadVec3(v, d->scale, 1)) errors.push_back(here + ": \"scale\" must be a number, [x, y] or [x, y, z]");
     } else if (k == "components") {
@@ -397,13 +413,17 @@ std::shared_ptr<ObjectDesc> AssetLoader::ParseObject(const json& j, const std::s
           continue;
         }
         for (auto& [fk, fv] : fields.items()) {
-          if (!it->type->FindField(fk)) errors.push_back(here + ": with: " + type + ": unknown field \"" + fk + "\"");
-          else it->fields[fk] = fv;
+          if (!it->type->FindField(fk))
+            errors.push_back(here + ": with: " + type + ": unknown field \"" + fk + "\"");
+          else
+            it->fields[fk] = fv;
         }
       }
     } else if (k == "children") {
-      if (!v.is_array()) errors.push_back(here + ": \"children\" must be an array");
-      else ParseObjectList(v, file, path, d->children, errors, depth);
+      if (!v.is_array())
+        errors.push_back(here + ": \"children\" must be an array");
+      else
+        ParseObjectList(v, file, path, d->children, errors, depth);
     } else {
       errors.push_back(here + ": unknown key \"" + k + "\"");
     }
@@ -439,12 +459,14 @@ bool AssetLoader::ApplyFields(World& world, std::vector<Pending>& pending, std::
     FieldContext ctx;
     ctx.resolveObject = [&](std::string_view ref, std::string& err) -> GameObject* {
       if (ref.size() < 2 || ref[0] != '@') {
-        err = "an object reference starts with '@' (\"@/Path\", \"@./Child\", \"@~/Child\"), got \"" + std::string(ref) + "\"";
+        err = "an object reference starts with '@' (\"@/Path\", \"@./Child\", \"@~/Child\"), got \"" +
+              std::string(ref) + "\"";
         return nullptr;
       }
       std::string_view r = ref.substr(1);
       GameObject* found = nullptr;
-      if (r == ".") found = p.object;
+      if (r == ".")
+        found = p.object;
       else if (r.starts_with("./") || r.starts_with("../") || r == "..") {
         Transform* t = p.object->transform.Find(r);
         found = t ? &t->gameObject() : nullptr;

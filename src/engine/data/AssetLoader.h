@@ -2,14 +2,15 @@
 // Reads scene and template files under the asset folder into checked descriptions, and builds
 // object trees from them. Every problem is reported with the file, the object path and the field.
 
+#include "ObjectDesc.h"
+
+#include "engine/core/core.h"
+
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include "ObjectDesc.h"
-#include "engine/core/core.h"
 
 namespace eng {
 
@@ -33,8 +34,8 @@ class AssetLoader {
   // A template by name (assets/prefabs/NAME.json), parsed once and cached.
   std::shared_ptr<const ObjectDesc> LoadPrefab(const std::string& name, std::vector<std::string>& errors);
   // Parses a scene from text (tests).
-  std::shared_ptr<const SceneDesc> ParseScene(const std::string& name, const std::string& file,
-                                              const std::string& text, std::vector<std::string>& errors);
+  std::shared_ptr<const SceneDesc> ParseScene(const std::string& name, const std::string& file, const std::string& text,
+                                              std::vector<std::string>& errors);
 
   // Builds a whole scene into the world, unbuilt; on any error nothing of it remains.
   // On success returns the roots, still outside the lifecycle (call World::FinishBuild on each).

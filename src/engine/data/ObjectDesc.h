@@ -1,12 +1,13 @@
 #pragma once
 // A parsed, checked description of an object tree from a scene or template file.
 
-#include <memory>
+#include "engine/core/core.h"
+
 #include <nlohmann/json.hpp>
+
+#include <memory>
 #include <string>
 #include <vector>
-
-#include "engine/core/core.h"
 
 namespace eng {
 

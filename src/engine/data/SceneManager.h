@@ -2,13 +2,13 @@
 // The scene catalogue (ordered scene list) and scene loading by name, by position or in the
 // background. A load requested during a frame happens at the end of that frame.
 
+#include "AssetLoader.h"
+
 #include <functional>
 #include <optional>
 #include <set>
 #include <string>
 #include <vector>
-
-#include "AssetLoader.h"
 
 namespace eng {
 

@@ -1,9 +1,9 @@
 #include "Autopilot.h"
 
+#include "InputSystem.h"
+
 #include <cmath>
 #include <utility>
-
-#include "InputSystem.h"
 
 namespace eng {
 

@@ -2,11 +2,11 @@
 // Random human-like play for headless runs: presses and releases seat buttons and moves sticks
 // from its own generator, so the game's seeded draws are not disturbed.
 
+#include "InputTypes.h"
+
 #include <array>
 #include <cstdint>
 #include <random>
-
-#include "InputTypes.h"
 
 namespace eng {
 

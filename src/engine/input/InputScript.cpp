@@ -1,15 +1,15 @@
 #include "InputScript.h"
 
+#include "InputSystem.h"
+
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <fstream>
 #include <sstream>
 #include <string_view>
-
-#include <nlohmann/json.hpp>
-
-#include "InputSystem.h"
 
 namespace eng {
 
@@ -90,8 +90,7 @@ std::optional<InputScript> InputScript::ParseNamed(const std::string& jsonText, 
     if (!ev.is_object()) return bad("expected an object, got " + Quote(ev));
 
     for (const auto& [key, value] : ev.items()) {
-      if (std::find(kFields.begin(), kFields.end(), key) == kFields.end())
-        return bad("unknown field \"" + key + "\"");
+      if (std::find(kFields.begin(), kFields.end(), key) == kFields.end()) return bad("unknown field \"" + key + "\"");
     }
     Event out;
     if (!ev.contains("t")) return bad("missing \"t\" (seconds since launch)");
@@ -123,10 +122,14 @@ std::optional<InputScript> InputScript::ParseNamed(const std::string& jsonText, 
       if (ev.contains("button")) {
         const json& b = ev["button"];
         std::string name = b.is_string() ? b.get<std::string>() : "";
-        if (name == "down") out.button = Event::Button::Down;
-        else if (name == "up") out.button = Event::Button::Up;
-        else if (name == "tap") out.button = Event::Button::Tap;
-        else return bad("bad button value " + Quote(b) + " (expected \"down\", \"up\" or \"tap\")");
+        if (name == "down")
+          out.button = Event::Button::Down;
+        else if (name == "up")
+          out.button = Event::Button::Up;
+        else if (name == "tap")
+          out.button = Event::Button::Tap;
+        else
+          return bad("bad button value " + Quote(b) + " (expected \"down\", \"up\" or \"tap\")");
       }
       if (ev.contains("stick")) {
         const json& st = ev["stick"];
@@ -181,9 +184,15 @@ std::vector<std::string> InputScript::Advance(double t, InputSystem& input) {
           input.SetScriptedSeat(ev.seat, held, ev.stick);
         }
         break;
-      case Event::Kind::Click: clicks.push_back(ev.click); break;
-      case Event::Kind::Nav: input.InjectNav(ev.nav); break;
-      case Event::Kind::Key: input.InjectKeyPress(ev.key); break;
+      case Event::Kind::Click:
+        clicks.push_back(ev.click);
+        break;
+      case Event::Kind::Nav:
+        input.InjectNav(ev.nav);
+        break;
+      case Event::Kind::Key:
+        input.InjectKeyPress(ev.key);
+        break;
     }
   }
   return clicks;

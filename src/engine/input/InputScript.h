@@ -11,14 +11,14 @@
 // Events are in time order (equal times play in file order); a seat event may carry both a button
 // and a stick.
 
+#include "InputTypes.h"
+
+#include <SDL.h>
+
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
-
-#include <SDL.h>
-
-#include "InputTypes.h"
 
 namespace eng {
 

@@ -1,13 +1,13 @@
 #include "InputSystem.h"
 
+#include "InputWarn.h"
+#include "KeyCluster.h"
+
 #include <algorithm>
 #include <cassert>
 #include <cmath>
 #include <string>
 #include <tuple>
-
-#include "InputWarn.h"
-#include "KeyCluster.h"
 
 namespace eng {
 
@@ -145,10 +145,18 @@ void InputSystem::HandleKey(const SDL_KeyboardEvent& key, bool pressed) {
   }
   switch (sc) {
     // Holding an arrow scrolls a menu, so directions accept key repeat; presses do not.
-    case SDL_SCANCODE_UP: nav_.push_back(NavAction::Up); break;
-    case SDL_SCANCODE_DOWN: nav_.push_back(NavAction::Down); break;
-    case SDL_SCANCODE_LEFT: nav_.push_back(NavAction::Left); break;
-    case SDL_SCANCODE_RIGHT: nav_.push_back(NavAction::Right); break;
+    case SDL_SCANCODE_UP:
+      nav_.push_back(NavAction::Up);
+      break;
+    case SDL_SCANCODE_DOWN:
+      nav_.push_back(NavAction::Down);
+      break;
+    case SDL_SCANCODE_LEFT:
+      nav_.push_back(NavAction::Left);
+      break;
+    case SDL_SCANCODE_RIGHT:
+      nav_.push_back(NavAction::Right);
+      break;
     case SDL_SCANCODE_RETURN:
     case SDL_SCANCODE_KP_ENTER:
     case SDL_SCANCODE_SPACE:
@@ -243,15 +251,28 @@ void InputSystem::PadButton(SDL_JoystickID id, uint8_t button, bool pressed) {
   }
   pad->buttons |= bit;
   switch (button) {
-    case SDL_CONTROLLER_BUTTON_DPAD_UP: nav_.push_back(NavAction::Up); break;
-    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: nav_.push_back(NavAction::Down); break;
-    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: nav_.push_back(NavAction::Left); break;
-    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: nav_.push_back(NavAction::Right); break;
+    case SDL_CONTROLLER_BUTTON_DPAD_UP:
+      nav_.push_back(NavAction::Up);
+      break;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+      nav_.push_back(NavAction::Down);
+      break;
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+      nav_.push_back(NavAction::Left);
+      break;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+      nav_.push_back(NavAction::Right);
+      break;
     case SDL_CONTROLLER_BUTTON_A:
-    case SDL_CONTROLLER_BUTTON_START: nav_.push_back(NavAction::Submit); break;
+    case SDL_CONTROLLER_BUTTON_START:
+      nav_.push_back(NavAction::Submit);
+      break;
     case SDL_CONTROLLER_BUTTON_B:
-    case SDL_CONTROLLER_BUTTON_BACK: nav_.push_back(NavAction::Back); break;
-    default: break;
+    case SDL_CONTROLLER_BUTTON_BACK:
+      nav_.push_back(NavAction::Back);
+      break;
+    default:
+      break;
   }
 }
 
@@ -304,15 +325,15 @@ void InputSystem::SetWindowSize(int w, int h) {
 
 void InputSystem::SetTouchZones(std::vector<TouchZone> zones) {
   auto bad = [](const TouchZone& z) {
-    return z.seat < 0 || z.seat >= kSeatCount || !(z.radius > 0) || !std::isfinite(z.radius) ||
-           !std::isfinite(z.cx) || !std::isfinite(z.cy);
+    return z.seat < 0 || z.seat >= kSeatCount || !(z.radius > 0) || !std::isfinite(z.radius) || !std::isfinite(z.cx) ||
+           !std::isfinite(z.cy);
   };
   auto firstBad = std::find_if(zones.begin(), zones.end(), bad);
   if (firstBad != zones.end()) {
     // Zones come every frame; one warning says enough.
     if (!warnedZones_)
-      InputWarn("input: touch zones", "dropped a zone with seat " + std::to_string(firstBad->seat) +
-                                          " and radius " + std::to_string(firstBad->radius) +
+      InputWarn("input: touch zones", "dropped a zone with seat " + std::to_string(firstBad->seat) + " and radius " +
+                                          std::to_string(firstBad->radius) +
                                           " (further bad zones are dropped quietly)");
     warnedZones_ = true;
     std::erase_if(zones, bad);

@@ -2,6 +2,10 @@
 // Seat controls: combines keyboard clusters, on-screen touch/mouse zones, gamepads and synthetic
 // sources into one button and one joystick per seat, plus menu navigation and UI pointer events.
 
+#include "InputTypes.h"
+
+#include <SDL.h>
+
 #include <array>
 #include <bitset>
 #include <cstdint>
@@ -11,10 +15,6 @@
 #include <string_view>
 #include <utility>
 #include <vector>
-
-#include <SDL.h>
-
-#include "InputTypes.h"
 
 namespace eng {
 
@@ -83,8 +83,8 @@ class InputSystem {
   struct Finger {
     int64_t id;
     float x, y;
-    bool captured;   // went down inside a zone
-    bool lost;       // its zone went away; it holds nothing until it lifts
+    bool captured;  // went down inside a zone
+    bool lost;      // its zone went away; it holds nothing until it lifts
     int seat;
     TouchZone::Kind kind;
   };
@@ -92,7 +92,7 @@ class InputSystem {
     SDL_GameController* controller;
     SDL_JoystickID id;
     int seat;
-    uint32_t buttons;  // bit per SDL_GameControllerButton
+    uint32_t buttons;      // bit per SDL_GameControllerButton
     float stickX, stickY;  // raw left stick, y up
     int flickX, flickY;    // -1, 0, 1: the stick direction already sent to Nav
   };

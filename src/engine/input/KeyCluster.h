@@ -14,11 +14,11 @@
 // Escape goes back. The overlap with Blue's arrows and Green's Space is harmless because games
 // read seats and menus read Nav().
 
-#include <array>
+#include "InputTypes.h"
 
 #include <SDL.h>
 
-#include "InputTypes.h"
+#include <array>
 
 namespace eng {
 
@@ -32,14 +32,38 @@ struct KeyCluster {
 
 // Indexed by seat.
 inline constexpr std::array<KeyCluster, kSeatCount> kKeyClusters{{
-    {0, SDL_SCANCODE_W, SDL_SCANCODE_A, SDL_SCANCODE_S, SDL_SCANCODE_D, SDL_SCANCODE_LCTRL,
-     {"W", "A", "S", "D"}, "Left Ctrl"},
-    {1, SDL_SCANCODE_UP, SDL_SCANCODE_LEFT, SDL_SCANCODE_DOWN, SDL_SCANCODE_RIGHT, SDL_SCANCODE_RCTRL,
-     {"Up", "Left", "Down", "Right"}, "Right Ctrl"},
-    {2, SDL_SCANCODE_I, SDL_SCANCODE_J, SDL_SCANCODE_K, SDL_SCANCODE_L, SDL_SCANCODE_SPACE,
-     {"I", "J", "K", "L"}, "Space"},
-    {3, SDL_SCANCODE_KP_8, SDL_SCANCODE_KP_4, SDL_SCANCODE_KP_5, SDL_SCANCODE_KP_6, SDL_SCANCODE_KP_0,
-     {"Num 8", "Num 4", "Num 5", "Num 6"}, "Num 0"},
+    {0,
+     SDL_SCANCODE_W,
+     SDL_SCANCODE_A,
+     SDL_SCANCODE_S,
+     SDL_SCANCODE_D,
+     SDL_SCANCODE_LCTRL,
+     {"W", "A", "S", "D"},
+     "Left Ctrl"},
+    {1,
+     SDL_SCANCODE_UP,
+     SDL_SCANCODE_LEFT,
+     SDL_SCANCODE_DOWN,
+     SDL_SCANCODE_RIGHT,
+     SDL_SCANCODE_RCTRL,
+     {"Up", "Left", "Down", "Right"},
+     "Right Ctrl"},
+    {2,
+     SDL_SCANCODE_I,
+     SDL_SCANCODE_J,
+     SDL_SCANCODE_K,
+     SDL_SCANCODE_L,
+     SDL_SCANCODE_SPACE,
+     {"I", "J", "K", "L"},
+     "Space"},
+    {3,
+     SDL_SCANCODE_KP_8,
+     SDL_SCANCODE_KP_4,
+     SDL_SCANCODE_KP_5,
+     SDL_SCANCODE_KP_6,
+     SDL_SCANCODE_KP_0,
+     {"Num 8", "Num 4", "Num 5", "Num 6"},
+     "Num 0"},
 }};
 
 }  // namespace eng

@@ -1,13 +1,13 @@
 #include "Collider2D.h"
 
+#include "PhysicsWorld.h"
+#include "Rigidbody2D.h"
+
 #include <box2d/b2_distance.h>
 #include <box2d/box2d.h>
 
 #include <algorithm>
 #include <cstring>
-
-#include "PhysicsWorld.h"
-#include "Rigidbody2D.h"
 
 namespace eng {
 namespace {
@@ -59,7 +59,8 @@ uint64_t EdgeCollider2D::ShapeHash() const {
 }
 
 Rigidbody2D* Collider2D::GetComponentInParentBody() const {
-  for (const GameObject* o = &gameObject(); o; o = o->transform.parent() ? &o->transform.parent()->gameObject() : nullptr)
+  for (const GameObject* o = &gameObject(); o;
+       o = o->transform.parent() ? &o->transform.parent()->gameObject() : nullptr)
     for (auto& b : o->behaviours())
       if (auto* rb = dynamic_cast<Rigidbody2D*>(b.get()); rb && rb->isActiveAndEnabled()) return rb;
   return nullptr;

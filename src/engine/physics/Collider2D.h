@@ -2,9 +2,9 @@
 // Collider shapes. A collider joins the nearest active Rigidbody2D on its object or a parent;
 // without one it gets a static body of its own that follows its transform.
 
-#include <vector>
-
 #include "engine/core/core.h"
+
+#include <vector>
 
 class b2Body;
 class b2Fixture;

@@ -1,9 +1,9 @@
 #pragma once
 // What a contact callback receives.
 
-#include <vector>
-
 #include "engine/core/core.h"
+
+#include <vector>
 
 namespace eng {
 
@@ -21,7 +21,7 @@ struct Collision2D {
   GameObject* gameObject = nullptr;     // the other party's object
   Rigidbody2D* rigidbody = nullptr;     // the other party's body, if any
   std::vector<ContactPoint2D> contacts;
-  Vec2 relativeVelocity;                // other's velocity minus this one's, at contact time
+  Vec2 relativeVelocity;  // other's velocity minus this one's, at contact time
   ContactPoint2D GetContact(int i) const { return contacts.at(size_t(i)); }
   int contactCount() const { return int(contacts.size()); }
 };

@@ -1,12 +1,12 @@
 #include "PhysicsWorld.h"
 
+#include "Collider2D.h"
+#include "Rigidbody2D.h"
+
 #include <box2d/box2d.h>
 
 #include <algorithm>
 #include <chrono>
-
-#include "Collider2D.h"
-#include "Rigidbody2D.h"
 
 namespace eng {
 namespace {
@@ -356,7 +356,12 @@ void PhysicsWorld::BeginContact(b2Contact* c) {
   if (!a || !b) return;
   Key key = MakeKey(c->GetFixtureA(), c->GetFixtureB());
   if (active_.count(key)) return;
-  ContactRecord rec{key, nextContactId_++, a->gameObject().handle(), b->gameObject().handle(), a, b,
+  ContactRecord rec{key,
+                    nextContactId_++,
+                    a->gameObject().handle(),
+                    b->gameObject().handle(),
+                    a,
+                    b,
                     c->GetFixtureA()->IsSensor() || c->GetFixtureB()->IsSensor()};
   rec.forA.collider = b;
   rec.forA.otherCollider = a;
@@ -394,7 +399,8 @@ void PhysicsWorld::Dispatch(const Event& e) {
     if (!o || o->destroyRequested()) return;
     if (e.kind != Event::Exit && !o->activeInHierarchy()) return;
     std::vector<GameObject*> targets{o};
-    if (Rigidbody2D* rb = self->attachedRigidbody(); rb && &rb->gameObject() != o && !rb->gameObject().destroyRequested())
+    if (Rigidbody2D* rb = self->attachedRigidbody();
+        rb && &rb->gameObject() != o && !rb->gameObject().destroyRequested())
       targets.push_back(&rb->gameObject());
     for (GameObject* t : targets) {
       Handle th = t->handle();
@@ -403,13 +409,19 @@ void PhysicsWorld::Dispatch(const Event& e) {
         Behaviour* b = t->behaviours()[i].get();
         if (e.kind == Event::Exit ? !b->awake() : !b->isActiveAndEnabled()) continue;
         if (e.rec.trigger) {
-          if (e.kind == Event::Enter) b->OnTriggerEnter2D(*other);
-          else if (e.kind == Event::Stay) b->OnTriggerStay2D(*other);
-          else b->OnTriggerExit2D(*other);
+          if (e.kind == Event::Enter)
+            b->OnTriggerEnter2D(*other);
+          else if (e.kind == Event::Stay)
+            b->OnTriggerStay2D(*other);
+          else
+            b->OnTriggerExit2D(*other);
         } else {
-          if (e.kind == Event::Enter) b->OnCollisionEnter2D(col);
-          else if (e.kind == Event::Stay) b->OnCollisionStay2D(col);
-          else b->OnCollisionExit2D(col);
+          if (e.kind == Event::Enter)
+            b->OnCollisionEnter2D(col);
+          else if (e.kind == Event::Stay)
+            b->OnCollisionStay2D(col);
+          else
+            b->OnCollisionExit2D(col);
         }
       }
     }
@@ -428,7 +440,8 @@ void PhysicsWorld::Dispatch(const Event& e) {
   }
 }
 
-RaycastHit2D PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, float distance, uint32_t mask, const GameObject* ignore) {
+RaycastHit2D PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, float distance, uint32_t mask,
+                                   const GameObject* ignore) {
   auto all = RaycastAll(origin, direction, distance, mask, ignore);
   return all.empty() ? RaycastHit2D{} : all.front();
 }
@@ -469,7 +482,8 @@ std::vector<RaycastHit2D> PhysicsWorld::RaycastAll(Vec2 origin, Vec2 direction, 
   // A chain or a fan of shapes can be crossed more than once; a collider counts once, at its nearest hit.
   std::vector<RaycastHit2D> unique;
   for (auto& h : hits)
-    if (std::none_of(unique.begin(), unique.end(), [&](auto& u) { return u.collider == h.collider; })) unique.push_back(h);
+    if (std::none_of(unique.begin(), unique.end(), [&](auto& u) { return u.collider == h.collider; }))
+      unique.push_back(h);
   return unique;
 }
 

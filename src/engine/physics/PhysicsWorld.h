@@ -1,12 +1,13 @@
 #pragma once
 // The Box2D world of the running scene: bodies, fixtures, the step, contact dispatch and queries.
 
+#include "Collision2D.h"
+
+#include "engine/core/core.h"
+
 #include <map>
 #include <memory>
 #include <vector>
-
-#include "Collision2D.h"
-#include "engine/core/core.h"
 
 class b2World;
 class b2Body;
@@ -69,7 +70,7 @@ class PhysicsWorld {
     Collider2D* a;
     Collider2D* b;
     bool trigger;
-    bool heard = false;  // its enter was delivered
+    bool heard = false;      // its enter was delivered
     Collision2D forA, forB;  // solid contacts only
   };
   struct Event {

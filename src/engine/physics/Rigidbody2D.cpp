@@ -1,9 +1,9 @@
 #include "Rigidbody2D.h"
 
-#include <box2d/box2d.h>
-
 #include "Collider2D.h"
 #include "PhysicsWorld.h"
+
+#include <box2d/box2d.h>
 
 namespace eng {
 
@@ -81,7 +81,8 @@ void Rigidbody2D::MovePosition(Vec2 p) {
 }
 void Rigidbody2D::MoveRotation(float degrees) {
   transform().SetRotation(Quat::AboutZ(degrees));
-  if (b2Body* b = body()) PhysicsWorld::Current()->Teleport(b, {b->GetPosition().x, b->GetPosition().y}, degrees * kDeg2Rad);
+  if (b2Body* b = body())
+    PhysicsWorld::Current()->Teleport(b, {b->GetPosition().x, b->GetPosition().y}, degrees * kDeg2Rad);
 }
 void Rigidbody2D::SetBodyType(const std::string& type) {
   bodyType = type;

@@ -15,7 +15,7 @@ class Rigidbody2D : public Behaviour {
   // Scene fields; code may change them at any time (they reach the body before the next step).
   std::string bodyType = "Dynamic";  // "Dynamic", "Kinematic" or "Static"
   float mass = 1;
-  float drag = 0;          // linear damping
+  float drag = 0;  // linear damping
   float angularDrag = 0.05f;
   float gravityScale = 1;
   bool freezeRotation = false;

@@ -3,11 +3,11 @@
 // (FixedUpdate, Box2D, contacts), Update, delayed calls and routines, LateUpdate, destructions,
 // a requested scene load. The engine adds input before and drawing after.
 
-#include <string>
-
 #include "engine/core/core.h"
 #include "engine/data/data.h"
 #include "engine/physics/physics.h"
+
+#include <string>
 
 namespace eng {
 

@@ -76,8 +76,7 @@ int QueryText(sqlite3* db, const char* sql, std::string* answer) {
 
 // Reads every row into `values`. Rows that do not hold exactly one usable value are skipped with a
 // warning: a hand-edited or foreign row must not stop the game from starting.
-int LoadRows(sqlite3* db, const std::string& path,
-             std::map<std::string, SettingsStore::Value>* values) {
+int LoadRows(sqlite3* db, const std::string& path, std::map<std::string, SettingsStore::Value>* values) {
   sqlite3_stmt* stmt = nullptr;
   int rc = sqlite3_prepare_v2(db, "SELECT key, ival, sval FROM settings", -1, &stmt, nullptr);
   if (rc != SQLITE_OK) return rc;
@@ -111,8 +110,8 @@ int LoadRows(sqlite3* db, const std::string& path,
 // Opens the file and loads it. On kOk the caller owns `*db_out`; otherwise it is closed and `why`
 // says what went wrong. Nothing is written to a file before it is known to be ours and sound, so
 // a file that gets moved aside is moved exactly as it was found.
-OpenResult TryOpen(const std::string& path, sqlite3** db_out,
-                   std::map<std::string, SettingsStore::Value>* values, std::string* why) {
+OpenResult TryOpen(const std::string& path, sqlite3** db_out, std::map<std::string, SettingsStore::Value>* values,
+                   std::string* why) {
   *db_out = nullptr;
   values->clear();
   sqlite3* db = nullptr;
@@ -141,9 +140,8 @@ OpenResult TryOpen(const std::string& path, sqlite3** db_out,
   std::string answer;
   if ((rc = QueryText(db, "PRAGMA quick_check", &answer)) != SQLITE_OK) return fail(rc);
   if (answer != "ok") return reject("damaged: " + OneLine(answer));
-  if ((rc = QueryText(db,
-                      "SELECT name FROM sqlite_schema WHERE type = 'table' AND name = 'settings'",
-                      &answer)) != SQLITE_OK) {
+  if ((rc = QueryText(db, "SELECT name FROM sqlite_schema WHERE type = 'table' AND name = 'settings'", &answer)) !=
+      SQLITE_OK) {
     return fail(rc);
   }
   const bool has_table = !answer.empty();
@@ -192,8 +190,7 @@ bool MoveAside(const std::string& path, std::string* moved_to, std::string* why)
   const std::string base = path + ".broken-" + Timestamp();
   std::string target = base;
   std::error_code ec;
-  for (int n = 2; fs::exists(target, ec) || fs::exists(target + "-wal", ec) ||
-                  fs::exists(target + "-journal", ec);
+  for (int n = 2; fs::exists(target, ec) || fs::exists(target + "-wal", ec) || fs::exists(target + "-journal", ec);
        ++n) {
     target = base + "-" + std::to_string(n);
   }
@@ -229,8 +226,7 @@ std::unique_ptr<SettingsStore> SettingsStore::Open(const std::string& path, std:
     return std::unique_ptr<SettingsStore>(new SettingsStore(kMemory, nullptr, std::move(values)));
   };
   if (notice != nullptr) notice->clear();
-  if (path == kMemory)
-    return std::unique_ptr<SettingsStore>(new SettingsStore(kMemory, nullptr, {}));
+  if (path == kMemory) return std::unique_ptr<SettingsStore>(new SettingsStore(kMemory, nullptr, {}));
   if (path.empty()) {
     message = "no settings file is available; settings will not be kept";
     return memory();
@@ -270,16 +266,16 @@ std::unique_ptr<SettingsStore> SettingsStore::Open(const std::string& path, std:
 
   std::string moved_to, move_error;
   if (!MoveAside(path, &moved_to, &move_error)) {
-    message = "settings file " + path + " cannot be read (" + why + ") nor moved aside (" +
-              move_error + "); settings will not be kept";
+    message = "settings file " + path + " cannot be read (" + why + ") nor moved aside (" + move_error +
+              "); settings will not be kept";
     return memory();
   }
   std::string why_new;
   if (TryOpen(path, &db, &values, &why_new) == OpenResult::kOk) {
     auto store = std::unique_ptr<SettingsStore>(new SettingsStore(path, db, std::move(values)));
     if (store->db_ != nullptr) {
-      message = "settings file " + path + " could not be read (" + why + "); moved it to " +
-                moved_to + " and started with empty settings";
+      message = "settings file " + path + " could not be read (" + why + "); moved it to " + moved_to +
+                " and started with empty settings";
       message = OneLine(message);
       Warn(path, message);
       if (notice != nullptr) *notice = message;
@@ -359,8 +355,7 @@ void SettingsStore::SetInt(const std::string& key, int value) {
 void SettingsStore::SetString(const std::string& key, const std::string& value) {
   auto [it, inserted] = values_.try_emplace(key, value);
   if (!inserted) {
-    if (const auto* old = std::get_if<std::string>(&it->second); old != nullptr && *old == value)
-      return;
+    if (const auto* old = std::get_if<std::string>(&it->second); old != nullptr && *old == value) return;
     it->second = value;
   }
   Dirty(key);
@@ -440,8 +435,7 @@ void SettingsStore::Save() {
   Commit();
   if (db_ == nullptr || !dirty_.empty() || !unsynced_) return;
   // The checkpoint syncs the log and the database file, which NORMAL commits leave to the OS.
-  const int rc =
-      sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+  const int rc = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
   if (rc == SQLITE_OK) {
     unsynced_ = false;
   } else if (!IsBusy(rc)) {

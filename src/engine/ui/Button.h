@@ -2,9 +2,9 @@
 // A pressable button: runs named operations on target objects when clicked (pointer released over
 // it, Enter or A while focused, or Escape or B for a back button).
 
-#include <vector>
-
 #include "Canvas.h"
+
+#include <vector>
 
 namespace eng {
 

@@ -2,9 +2,9 @@
 // Screen-space interface. A Canvas is the root of a tree of UI objects placed in canvas units:
 // 1080 units tall, as wide as the screen's proportions make it, origin at the centre, y up.
 
-#include <vector>
-
 #include "engine/anim/anim.h"
+
+#include <vector>
 
 namespace eng {
 
@@ -52,9 +52,9 @@ class Text : public Renderer2D {
   Color color{255, 255, 255, 255};
   Color outlineColor{42, 33, 64, 255};
   float outline = 0;
-  int align = 0;        // -1 left, 0 centre, 1 right
+  int align = 0;  // -1 left, 0 centre, 1 right
   bool bold = true;
-  float maxWidth = 0;   // shrinks to fit when > 0
+  float maxWidth = 0;  // shrinks to fit when > 0
   void SetText(std::string t) { text = std::move(t); }
   void Draw(DrawContext& ctx) override;
 };

@@ -23,8 +23,7 @@ bool CallOp(GameObject* target, std::string_view op) {
 }
 }  // namespace
 
-bool FieldCodec<ButtonAction>::Decode(const nlohmann::json& j, ButtonAction& out, FieldContext& ctx,
-                                      std::string& err) {
+bool FieldCodec<ButtonAction>::Decode(const nlohmann::json& j, ButtonAction& out, FieldContext& ctx, std::string& err) {
   if (!j.is_object() || !j.contains("target") || !j.contains("op") || !j["op"].is_string()) {
     err = "a button action is {\"target\": \"@/Path\", \"op\": \"Operation\"}";
     return false;
@@ -120,9 +119,12 @@ void UISystem::LayoutTree(GameObject* o, const Affine2& parent, Vec2 parentSize,
   Button* button = nullptr;
   for (auto& b : o->behaviours()) {
     const std::type_info& t = typeid(*b);
-    if (t == typeid(UIRect)) rect = static_cast<UIRect*>(b.get());
-    else if (t == typeid(CanvasGroup)) group = static_cast<CanvasGroup*>(b.get());
-    else if (t == typeid(Button)) button = static_cast<Button*>(b.get());
+    if (t == typeid(UIRect))
+      rect = static_cast<UIRect*>(b.get());
+    else if (t == typeid(CanvasGroup))
+      group = static_cast<CanvasGroup*>(b.get());
+    else if (t == typeid(Button))
+      button = static_cast<Button*>(b.get());
   }
   Vec2 anchorPt = rect ? Vec2{(rect->anchor.x - 0.5f) * parentSize.x, (rect->anchor.y - 0.5f) * parentSize.y} : Vec2{};
   Affine2 m = parent * LocalPlacement(o->transform, anchorPt + o->transform.localPosition.xy());
@@ -146,7 +148,8 @@ void UISystem::Layout(World& world, int widthPx, int heightPx) {
   Vec2 screen{w / canvasScale_, kCanvasHeight};
   (void)world;
   std::vector<Canvas*> canvases = Canvas::Active();
-  std::stable_sort(canvases.begin(), canvases.end(), [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+  std::stable_sort(canvases.begin(), canvases.end(),
+                   [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
   for (Canvas* c : canvases) {
     GameObject* root = &c->gameObject();
     // The canvas object itself fills the screen; its own position is ignored.
@@ -181,7 +184,8 @@ void UISystem::MoveFocus(NavAction dir) {
   Button* cur = focused();
   std::vector<std::pair<Vec2, Button*>> cands;
   for (auto& [pl, b] : buttons_)
-    if (pl.interactable && b->interactable && pl.object->activeInHierarchy()) cands.push_back({pl.toPixels.Apply({0, 0}), b});
+    if (pl.interactable && b->interactable && pl.object->activeInHierarchy())
+      cands.push_back({pl.toPixels.Apply({0, 0}), b});
   if (cands.empty()) return;
   if (!cur) {
     auto def = std::find_if(cands.begin(), cands.end(), [](auto& c) { return c.second->defaultFocus; });
@@ -191,8 +195,10 @@ void UISystem::MoveFocus(NavAction dir) {
   Vec2 from = cur->transform().position().xy();
   for (auto& c : cands)
     if (c.second == cur) from = c.first;
-  Vec2 want = dir == NavAction::Up ? Vec2{0, -1} : dir == NavAction::Down ? Vec2{0, 1}
-            : dir == NavAction::Left ? Vec2{-1, 0} : Vec2{1, 0};  // pixels, y down
+  Vec2 want = dir == NavAction::Up     ? Vec2{0, -1}
+              : dir == NavAction::Down ? Vec2{0, 1}
+              : dir == NavAction::Left ? Vec2{-1, 0}
+                                       : Vec2{1, 0};  // pixels, y down
   Button* best = nullptr;
   float bestScore = 1e30f;
   for (auto& [p, b] : cands) {
@@ -221,8 +227,10 @@ void UISystem::Update(World& world, InputSystem& input, int widthPx, int heightP
     SeatButton* sb = nullptr;
     SeatJoystick* sj = nullptr;
     for (auto& b : pl.object->behaviours()) {
-      if (typeid(*b) == typeid(SeatButton)) sb = static_cast<SeatButton*>(b.get());
-      else if (typeid(*b) == typeid(SeatJoystick)) sj = static_cast<SeatJoystick*>(b.get());
+      if (typeid(*b) == typeid(SeatButton))
+        sb = static_cast<SeatButton*>(b.get());
+      else if (typeid(*b) == typeid(SeatJoystick))
+        sj = static_cast<SeatJoystick*>(b.get());
     }
     if (sb) {
       int seat = std::clamp(sb->seat, 0, 3);
@@ -364,7 +372,9 @@ void RegisterUITypes() {
   auto& r = TypeRegistry::Get();
   r.Register<Canvas>("Canvas").Field("sortingOrder", &Canvas::sortingOrder);
   r.Register<UIRect>("UIRect").Field("anchor", &UIRect::anchor).Field("size", &UIRect::size);
-  r.Register<CanvasGroup>("CanvasGroup").Field("alpha", &CanvasGroup::alpha).Field("interactable", &CanvasGroup::interactable);
+  r.Register<CanvasGroup>("CanvasGroup")
+      .Field("alpha", &CanvasGroup::alpha)
+      .Field("interactable", &CanvasGroup::interactable);
   r.Register<Image>("Image")
       .Field("art", &Image::art)
       .Field("tint", &Image::tint)

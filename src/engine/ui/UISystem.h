@@ -3,13 +3,14 @@
 // operations, tells the input layer where the on-screen seat controls are, and draws each frame:
 // the world through the main camera, then the canvases.
 
-#include <string>
-#include <vector>
-
 #include "Button.h"
 #include "Canvas.h"
 #include "SeatControls.h"
+
 #include "engine/input/input.h"
+
+#include <string>
+#include <vector>
 
 namespace eng {
 

@@ -1,8 +1,8 @@
-#include <string>
+#include "engine/audio/audio.h"
 
 #include <gtest/gtest.h>
 
-#include "engine/audio/audio.h"
+#include <string>
 
 namespace eng {
 namespace {

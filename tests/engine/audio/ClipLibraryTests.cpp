@@ -1,19 +1,19 @@
+#include "engine/audio/audio.h"
+
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
-#include <gtest/gtest.h>
-
-#include "engine/audio/audio.h"
-
 namespace eng {
 namespace {
 
 const std::vector<std::string> kBuiltinNames = {
-    "Click", "Back",  "Select", "Start",  "Countdown", "TimerWarning", "Bump1",     "Bump2",
-    "Step1", "Step2", "Ice1",   "Ice2",   "Splash",    "Fall",         "Win",       "Draw",
-    "Music", "Engine", "Explosion", "Shot", "Whistle", "Pickup", "Coin", "Hit", "Jump", "Boost"};
+    "Click",     "Back", "Select",  "Start",  "Countdown", "TimerWarning", "Bump1", "Bump2", "Step1",
+    "Step2",     "Ice1", "Ice2",    "Splash", "Fall",      "Win",          "Draw",  "Music", "Engine",
+    "Explosion", "Shot", "Whistle", "Pickup", "Coin",      "Hit",          "Jump",  "Boost"};
 
 class BuiltinClipsTest : public ::testing::Test {
  protected:

@@ -1,9 +1,9 @@
-#include <cmath>
-#include <vector>
+#include "engine/audio/audio.h"
 
 #include <gtest/gtest.h>
 
-#include "engine/audio/audio.h"
+#include <cmath>
+#include <vector>
 
 namespace eng {
 namespace {
@@ -34,9 +34,13 @@ int CountNonZero(const std::vector<float>& v) {
 
 TEST(MixerTest, PitchAndRatesSetHowManyFramesAClipLasts) {
   const AudioClip clip = Constant(100, 0.25f);
-  struct Case { float pitch; int outputRate; int frames; };
-  for (const Case& c : {Case{1, kRate, 100}, Case{2, kRate, 50}, Case{0.5f, kRate, 200},
-                        Case{1, 2 * kRate, 200}, Case{2, 2 * kRate, 100}}) {
+  struct Case {
+    float pitch;
+    int outputRate;
+    int frames;
+  };
+  for (const Case& c : {Case{1, kRate, 100}, Case{2, kRate, 50}, Case{0.5f, kRate, 200}, Case{1, 2 * kRate, 200},
+                        Case{2, 2 * kRate, 100}}) {
     SCOPED_TRACE(testing::Message() << "pitch " << c.pitch << " at " << c.outputRate << " Hz");
     Mixer mixer;
     VoiceId id = mixer.Play(&clip, 1, c.pitch, false);

@@ -51,8 +51,8 @@ TEST_F(LifecycleTest, InstantiateWakesAtOnceAndStartsBeforeFirstUpdate) {
   trace().Clear();
   StepFrames(1);
   ASSERT_NE(clone, nullptr);
-  EXPECT_EQ(trace().Without(".FixedUpdate"),
-            (Lines{"S.Update", "Clone.Awake", "Clone.OnEnable", "Part.Awake", "Part.OnEnable", "S.spawned", "S.LateUpdate"}));
+  EXPECT_EQ(trace().Without(".FixedUpdate"), (Lines{"S.Update", "Clone.Awake", "Clone.OnEnable", "Part.Awake",
+                                                    "Part.OnEnable", "S.spawned", "S.LateUpdate"}));
   EXPECT_FLOAT_EQ(clone->transform.position().x, 1);
   EXPECT_FLOAT_EQ(clone->transform.position().y, 2);
   EXPECT_NEAR(clone->transform.angleZ(), 90, 1e-3);

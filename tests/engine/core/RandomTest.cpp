@@ -1,6 +1,6 @@
-#include <set>
-
 #include "engine/EngineFixture.h"
+
+#include <set>
 
 namespace eng::test {
 namespace {

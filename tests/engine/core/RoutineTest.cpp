@@ -38,10 +38,8 @@ struct WaitCase {
 
 TEST_F(RoutineTest, WaitsCountTheRightClock) {
   const WaitCase cases[] = {
-      {"game time, normal speed", false, 1.0f, 0.45, 0.55},
-      {"game time, half speed", false, 0.5f, 0.95, 1.05},
-      {"game time, paused", false, 0.0f, 3.0, -1},
-      {"real time, paused", true, 0.0f, 0.45, 0.55},
+      {"game time, normal speed", false, 1.0f, 0.45, 0.55}, {"game time, half speed", false, 0.5f, 0.95, 1.05},
+      {"game time, paused", false, 0.0f, 3.0, -1},          {"real time, paused", true, 0.0f, 0.45, 0.55},
       {"real time, double speed", true, 2.0f, 0.45, 0.55},
   };
   for (const auto& c : cases) {

@@ -40,13 +40,16 @@ struct BadScene {
 };
 
 TEST_F(SceneDataTest, BadScenesAreRefusedNamingFileObjectAndField) {
-  auto one = [](std::string components) { return R"({"objects": [{"name": "A", "components": [)" + components + "]}]}"; };
+  auto one = [](std::string components) {
+    return R"({"objects": [{"name": "A", "components": [)" + components + "]}]}";
+  };
   const BadScene cases[] = {
       {"not JSON", R"({"objects": [)", {"not valid JSON"}},
       {"not a scene", "[1, 2]", {"objects"}},
       {"unknown scene key", R"({"objects": [], "lights": 1})", {"lights"}},
       {"unknown type", R"({"objects": [{"name": "A", "components": [{"type": "Nope"}]}]})", {"/A", "Nope"}},
-      {"unknown field", R"({"objects": [{"name": "A", "children": [{"name": "B", "components": [{"type": "Probe", "sped": 1}]}]}]})",
+      {"unknown field",
+       R"({"objects": [{"name": "A", "children": [{"name": "B", "components": [{"type": "Probe", "sped": 1}]}]}]})",
        {"/A/B", "Probe", "sped"}},
       {"float given text", one(R"({"type": "Probe", "speed": "fast"})"), {"/A", "speed", "number"}},
       {"int given a fraction", one(R"({"type": "Probe", "count": 1.5})"), {"/A", "count", "integer"}},
@@ -58,24 +61,36 @@ TEST_F(SceneDataTest, BadScenesAreRefusedNamingFileObjectAndField) {
       {"template not a name", one(R"({"type": "Probe", "spawn": 3})"), {"/A", "spawn", "template"}},
       {"unknown layer", R"({"objects": [{"name": "A", "layer": "Lava"}]})", {"/A", "layer", "Lava"}},
       {"unknown key", R"({"objects": [{"name": "A", "colour": "red"}]})", {"/A", "colour"}},
-      {"override of an unknown field", R"({"objects": [{"template": "Pillar", "name": "A", "with": {"Probe": {"sped": 1}}}]})",
+      {"override of an unknown field",
+       R"({"objects": [{"template": "Pillar", "name": "A", "with": {"Probe": {"sped": 1}}}]})",
        {"/A", "sped"}},
-      {"override of a missing child", R"({"objects": [{"template": "Pillar", "name": "A", "with": {"Top/Probe": {"label": "x"}}}]})",
+      {"override of a missing child",
+       R"({"objects": [{"template": "Pillar", "name": "A", "with": {"Top/Probe": {"label": "x"}}}]})",
        {"/A", "Top"}},
-      {"repeat of nothing", R"({"objects": [{"repeat": {"template": "Pillar", "count": 0}}]})", {"/[0]", "repeat", "count"}},
-      {"repeat count as text", R"({"objects": [{"repeat": {"template": "Pillar", "count": "three"}}]})",
+      {"repeat of nothing",
+       R"({"objects": [{"repeat": {"template": "Pillar", "count": 0}}]})",
        {"/[0]", "repeat", "count"}},
-      {"repeat with an unknown key", R"({"objects": [{"repeat": {"template": "Pillar", "count": 2, "rings": {}}}]})",
+      {"repeat count as text",
+       R"({"objects": [{"repeat": {"template": "Pillar", "count": "three"}}]})",
+       {"/[0]", "repeat", "count"}},
+      {"repeat with an unknown key",
+       R"({"objects": [{"repeat": {"template": "Pillar", "count": 2, "rings": {}}}]})",
        {"/[0]", "rings"}},
-      {"ring radius as text", R"({"objects": [{"repeat": {"template": "Pillar", "count": 2, "ring": {"radius": "big"}}}]})",
+      {"ring radius as text",
+       R"({"objects": [{"repeat": {"template": "Pillar", "count": 2, "ring": {"radius": "big"}}}]})",
        {"/[0]", "ring", "radius"}},
-      {"ring not an object", R"({"objects": [{"repeat": {"template": "Pillar", "count": 2, "ring": 3}}]})", {"/[0]", "ring"}},
-      {"grid columns as text", R"({"objects": [{"repeat": {"template": "Pillar", "count": 2, "grid": {"cols": "x"}}}]})",
+      {"ring not an object",
+       R"({"objects": [{"repeat": {"template": "Pillar", "count": 2, "ring": 3}}]})",
+       {"/[0]", "ring"}},
+      {"grid columns as text",
+       R"({"objects": [{"repeat": {"template": "Pillar", "count": 2, "grid": {"cols": "x"}}}]})",
        {"/[0]", "grid", "cols"}},
-      {"line without an end", R"({"objects": [{"repeat": {"template": "Pillar", "count": 2, "line": {"from": [0, 0]}}}]})",
+      {"line without an end",
+       R"({"objects": [{"repeat": {"template": "Pillar", "count": 2, "line": {"from": [0, 0]}}}]})",
        {"/[0]", "line"}},
       {"repeat template not a name", R"({"objects": [{"repeat": {"template": 5, "count": 2}}]})", {"/[0]", "template"}},
-      {"bad repeat among children", R"({"objects": [{"name": "A", "children": [{"repeat": {"template": "Pillar", "count": -1}}]}]})",
+      {"bad repeat among children",
+       R"({"objects": [{"name": "A", "children": [{"repeat": {"template": "Pillar", "count": -1}}]}]})",
        {"/A/[0]", "count"}},
   };
   Log::SetQuiet(true);
@@ -121,10 +136,10 @@ TEST_F(SceneDataTest, RepeatsPlaceNumberedCopies) {
     float x, y;
   };
   const Spot spots[] = {
-      {"/Arena/Post0", 2, 0},     {"/Arena/Post1", 0, 2},     {"/Arena/Post2", -2, 0},    {"/Arena/Post3", 0, -2},
-      {"/Arena/Tile0", 10, 0},    {"/Arena/Tile2", 14, 0},    {"/Arena/Tile3", 10, 1},    {"/Arena/Tile5", 14, 1},
-      {"/Arena/Lamp0", 0, -5},    {"/Arena/Lamp1", 2, -5},    {"/Arena/Lamp2", 4, -5},    {"/Arena/Pillar0", 20, 0},
-      {"/Arena/Pillar1", 22, 1},  {"/Arena/Wall1", 0, 6},
+      {"/Arena/Post0", 2, 0},    {"/Arena/Post1", 0, 2},  {"/Arena/Post2", -2, 0}, {"/Arena/Post3", 0, -2},
+      {"/Arena/Tile0", 10, 0},   {"/Arena/Tile2", 14, 0}, {"/Arena/Tile3", 10, 1}, {"/Arena/Tile5", 14, 1},
+      {"/Arena/Lamp0", 0, -5},   {"/Arena/Lamp1", 2, -5}, {"/Arena/Lamp2", 4, -5}, {"/Arena/Pillar0", 20, 0},
+      {"/Arena/Pillar1", 22, 1}, {"/Arena/Wall1", 0, 6},
   };
   for (const auto& s : spots) {
     SCOPED_TRACE(s.path);

@@ -1,9 +1,9 @@
-#include <cmath>
-#include <vector>
+#include "engine/input/input.h"
 
 #include <gtest/gtest.h>
 
-#include "engine/input/input.h"
+#include <cmath>
+#include <vector>
 
 namespace eng {
 namespace {

@@ -1,12 +1,12 @@
 // Gamepads through SDL's virtual joysticks: real SDL events, no hardware.
 
-#include <algorithm>
-#include <optional>
-#include <vector>
+#include "engine/input/input.h"
 
 #include <gtest/gtest.h>
 
-#include "engine/input/input.h"
+#include <algorithm>
+#include <optional>
+#include <vector>
 
 namespace eng {
 namespace {

@@ -1,11 +1,11 @@
+#include "engine/input/input.h"
+
+#include <gtest/gtest.h>
+
 #include <cstdio>
 #include <fstream>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
-
-#include "engine/input/input.h"
 
 namespace eng {
 namespace {
@@ -96,7 +96,8 @@ TEST(InputScriptTest, PressesShorterThanAFrameAreStillSeen) {
   std::string error;
   std::optional<InputScript> script = InputScript::Parse(R"({"events": [
     {"t": 0.99, "seat": 3, "button": "down"}, {"t": 0.995, "seat": 3, "button": "up"},
-    {"t": 2.0, "seat": "Green", "button": "tap"}]})", &error);
+    {"t": 2.0, "seat": "Green", "button": "tap"}]})",
+                                                         &error);
   ASSERT_TRUE(script) << error;
   InputSystem input;
   int yellowTaps = 0, greenTaps = 0;

@@ -1,12 +1,13 @@
+#include "InputTestEvents.h"
+
+#include "engine/input/input.h"
+
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <initializer_list>
 #include <ostream>
 #include <vector>
-
-#include <gtest/gtest.h>
-
-#include "InputTestEvents.h"
-#include "engine/input/input.h"
 
 namespace eng {
 namespace {

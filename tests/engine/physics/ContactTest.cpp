@@ -72,8 +72,8 @@ struct EndCase {
 
 TEST_F(ContactTest, DeactivatingOrDestroyingAPartyEndsTheContact) {
   const EndCase cases[] = {
-      {"solid, B deactivated", false, false, false}, {"solid, B destroyed", false, true, false},
-      {"solid, A deactivated", false, false, true},  {"solid, A destroyed", false, true, true},
+      {"solid, B deactivated", false, false, false},  {"solid, B destroyed", false, true, false},
+      {"solid, A deactivated", false, false, true},   {"solid, A destroyed", false, true, true},
       {"trigger, B deactivated", true, false, false}, {"trigger, B destroyed", true, true, false},
       {"trigger, A deactivated", true, false, true},  {"trigger, A destroyed", true, true, true},
   };

@@ -1,9 +1,9 @@
 #pragma once
 // Builders of small physics scenes: probes with a body and a collider.
 
-#include <box2d/box2d.h>
-
 #include "engine/EngineFixture.h"
+
+#include <box2d/box2d.h>
 
 namespace eng::test {
 

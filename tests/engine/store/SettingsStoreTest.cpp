@@ -2,9 +2,6 @@
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
-#include <sys/mman.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -17,7 +14,10 @@
 #include <iterator>
 #include <new>
 #include <random>
+#include <sys/mman.h>
+#include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 using eng::SettingsStore;
@@ -147,8 +147,7 @@ TEST_F(SettingsStoreTest, ValuesSurviveReopenExactly) {
       {"empty", V{std::string()}},
       {"key", V{INT_MAX}},  // case matters
       {"quote", V{"it's'; DROP TABLE settings; --"}},
-      {"unicode \xE3\x82\xAD",
-       V{"\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82 \xE4\xBD\xA0\xE5\xA5\xBD"}},
+      {"unicode \xE3\x82\xAD", V{"\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82 \xE4\xBD\xA0\xE5\xA5\xBD"}},
       {std::string("z\0", 2), V{-1}},
   };
   {
@@ -193,8 +192,7 @@ void PrintTo(const BrokenCase& c, std::ostream* os) { *os << c.name; }
 // A real store of several pages, closed cleanly.
 void MakeRealStore(const std::string& path) {
   auto store = SettingsStore::Open(path, nullptr);
-  for (int i = 0; i < 300; ++i)
-    store->SetString("key" + std::to_string(i), std::string(100, 'a' + i % 26));
+  for (int i = 0; i < 300; ++i) store->SetString("key" + std::to_string(i), std::string(100, 'a' + i % 26));
 }
 
 const BrokenCase kBrokenCases[] = {
@@ -223,8 +221,7 @@ const BrokenCase kBrokenCases[] = {
        sqlite3* db = nullptr;
        sqlite3_open(path.c_str(), &db);
        sqlite3_stmt* stmt = nullptr;
-       sqlite3_prepare_v2(db, "SELECT rootpage FROM sqlite_schema WHERE type = 'index'", -1, &stmt,
-                          nullptr);
+       sqlite3_prepare_v2(db, "SELECT rootpage FROM sqlite_schema WHERE type = 'index'", -1, &stmt, nullptr);
        ASSERT_EQ(sqlite3_step(stmt), SQLITE_ROW);
        const int page = sqlite3_column_int(stmt, 0);
        sqlite3_finalize(stmt);
@@ -260,8 +257,7 @@ const BrokenCase kBrokenCases[] = {
      }},
 };
 
-class BrokenFileTest : public SettingsStoreTest,
-                       public ::testing::WithParamInterface<BrokenCase> {};
+class BrokenFileTest : public SettingsStoreTest, public ::testing::WithParamInterface<BrokenCase> {};
 
 TEST_P(BrokenFileTest, IsMovedAsideAndAFreshStoreIsUsed) {
   GetParam().make(path_);
@@ -329,8 +325,7 @@ TEST_F(SettingsStoreTest, FileDamagedWhileRunningLeavesAWorkingMemoryStore) {
     // Another writer moves everything into the main file, which is then overwritten.
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(path_.c_str(), &db), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(db, "PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr),
-              SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr), SQLITE_OK);
     sqlite3_close(db);
     WriteFile(path_, std::string(8192, 'x'));
   }
@@ -388,8 +383,7 @@ void WriteFrame(SettingsStore& store, int frame) {
   if (!notice.empty() || store->Path() != path) _exit(3);
   if (store->GetInt("frame") != committed->load()) _exit(4);
   const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  for (int frame = store->GetInt("frame") + 1; std::chrono::steady_clock::now() < give_up;
-       ++frame) {
+  for (int frame = store->GetInt("frame") + 1; std::chrono::steady_clock::now() < give_up; ++frame) {
     WriteFrame(*store, frame);
     store->Commit();
     committed->store(frame);
@@ -399,8 +393,7 @@ void WriteFrame(SettingsStore& store, int frame) {
 
 TEST_F(SettingsStoreTest, KilledWriterLeavesTheLastCommittedFrame) {
   // Shared with the child, which publishes each frame once Commit() has returned.
-  void* shared = mmap(nullptr, sizeof(std::atomic<int>), PROT_READ | PROT_WRITE,
-                      MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+  void* shared = mmap(nullptr, sizeof(std::atomic<int>), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
   ASSERT_NE(shared, MAP_FAILED);
   auto* committed = new (shared) std::atomic<int>(0);
 
@@ -425,8 +418,7 @@ TEST_F(SettingsStoreTest, KilledWriterLeavesTheLastCommittedFrame) {
     // The commit after the last published one may have landed before the kill.
     ASSERT_GE(frame, committed->load());
     ASSERT_LE(frame, committed->load() + 1);
-    for (int k = 0; k < kFrameKeys; ++k)
-      ASSERT_EQ(store->GetInt("k" + std::to_string(k)), frame) << k;
+    for (int k = 0; k < kFrameKeys; ++k) ASSERT_EQ(store->GetInt("k" + std::to_string(k)), frame) << k;
     ASSERT_EQ(store->GetString("s"), frame == 0 ? "" : std::to_string(frame));
     ASSERT_EQ(store->HasKey("odd"), frame % 2 == 1);
     committed->store(frame);

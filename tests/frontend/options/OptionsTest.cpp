@@ -1,16 +1,17 @@
 // The options and the persistent host objects in a running game: created before a scene's own
 // objects, kept across loads, the sound choice applied to the mixer, clicks, haptics and ads.
 
+#include "GameFixture.h"
+
+#include "framework/framework.h"
+#include "frontend/OptionsTypes.h"
+#include "host/RecordingHost.h"
+
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
-
-#include "GameFixture.h"
-#include "frontend/OptionsTypes.h"
-#include "framework/framework.h"
-#include "host/RecordingHost.h"
+#include <unistd.h>
 
 namespace pgtest {
 namespace {
@@ -70,7 +71,8 @@ class OptionsTest : public ::testing::Test {
   template <class F>
   Calls HapticsOf(F&& f) {
     Calls all = CallsOf(f), out;
-    std::copy_if(all.begin(), all.end(), std::back_inserter(out), [](auto& c) { return c.starts_with("vibrateShort"); });
+    std::copy_if(all.begin(), all.end(), std::back_inserter(out),
+                 [](auto& c) { return c.starts_with("vibrateShort"); });
     return out;
   }
   int HostServicesObjects() {
@@ -85,7 +87,8 @@ class OptionsTest : public ::testing::Test {
 };
 
 std::string TempSettings(const char* tag) {
-  auto f = std::filesystem::temp_directory_path() / (std::string("pg-") + tag + "-" + std::to_string(::getpid()) + ".db");
+  auto f =
+      std::filesystem::temp_directory_path() / (std::string("pg-") + tag + "-" + std::to_string(::getpid()) + ".db");
   std::filesystem::remove(f);
   return f.string();
 }
@@ -232,7 +235,8 @@ TEST_F(OptionsTest, OpeningTheOptionsAsksForTheBannerAndAPacedInterstitial) {
   EXPECT_EQ(CallsOf([&] { Click("/Options/OpenButton"); }),
             (Calls{"vibrateShort(20)", "closeBannerAd()", "showBannerAd(\"BOTTOM\")", "showInterstitialAd(2)"}));
   EXPECT_EQ(run->store().GetInt("AdsCounter"), 1);
-  EXPECT_EQ(CallsOf([&] { Click(std::string(kCard) + "CloseButton"); }), (Calls{"vibrateShort(20)", "closeBannerAd()"}));
+  EXPECT_EQ(CallsOf([&] { Click(std::string(kCard) + "CloseButton"); }),
+            (Calls{"vibrateShort(20)", "closeBannerAd()"}));
 }
 
 TEST_F(OptionsTest, TheBackKeyQuitsTheHostsWayOnlyOnAndroid) {
@@ -265,8 +269,10 @@ TEST_F(OptionsTest, AMatchBuzzesOnFallsAndAsksForAdsAtGameOver) {
     ASSERT_TRUE(run->RunUntil([] { return pg::RunReport::Collect().endReached; }, 600));
     Calls calls = *host->calls;
     long buzzes = std::count(calls.begin(), calls.end(), "vibrateShort(60)");
-    if (vibrationOff) EXPECT_EQ(buzzes, 0);
-    else EXPECT_GE(buzzes, 1);
+    if (vibrationOff)
+      EXPECT_EQ(buzzes, 0);
+    else
+      EXPECT_GE(buzzes, 1);
     auto ads = std::find(calls.begin(), calls.end(), "showBannerAd(\"BOTTOM\")");
     ASSERT_NE(ads, calls.end());
     EXPECT_EQ(*(ads - 1), "closeBannerAd()");

@@ -1,8 +1,9 @@
-#include <gtest/gtest.h>
-
 #include "GameFixture.h"
+
 #include "framework/framework.h"
 #include "games/arena/sumo/sumo.h"
+
+#include <gtest/gtest.h>
 
 namespace pg {
 namespace {
@@ -129,7 +130,7 @@ TEST_F(Sumo, BotKeepsItsStateWhenItsRayMeetsNothingAndChargesAtAWrestler) {
   // Facing a wrestler with its counter run out: it charges and asks for the reset call.
   Obj("PlayerBlue").transform.SetPosition({0, -0.5f, 0});
   Obj("PlayerBlue").transform.SetRotation(Quat::AboutZ(180));  // facing -y, where Red stands
-  Obj("PlayerRed").transform.SetPosition({0, -1.6f, 0});  // before the ice block at (0, -2.35)
+  Obj("PlayerRed").transform.SetPosition({0, -1.6f, 0});       // before the ice block at (0, -2.35)
   Obj("PlayerYellow").transform.SetPosition({3, -3, 0});
   run.engine().physics().Step(0.02f);
   bot.IsRotation = true;

@@ -1,10 +1,10 @@
 // The bot driver: avoidance rays, waypoints, stuck recovery round the closed loop.
+#include "RaceFixture.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <vector>
-
-#include "RaceFixture.h"
 
 namespace {
 using namespace eng;
@@ -59,7 +59,6 @@ struct AvoidCase {
   float expectDegrees;  // after one step from 0 towards a waypoint at 20 degrees
 };
 void PrintTo(const AvoidCase& c, std::ostream* os) { *os << c.name; }
-
 
 class Avoidance : public ::testing::TestWithParam<AvoidCase> {};
 
@@ -127,8 +126,8 @@ TEST(StuckRecovery, PressedOnAWallItJumpsBackTwoWaypointsRoundTheLoop) {
   t.Block({0.43f + 0.2f, 0}, "Wall", {0.4f, 2.0f});  // touching the nose
   t.bot->IsSMove = true;
   double start = Time::time;
-  bool jumped = t.race.run().RunUntil(
-      [&] { return Vec2::Distance(t.bot->transform().position().xy(), w[5]) < 0.05f; }, 4);
+  bool jumped =
+      t.race.run().RunUntil([&] { return Vec2::Distance(t.bot->transform().position().xy(), w[5]) < 0.05f; }, 4);
   ASSERT_TRUE(jumped);
   EXPECT_NEAR(Time::time - start, 2.5, 0.15);
   EXPECT_EQ(t.bot->curnode, 5);

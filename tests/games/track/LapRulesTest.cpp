@@ -1,9 +1,9 @@
 // Lap counting through the checkpoints and the finish line, the pad push and the engine pitch.
+#include "RaceFixture.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
-
-#include "RaceFixture.h"
 
 namespace {
 using racetest::RaceRun;
@@ -15,7 +15,6 @@ struct LapCase {
   int trackCont;
 };
 void PrintTo(const LapCase& c, std::ostream* os) { *os << c.name; }
-
 
 class LapRules : public ::testing::TestWithParam<LapCase> {};
 
@@ -34,18 +33,18 @@ TEST_P(LapRules, CountsOnlyCheckpointOneThenTwoAndThreeThenTheLine) {
 
 INSTANTIATE_TEST_SUITE_P(
     Sequences, LapRules,
-    ::testing::Values(LapCase{"InOrder", {"Track1", "Track2", "Track3", "Finish"}, 1, 0},
-                      LapCase{"ThreeBeforeTwo", {"Track1", "Track3", "Track2", "Finish"}, 1, 0},
-                      LapCase{"MissingThree", {"Track1", "Track2", "Finish"}, 0, 0},
-                      LapCase{"OneTwiceIgnored", {"Track1", "Track1", "Track2", "Track3", "Finish"}, 1, 0},
-                      LapCase{"OneAgainInTheLapIgnored", {"Track1", "Track2", "Track1", "Track3", "Finish"}, 1, 0},
-                      LapCase{"NoCheckpointOne", {"Track2", "Track3", "Finish"}, 0, 0},
-                      LapCase{"LineWithoutLapResets", {"Track1", "Track2", "Finish", "Track3", "Finish"}, 0, 0},
-                      LapCase{"BackOverTheLineCostsTheLap",
-                              {"Track1", "Track2", "Track3", "Finish", "Track1", "Track2", "Finish"}, 1, 0},
-                      LapCase{"TwoLaps",
-                              {"Track1", "Track2", "Track3", "Finish", "Track1", "Track3", "Track2", "Finish"}, 2, 0},
-                      LapCase{"InProgress", {"Track1", "Track3"}, 0, 2}),
+    ::testing::Values(
+        LapCase{"InOrder", {"Track1", "Track2", "Track3", "Finish"}, 1, 0},
+        LapCase{"ThreeBeforeTwo", {"Track1", "Track3", "Track2", "Finish"}, 1, 0},
+        LapCase{"MissingThree", {"Track1", "Track2", "Finish"}, 0, 0},
+        LapCase{"OneTwiceIgnored", {"Track1", "Track1", "Track2", "Track3", "Finish"}, 1, 0},
+        LapCase{"OneAgainInTheLapIgnored", {"Track1", "Track2", "Track1", "Track3", "Finish"}, 1, 0},
+        LapCase{"NoCheckpointOne", {"Track2", "Track3", "Finish"}, 0, 0},
+        LapCase{"LineWithoutLapResets", {"Track1", "Track2", "Finish", "Track3", "Finish"}, 0, 0},
+        LapCase{
+            "BackOverTheLineCostsTheLap", {"Track1", "Track2", "Track3", "Finish", "Track1", "Track2", "Finish"}, 1, 0},
+        LapCase{"TwoLaps", {"Track1", "Track2", "Track3", "Finish", "Track1", "Track3", "Track2", "Finish"}, 2, 0},
+        LapCase{"InProgress", {"Track1", "Track3"}, 0, 2}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LapRulesWhileStopped, NothingCountsBeforeTheStartOrAfterAStop) {

@@ -1,11 +1,12 @@
 #pragma once
 // A race map opened headless with chosen settings, and shortcuts to drive its cars' lap triggers.
 
-#include <memory>
-#include <string>
+#include "support/GameFixture.h"
 
 #include "games/track/race/race.h"
-#include "support/GameFixture.h"
+
+#include <memory>
+#include <string>
 
 namespace racetest {
 

@@ -1,10 +1,10 @@
 // Every race map: its layout is sound and a race with bots ends with a winner in both modes.
+#include "RaceFixture.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
 #include <set>
-
-#include "RaceFixture.h"
 
 namespace {
 using namespace eng;

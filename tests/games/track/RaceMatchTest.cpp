@@ -1,11 +1,12 @@
 // The race controller: single race game over, elimination crossings, tournament points.
+#include "RaceFixture.h"
+
+#include "framework/framework.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <vector>
-
-#include "RaceFixture.h"
-#include "framework/framework.h"
 
 namespace {
 using racetest::RaceRun;
@@ -17,7 +18,9 @@ const char* kWin[] = {"/MatchHud/WinRed", "/MatchHud/WinBlue", "/MatchHud/WinGre
 struct AdRequests {
   int count = 0;
   std::function<void()> saved = pg::GameServices::showBannerAndInterstitial;
-  AdRequests() { pg::GameServices::showBannerAndInterstitial = [this] { ++count; }; }
+  AdRequests() {
+    pg::GameServices::showBannerAndInterstitial = [this] { ++count; };
+  }
   ~AdRequests() { pg::GameServices::showBannerAndInterstitial = saved; }
 };
 
@@ -76,7 +79,6 @@ struct EliminationCase {
 };
 void PrintTo(const EliminationCase& c, std::ostream* os) { *os << c.name; }
 
-
 class EliminationRace : public ::testing::TestWithParam<EliminationCase> {};
 
 TEST_P(EliminationRace, LastOfEachEarlyLapExplodesUntilTwoAreLeft) {
@@ -99,12 +101,11 @@ TEST_P(EliminationRace, LastOfEachEarlyLapExplodesUntilTwoAreLeft) {
   EXPECT_NE(race.run().world().Find("RaceExplosion"), nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cars, EliminationRace,
-    ::testing::Values(EliminationCase{"Two", 2, {1}, {0}, 1},
-                      EliminationCase{"Three", 3, {0, 2, 2}, {1, 0}, 2},
-                      EliminationCase{"Four", 4, {0, 1, 2, 2, 0, 0}, {3, 1, 2}, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cars, EliminationRace,
+                         ::testing::Values(EliminationCase{"Two", 2, {1}, {0}, 1},
+                                           EliminationCase{"Three", 3, {0, 2, 2}, {1, 0}, 2},
+                                           EliminationCase{"Four", 4, {0, 1, 2, 2, 0, 0}, {3, 1, 2}, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(EliminationRace, CrossingsCountNotCars) {
   // Red crossing back and forth after lap 1 is reported again each time.
@@ -226,16 +227,16 @@ TEST(Tournament, PointsTableByPlayersAndBots) {
   for (const Case& c : {Case{2, 0, {"PlayerBlue", "PlayerRed"}, {{1, 3}, {0, 0}}},
                         Case{3, 0, {"PlayerGreen", "PlayerRed", "PlayerBlue"}, {{2, 3}, {0, 2}, {1, 0}}},
                         Case{3, 1, four, {{0, 3}, {1, 2}, {2, 1}, {3, 0}}},
-                        Case{1, 0, four, {{0, 3}, {1, 2}, {2, 1}, {3, 0}}},
-                        Case{2, 0, four, {{0, 3}, {1, 0}}},
-                        Case{5, 0, four, {}},
-                        Case{4, 0, {"PlayerRed", "Nobody", "PlayerGreen"}, {{0, 3}, {2, 1}}}})
+                        Case{1, 0, four, {{0, 3}, {1, 2}, {2, 1}, {3, 0}}}, Case{2, 0, four, {{0, 3}, {1, 0}}},
+                        Case{5, 0, four, {}}, Case{4, 0, {"PlayerRed", "Nobody", "PlayerGreen"}, {{0, 3}, {2, 1}}}})
     EXPECT_EQ(pg::FinishingPoints(c.players, c.needBot, c.order, none), c.writes) << c.players << "/" << c.needBot;
   EXPECT_EQ(pg::FinishingPoints(4, 0, four, redWon), (std::vector<pg::PointsWrite>{{1, 2}, {2, 1}, {3, 0}}));
 }
 
 TEST(Rules, TurnTowardsTakesTheShortWayAndWrapBackStaysOnTheLoop) {
-  auto degreesFrom = [](const eng::Quat& q, float deg) { return std::fabs(std::remainder(q.ZDegrees() - deg, 360.0f)); };
+  auto degreesFrom = [](const eng::Quat& q, float deg) {
+    return std::fabs(std::remainder(q.ZDegrees() - deg, 360.0f));
+  };
   EXPECT_LT(degreesFrom(pg::TurnTowards(eng::Quat::AboutZ(170), -170, 0.5f), 180), 1e-3);
   EXPECT_LT(degreesFrom(pg::TurnTowards(eng::Quat::AboutZ(10), 50, 2.0f), 50), 1e-3);
   EXPECT_EQ(pg::WrapBack(1, 2, 6), 5);

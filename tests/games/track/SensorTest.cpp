@@ -1,10 +1,11 @@
 // The nearest-object sensors: nearest first, layer filter, the kept target, the body or the object.
+#include "support/GameFixture.h"
+
+#include "games/track/sensors/sensors.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
-
-#include "games/track/sensors/sensors.h"
-#include "support/GameFixture.h"
 
 namespace {
 using namespace eng;

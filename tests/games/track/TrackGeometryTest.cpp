@@ -1,11 +1,11 @@
 // The track shape: walls follow the edges, face the road, and open where the road crosses itself.
+#include "games/track/race/TrackGeometry.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <vector>
-
-#include "games/track/race/TrackGeometry.h"
 
 namespace {
 using eng::Vec2;
@@ -24,7 +24,8 @@ std::vector<Vec2> Circle(Vec2 c, float r, int n, float a0, float span) {
 std::vector<Vec2> FigureOfEight() {
   const float pi = eng::kPi;
   std::vector<Vec2> pts;
-  for (float t = 0; t < 2 * pi - 1e-3f; t += 2 * pi / 40) pts.push_back({5 * std::sin(t), 3 * std::sin(t) * std::cos(t)});
+  for (float t = 0; t < 2 * pi - 1e-3f; t += 2 * pi / 40)
+    pts.push_back({5 * std::sin(t), 3 * std::sin(t) * std::cos(t)});
   return pts;
 }
 

@@ -2,25 +2,26 @@
 // A bot car: drives along its nose (local x) round a closed loop of waypoints, turns aside when a
 // ray ahead meets another car, and jumps back along the loop after being stuck against something.
 
-#include <vector>
-
 #include "RaceDriver.h"
+
 #include "games/track/sensors/LayerMask.h"
+
+#include <vector>
 
 namespace pg {
 
 class AIcarScript : public RaceDriver {
  public:
-  eng::Ref<eng::GameObject> Path;                 // parent of the waypoints
-  std::vector<eng::Ref<eng::GameObject>> nodes;   // every object below Path, depth first (taken at start)
+  eng::Ref<eng::GameObject> Path;                // parent of the waypoints
+  std::vector<eng::Ref<eng::GameObject>> nodes;  // every object below Path, depth first (taken at start)
   int curnode = 0;
-  float SensorLenght = 0.5f;                      // avoidance ray length, units
-  eng::Vec3 frontSensorPos{0.4f, 0, 0};           // sensor centre: x along the nose, y to the left
-  float FrontSideSensorPosition = 0.2f;           // sideways offset of each ray
-  LayerMask layerMask;                            // what the rays see (lap triggers excluded)
+  float SensorLenght = 0.5f;             // avoidance ray length, units
+  eng::Vec3 frontSensorPos{0.4f, 0, 0};  // sensor centre: x along the nose, y to the left
+  float FrontSideSensorPosition = 0.2f;  // sideways offset of each ray
+  LayerMask layerMask;                   // what the rays see (lap triggers excluded)
   bool avoiding = false;
-  bool IsRestartTimer = false;                    // touching something while nearly stopped
-  float Restarttimer = 0;                         // stuck seconds, summed over contacts
+  bool IsRestartTimer = false;  // touching something while nearly stopped
+  float Restarttimer = 0;       // stuck seconds, summed over contacts
   // Multiplier of the waypoint bearing used while avoiding: 3 per ray on a car (0, 3 or 6).
   int avoidMultiplier = 0;
 

@@ -3,9 +3,9 @@
 // draws the loop over the scene: a line from each waypoint to the previous one, closing the loop,
 // and a dot at each waypoint. It changes nothing in the game.
 
-#include <vector>
-
 #include "engine/engine.h"
+
+#include <vector>
 
 namespace pg {
 

@@ -21,9 +21,9 @@ float EaseOut(float t) {
 Color TintOr(const ArtParams& a, Color fallback) { return a.tint.a == 0 ? fallback : a.tint; }
 
 // Car outline in a frame where the car is one unit long, nose along +y.
-const Vec2 kBody[] = {{0.0f, 0.5f},     {0.09f, 0.47f},  {0.13f, 0.3f},  {0.22f, 0.18f},  {0.25f, -0.08f},
-                      {0.23f, -0.42f},  {-0.23f, -0.42f}, {-0.25f, -0.08f}, {-0.22f, 0.18f}, {-0.13f, 0.3f},
-                      {-0.09f, 0.47f}};
+const Vec2 kBody[] = {{0.0f, 0.5f},    {0.09f, 0.47f},  {0.13f, 0.3f},    {0.22f, 0.18f},
+                      {0.25f, -0.08f}, {0.23f, -0.42f}, {-0.23f, -0.42f}, {-0.25f, -0.08f},
+                      {-0.22f, 0.18f}, {-0.13f, 0.3f},  {-0.09f, 0.47f}};
 constexpr float kWheelX = 0.245f, kWheelFront = 0.27f, kWheelRear = -0.27f;
 const Vec2 kWheel{0.11f, 0.2f};
 
@@ -156,7 +156,8 @@ void LapBadge(Painter& p, const ArtParams& a) {
   float line = std::clamp(h * 0.06f, 3.0f, 6.0f);
   p.RoundedRectShadow({0, 0}, s, h * 0.5f, p.ScreenDir({0, -1}) * (h * 0.08f), h * 0.25f);
   p.OutlinedRoundedRect({0, 0}, s, h * 0.5f, fill.Darker(0.3f), line);
-  p.GradientRoundedRect({0, line * 0.5f}, s - Vec2{line * 2.2f, line * 3.0f}, h * 0.5f - line, fill.Lighter(0.2f), fill);
+  p.GradientRoundedRect({0, line * 0.5f}, s - Vec2{line * 2.2f, line * 3.0f}, h * 0.5f - line, fill.Lighter(0.2f),
+                        fill);
   p.RoundedRect({0, s.y * 0.2f}, {s.x - h * 0.9f, h * 0.16f}, h * 0.08f, Palette::White().WithAlpha(70));
   // A chequered flag on a pole at the left end.
   float fx = -s.x * 0.5f + h * 0.52f, fs = h * 0.46f;

@@ -1,9 +1,9 @@
 #pragma once
 // The race's art pieces and the drawing helpers the track shares. Private to the folder.
 
-#include <cstdint>
-
 #include "engine/engine.h"
+
+#include <cstdint>
 
 namespace pg::raceart {
 

@@ -1,8 +1,8 @@
 #include "RaceCar.h"
 
-#include <cmath>
-
 #include "RaceRules.h"
+
+#include <cmath>
 
 namespace pg {
 using namespace eng;

@@ -1,9 +1,9 @@
 #include "RaceDriver.h"
 
-#include <string>
-
 #include "RaceGameController.h"
 #include "RaceRules.h"
+
+#include <string>
 
 namespace pg {
 using namespace eng;

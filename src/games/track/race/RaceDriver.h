@@ -3,9 +3,9 @@
 // finish line, reports to the race controller, speed-up pads, the white blink and the engine
 // sound whose pitch follows the speed.
 
-#include <string_view>
-
 #include "engine/engine.h"
+
+#include <string_view>
 
 namespace pg {
 
@@ -19,21 +19,21 @@ class RaceDriver : public eng::Behaviour {
   float speed = 5;                   // drive force factor
   float MoveSpeed = 0;               // body speed at the last physics step, units/s
   int Laps = 0;
-  int TrackCont = 0;                 // checkpoints passed in this lap, 0..3
+  int TrackCont = 0;  // checkpoints passed in this lap, 0..3
   bool IsTrack1 = false, IsTrack2 = false, IsTrack3 = false;
-  bool IsBonus = false;              // a speed-up pad's push is running
-  float BonusTimer = 0;              // seconds of the current push
+  bool IsBonus = false;  // a speed-up pad's push is running
+  float BonusTimer = 0;  // seconds of the current push
   eng::Quat LastRotation;
-  bool IsGo = false;                 // the driving clip is playing
+  bool IsGo = false;  // the driving clip is playing
   float minPitch = 0.7f, maxPitch = 3;
   float CurPitch = 1;
-  float time = 0;                    // seconds standing still
-  int SpeedCount = 0;                // engine shifts, 0..3
-  float SpeedTimer = 3.5f;           // seconds to the next shift
+  float time = 0;                         // seconds standing still
+  int SpeedCount = 0;                     // engine shifts, 0..3
+  float SpeedTimer = 3.5f;                // seconds to the next shift
   eng::Ref<eng::AudioSource> Source;      // the engine; the car's own source when left empty
   eng::Ref<eng::AudioSource> SkidSource;  // collisions and laps
   eng::ClipRef EngineSound, WheelColSound, WheelColSound2, LapsPlus, PowerUpSound;
-  eng::Ref<eng::GameObject> WhiteBody;    // white overlay shown while blinking
+  eng::Ref<eng::GameObject> WhiteBody;  // white overlay shown while blinking
 
   void Awake() override;
   void Start() override;

@@ -1,9 +1,9 @@
 #include "RaceGameController.h"
 
-#include <algorithm>
-
 #include "RaceDriver.h"
 #include "RaceRules.h"
+
+#include <algorithm>
 
 namespace pg {
 using namespace eng;
@@ -22,11 +22,20 @@ RaceGameController* RaceGameController::Find() {
 
 void RaceGameController::SetWinFlag(int seat) {
   switch (seat) {
-    case 0: IsRedWin = true; break;
-    case 1: IsBlueWin = true; break;
-    case 2: IsGreenWin = true; break;
-    case 3: IsYellowWin = true; break;
-    default: break;
+    case 0:
+      IsRedWin = true;
+      break;
+    case 1:
+      IsBlueWin = true;
+      break;
+    case 2:
+      IsGreenWin = true;
+      break;
+    case 3:
+      IsYellowWin = true;
+      break;
+    default:
+      break;
   }
 }
 
@@ -127,7 +136,8 @@ void RaceGameController::Eliminate(const std::string& name) {
   for (auto& r : ActivePlayers) {
     GameObject* car = r.get();
     if (!car || car->destroyRequested() || car->name != name) continue;
-    if (ExplosionPrefab) World::Current()->Instantiate(ExplosionPrefab, car->transform.position(), car->transform.rotation());
+    if (ExplosionPrefab)
+      World::Current()->Instantiate(ExplosionPrefab, car->transform.position(), car->transform.rotation());
     World::Current()->Destroy(car);
   }
   Eliminated.push_back(name);

@@ -3,33 +3,33 @@
 // finishes and the order scores) or elimination ("GameMode" 1: the last car of each early lap is
 // blown up until two are left, then the first of those home wins). The cars report to it.
 
+#include "framework/framework.h"
+
 #include <array>
 #include <string>
 #include <vector>
-
-#include "framework/framework.h"
 
 namespace pg {
 
 class RaceGameController : public MatchController {
  public:
   // Scene fields (Player: the person-driven car of each seat).
-  std::array<eng::Ref<eng::GameObject>, 3> AIPlayer;          // bot cars of Blue, Green, Yellow
+  std::array<eng::Ref<eng::GameObject>, 3> AIPlayer;  // bot cars of Blue, Green, Yellow
   std::array<eng::Ref<eng::GameObject>, kSeats> PlayerJoystick;
-  std::array<eng::Ref<eng::GameObject>, kSeats> LapLabel;     // shown for every seat in play
-  eng::Prefab ExplosionPrefab;                                // left where an eliminated car was
+  std::array<eng::Ref<eng::GameObject>, kSeats> LapLabel;  // shown for every seat in play
+  eng::Prefab ExplosionPrefab;                             // left where an eliminated car was
   eng::ClipRef Sound1, Sound2, Sound3;
   // Tournament classic race: seconds the others get once the first car is home before they are
   // ranked by how far they got (0 = wait for every car, however long).
   float FinishDeadline = 0;
-  eng::Ref<eng::GameObject> DeadlinePanel;                    // shown while that clock runs (optional)
-  eng::Ref<eng::Text> DeadlineText;                           // the seconds left (optional)
+  eng::Ref<eng::GameObject> DeadlinePanel;  // shown while that clock runs (optional)
+  eng::Ref<eng::Text> DeadlineText;         // the seconds left (optional)
 
   // State.
-  std::string PlayerName;     // the car that reported last
-  int NeedPlayersCount = 0;   // elimination race: cars left to play for (3 cars: 2 after the first)
-  int LastPlayer = 0;         // finish crossings since the last elimination
-  int Counter = 0;            // crossings reported in a three-car elimination race
+  std::string PlayerName;    // the car that reported last
+  int NeedPlayersCount = 0;  // elimination race: cars left to play for (3 cars: 2 after the first)
+  int LastPlayer = 0;        // finish crossings since the last elimination
+  int Counter = 0;           // crossings reported in a three-car elimination race
   bool IsRedWin = false, IsBlueWin = false, IsGreenWin = false, IsYellowWin = false;
   std::vector<std::string> Eliminated;  // cars blown up, in order
   float DeadlineLeft = -1;              // seconds left for the others to finish; < 0 while not running
@@ -47,7 +47,6 @@ class RaceGameController : public MatchController {
   void ActivateGameOver();
   void RemovePlayer();
   void ResetList();
-
 
  protected:
   void SetBot(eng::GameObject&, bool) override {}

@@ -1,12 +1,12 @@
 #pragma once
 // The race's scoring and steering rules as plain functions.
 
+#include "engine/engine.h"
+#include "framework/framework.h"
+
 #include <array>
 #include <string>
 #include <vector>
-
-#include "engine/engine.h"
-#include "framework/framework.h"
 
 namespace pg {
 

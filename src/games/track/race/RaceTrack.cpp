@@ -1,14 +1,14 @@
 #include "RaceTrack.h"
 
-#include <cmath>
-
 #include "RaceArt.h"
+
+#include <cmath>
 
 namespace pg {
 using namespace eng;
 
 namespace {
-constexpr float kWallDraw = 0.22f;   // drawn barrier thickness, outside the road edge
+constexpr float kWallDraw = 0.22f;  // drawn barrier thickness, outside the road edge
 constexpr float kKerbWidth = 0.2f;
 constexpr float kKerbCurvature = 1 / 2.6f;  // kerbs on bends tighter than this radius
 constexpr size_t kKerbMinRun = 8;           // samples (about 1.2 units)
@@ -17,9 +17,11 @@ constexpr size_t kKerbMinRun = 8;           // samples (about 1.2 units)
 void RaceTrack::Awake() {
   std::vector<Vec2> pts;
   if (GameObject* path = Path.get())
-    for (GameObject* c : path->transform.children()) pts.push_back(transform().InverseTransformPoint(c->transform.position()).xy());
+    for (GameObject* c : path->transform.children())
+      pts.push_back(transform().InverseTransformPoint(c->transform.position()).xy());
   if (pts.size() < 3 || Width <= 0) {
-    Log::Warn(gameObject().Path() + ": RaceTrack", "needs a Path with at least 3 waypoints and a positive Width; no road built");
+    Log::Warn(gameObject().Path() + ": RaceTrack",
+              "needs a Path with at least 3 waypoints and a positive Width; no road built");
     return;
   }
   geometry_ = std::make_unique<TrackGeometry>(pts, Width);

@@ -3,11 +3,11 @@
 // the waypoints, walls along both edges (cut open where the road crosses itself), a wall round
 // the screen, and the drawing of ground, verge, road, kerbs, walls and scenery in a theme.
 
-#include <memory>
-#include <vector>
-
 #include "TrackArt.h"
 #include "TrackGeometry.h"
+
+#include <memory>
+#include <vector>
 
 namespace pg {
 

@@ -1,6 +1,6 @@
+#include "RaceArt.h"
 #include "race.h"
 
-#include "RaceArt.h"
 #include "games/track/sensors/sensors.h"
 
 namespace pg {

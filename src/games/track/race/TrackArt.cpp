@@ -1,16 +1,16 @@
 // The look of each track theme: ground, road colours and the scenery scattered off the road.
 #include "TrackArt.h"
 
+#include "RaceArt.h"
+
 #include <algorithm>
 #include <cmath>
 
-#include "RaceArt.h"
-
 namespace pg::trackart {
 using namespace eng;
+using eng::Color;
 using raceart::Hash;
 using raceart::Range;
-using eng::Color;
 
 namespace {
 
@@ -93,7 +93,7 @@ void Rock(Painter& p, Vec2 c, float r, Color stone, int seed) {
   std::vector<Vec2> pts;
   const int n = 7;
   for (int k = 0; k < n; ++k) {
-    float ang = 2 * kPi * float(k) / float(n) + Hash(seed, 50) ;
+    float ang = 2 * kPi * float(k) / float(n) + Hash(seed, 50);
     float rr = r * Range(seed, 51 + k, 0.75f, 1.0f);
     pts.push_back(c + Vec2{std::cos(ang), std::sin(ang) * 0.8f} * rr);
   }
@@ -132,7 +132,8 @@ void Palm(Painter& p, Vec2 c, float r, int seed) {
     p.Line(c, c + d * r * 0.9f, 0.02f, frond.Darker(0.3f));
   }
   p.OutlinedCircle(c, r * 0.16f, Color::Rgb(0x9C6B3C), kLine);
-  for (int k = 0; k < 3; ++k) p.Circle(c + Vec2{std::cos(2.1f * k), std::sin(2.1f * k)} * r * 0.12f, r * 0.07f, Color::Rgb(0x6B4A2A));
+  for (int k = 0; k < 3; ++k)
+    p.Circle(c + Vec2{std::cos(2.1f * k), std::sin(2.1f * k)} * r * 0.12f, r * 0.07f, Color::Rgb(0x6B4A2A));
 }
 
 void Building(Painter& p, Vec2 c, float r, int seed) {
@@ -144,9 +145,10 @@ void Building(Painter& p, Vec2 c, float r, int seed) {
   p.OutlinedRoundedRect(c, s, 0.06f, roof, kLine);
   p.RoundedRect(c, s * 0.78f, 0.05f, roof.Lighter(0.12f));
   // Rooftop clutter: a vent and an air conditioner.
-  p.OutlinedRoundedRect(c + Vec2{-s.x * 0.18f, s.y * 0.15f}, {s.x * 0.26f, s.y * 0.2f}, 0.03f,
-                        eng::Palette::Grey(), kLine * 0.8f);
-  p.OutlinedCircle(c + Vec2{s.x * 0.2f, -s.y * 0.18f}, std::min(s.x, s.y) * 0.1f, eng::Palette::GreyDark(), kLine * 0.8f);
+  p.OutlinedRoundedRect(c + Vec2{-s.x * 0.18f, s.y * 0.15f}, {s.x * 0.26f, s.y * 0.2f}, 0.03f, eng::Palette::Grey(),
+                        kLine * 0.8f);
+  p.OutlinedCircle(c + Vec2{s.x * 0.2f, -s.y * 0.18f}, std::min(s.x, s.y) * 0.1f, eng::Palette::GreyDark(),
+                   kLine * 0.8f);
 }
 
 }  // namespace
@@ -161,13 +163,22 @@ Theme ThemeOf(int index) { return index >= 0 && index < int(Theme::Count) ? Them
 Decor MakeDecor(Theme t, Vec2 at, int seed) {
   float u = Hash(seed, 1);
   switch (t) {
-    case Theme::Meadow: return u < 0.55f ? Decor{at, Range(seed, 2, 0.45f, 0.7f), 0, seed} : Decor{at, 0.28f, 1, seed};
-    case Theme::Desert: return u < 0.5f ? Decor{at, Range(seed, 2, 0.3f, 0.42f), 0, seed} : Decor{at, Range(seed, 2, 0.2f, 0.4f), 1, seed};
-    case Theme::Snow: return u < 0.65f ? Decor{at, Range(seed, 2, 0.4f, 0.6f), 0, seed} : Decor{at, Range(seed, 2, 0.3f, 0.5f), 1, seed};
-    case Theme::Autumn: return u < 0.7f ? Decor{at, Range(seed, 2, 0.45f, 0.7f), 0, seed} : Decor{at, 0.3f, 1, seed};
-    case Theme::Tropical: return u < 0.6f ? Decor{at, Range(seed, 2, 0.5f, 0.7f), 0, seed} : Decor{at, 0.28f, 1, seed};
-    case Theme::City: return u < 0.75f ? Decor{at, Range(seed, 2, 0.55f, 0.8f), 0, seed} : Decor{at, 0.4f, 1, seed};
-    default: return {at, 0.4f, 0, seed};
+    case Theme::Meadow:
+      return u < 0.55f ? Decor{at, Range(seed, 2, 0.45f, 0.7f), 0, seed} : Decor{at, 0.28f, 1, seed};
+    case Theme::Desert:
+      return u < 0.5f ? Decor{at, Range(seed, 2, 0.3f, 0.42f), 0, seed}
+                      : Decor{at, Range(seed, 2, 0.2f, 0.4f), 1, seed};
+    case Theme::Snow:
+      return u < 0.65f ? Decor{at, Range(seed, 2, 0.4f, 0.6f), 0, seed}
+                       : Decor{at, Range(seed, 2, 0.3f, 0.5f), 1, seed};
+    case Theme::Autumn:
+      return u < 0.7f ? Decor{at, Range(seed, 2, 0.45f, 0.7f), 0, seed} : Decor{at, 0.3f, 1, seed};
+    case Theme::Tropical:
+      return u < 0.6f ? Decor{at, Range(seed, 2, 0.5f, 0.7f), 0, seed} : Decor{at, 0.28f, 1, seed};
+    case Theme::City:
+      return u < 0.75f ? Decor{at, Range(seed, 2, 0.55f, 0.8f), 0, seed} : Decor{at, 0.4f, 1, seed};
+    default:
+      return {at, 0.4f, 0, seed};
   }
 }
 
@@ -176,13 +187,16 @@ void DrawGround(Painter& p, Theme t, Vec2 half) {
   p.Rect({0, 0}, half * 2, c.ground);
   if (t == Theme::City) {
     // Pavement slabs.
-    for (float x = -half.x + 1.2f; x < half.x; x += 1.2f) p.Line({x, -half.y}, {x, half.y}, 0.03f, c.groundStripe, false);
-    for (float y = -half.y + 1.2f; y < half.y; y += 1.2f) p.Line({-half.x, y}, {half.x, y}, 0.03f, c.groundStripe, false);
+    for (float x = -half.x + 1.2f; x < half.x; x += 1.2f)
+      p.Line({x, -half.y}, {x, half.y}, 0.03f, c.groundStripe, false);
+    for (float y = -half.y + 1.2f; y < half.y; y += 1.2f)
+      p.Line({-half.x, y}, {half.x, y}, 0.03f, c.groundStripe, false);
   } else {
     // Broad diagonal bands, as if mown or wind-swept.
     const float band = 1.3f;
     for (float x = -half.x - half.y * 2; x < half.x + half.y * 2; x += band * 2) {
-      const Vec2 q[4] = {{x, -half.y}, {x + band, -half.y}, {x + band + half.y * 0.8f, half.y}, {x + half.y * 0.8f, half.y}};
+      const Vec2 q[4] = {
+          {x, -half.y}, {x + band, -half.y}, {x + band + half.y * 0.8f, half.y}, {x + half.y * 0.8f, half.y}};
       std::vector<Vec2> clipped;
       for (Vec2 v : q) clipped.push_back({std::clamp(v.x, -half.x, half.x), v.y});
       p.Polygon(clipped, c.groundStripe);
@@ -206,32 +220,46 @@ void DrawDecor(Painter& p, Theme t, const Decor& d, float time) {
   (void)time;
   switch (t) {
     case Theme::Meadow:
-      if (d.kind == 0) Tree(p, d.at, d.radius, Color::Rgb(0x3E9A3A), d.seed);
-      else Bush(p, d.at, d.radius, Color::Rgb(0x4CAF45), Hash(d.seed, 5) < 0.5f ? Color::Rgb(0xFFE45C) : White(), d.seed);
+      if (d.kind == 0)
+        Tree(p, d.at, d.radius, Color::Rgb(0x3E9A3A), d.seed);
+      else
+        Bush(p, d.at, d.radius, Color::Rgb(0x4CAF45), Hash(d.seed, 5) < 0.5f ? Color::Rgb(0xFFE45C) : White(), d.seed);
       break;
     case Theme::Desert:
-      if (d.kind == 0) Cactus(p, d.at, d.radius, d.seed);
-      else Rock(p, d.at, d.radius, Color::Rgb(0xB98B5E), d.seed);
+      if (d.kind == 0)
+        Cactus(p, d.at, d.radius, d.seed);
+      else
+        Rock(p, d.at, d.radius, Color::Rgb(0xB98B5E), d.seed);
       break;
     case Theme::Snow:
-      if (d.kind == 0) Pine(p, d.at, d.radius, d.seed);
-      else SnowMound(p, d.at, d.radius);
+      if (d.kind == 0)
+        Pine(p, d.at, d.radius, d.seed);
+      else
+        SnowMound(p, d.at, d.radius);
       break;
     case Theme::Autumn: {
-      static const Color leaves[] = {Color::Rgb(0xE0702A), Color::Rgb(0xD94A2B), Color::Rgb(0xF0B234), Color::Rgb(0x9DAA3A)};
-      if (d.kind == 0) Tree(p, d.at, d.radius, leaves[int(Hash(d.seed, 6) * 4) % 4], d.seed);
-      else Rock(p, d.at, d.radius, Color::Rgb(0x9C948C), d.seed);
+      static const Color leaves[] = {Color::Rgb(0xE0702A), Color::Rgb(0xD94A2B), Color::Rgb(0xF0B234),
+                                     Color::Rgb(0x9DAA3A)};
+      if (d.kind == 0)
+        Tree(p, d.at, d.radius, leaves[int(Hash(d.seed, 6) * 4) % 4], d.seed);
+      else
+        Rock(p, d.at, d.radius, Color::Rgb(0x9C948C), d.seed);
       break;
     }
     case Theme::Tropical:
-      if (d.kind == 0) Palm(p, d.at, d.radius, d.seed);
-      else Bush(p, d.at, d.radius, Color::Rgb(0x3E9A4A), Color::Rgb(0xFF5FA2), d.seed);
+      if (d.kind == 0)
+        Palm(p, d.at, d.radius, d.seed);
+      else
+        Bush(p, d.at, d.radius, Color::Rgb(0x3E9A4A), Color::Rgb(0xFF5FA2), d.seed);
       break;
     case Theme::City:
-      if (d.kind == 0) Building(p, d.at, d.radius, d.seed);
-      else Tree(p, d.at, d.radius, Color::Rgb(0x4FA84A), d.seed);
+      if (d.kind == 0)
+        Building(p, d.at, d.radius, d.seed);
+      else
+        Tree(p, d.at, d.radius, Color::Rgb(0x4FA84A), d.seed);
       break;
-    default: break;
+    default:
+      break;
   }
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 // Ground, road and scenery of the track themes. Private to the folder.
 
-#include <vector>
-
 #include "engine/engine.h"
+
+#include <vector>
 
 namespace pg::trackart {
 

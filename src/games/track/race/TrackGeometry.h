@@ -2,9 +2,9 @@
 // The shape of a closed track: a smooth centre line through the waypoints, its two edges, and the
 // wall chains along the edges with the parts that lie on the road elsewhere (a crossing) cut out.
 
-#include <vector>
-
 #include "engine/engine.h"
+
+#include <vector>
 
 namespace pg {
 

@@ -1,9 +1,9 @@
 #pragma once
 // A set of physics layers for queries, written in scenes as a list of layer names (or a raw mask).
 
-#include <cstdint>
-
 #include "engine/engine.h"
+
+#include <cstdint>
 
 namespace pg {
 

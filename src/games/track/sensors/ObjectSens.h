@@ -2,9 +2,9 @@
 // Finds, every frame, every collider within `checkRadius` on `CheckLayers`, nearest first, and the
 // nearest one's object.
 
-#include <vector>
-
 #include "LayerMask.h"
+
+#include <vector>
 
 namespace pg {
 

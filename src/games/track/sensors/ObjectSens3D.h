@@ -2,9 +2,9 @@
 // ObjectSens for the screen-plane "3D" objects: a sphere check served by the 2D circle query,
 // ordered by full 3D distance.
 
-#include <vector>
-
 #include "LayerMask.h"
+
+#include <vector>
 
 namespace pg {
 
@@ -12,7 +12,7 @@ class ObjectSens3D : public eng::Behaviour {
  public:
   float checkRadius = 0;  // world units
   LayerMask CheckLayers;
-  float Timer = 0;        // seconds since start; nothing reads it
+  float Timer = 0;  // seconds since start; nothing reads it
   eng::Ref<eng::GameObject> Puck;
   std::vector<eng::Ref<eng::Collider2D>> Colliders;
 

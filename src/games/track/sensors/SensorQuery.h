@@ -1,10 +1,10 @@
 #pragma once
 // The query the nearest-object sensors share. Private to the folder.
 
+#include "LayerMask.h"
+
 #include <algorithm>
 #include <vector>
-
-#include "LayerMask.h"
 
 namespace pg::sensors {
 
