@@ -20,6 +20,7 @@ if [ ${#missing[@]} -gt 0 ]; then
   DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq "${missing[@]}"
 fi
 
-jobs="$(nproc 2>/dev/null || echo 2)"
+# PG_JOBS caps the parallel compile jobs (a shared machine); the default is every core.
+jobs="${PG_JOBS:-$(nproc 2>/dev/null || echo 2)}"
 cmake -S "$root" -B "$root/$build" -DCMAKE_BUILD_TYPE=Release "$@" >/dev/null
 cmake --build "$root/$build" -j "$jobs"
