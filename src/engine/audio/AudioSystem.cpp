@@ -1,6 +1,6 @@
 #include "engine/audio/AudioSystem.h"
 
-#include "engine/audio/AudioLog.h"
+#include "engine/core/Log.h"
 
 namespace eng {
 
@@ -18,7 +18,7 @@ class AudioSystem::Guard {
 AudioSystem::AudioSystem(std::unique_ptr<AudioBackend> backend) : backend_(std::move(backend)) {
   if (!backend_) backend_ = MakeNullAudioBackend();
   if (!backend_->Start(mixer_)) {
-    AudioWarning("AudioSystem", "the audio backend did not start; playing silently");
+    Log::Warn("audio/AudioSystem", "the audio backend did not start; playing silently");
     backend_ = MakeNullAudioBackend();
     backend_->Start(mixer_);
   }
@@ -41,7 +41,7 @@ VoiceId AudioSystem::Play(std::string_view clipName, float volume, float pitch, 
   if (clip == nullptr) {
     if (warnedNames_.find(clipName) == warnedNames_.end()) {
       warnedNames_.emplace(clipName);
-      AudioWarning("AudioSystem::Play", "no clip named '" + std::string(clipName) + "'");
+      Log::Warn("audio/AudioSystem::Play", "no clip named '" + std::string(clipName) + "'");
     }
     return 0;
   }

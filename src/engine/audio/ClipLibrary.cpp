@@ -1,8 +1,8 @@
 #include "engine/audio/ClipLibrary.h"
 
-#include "engine/audio/AudioLog.h"
 #include "engine/audio/BuiltinClips.h"
 #include "engine/audio/ClipSynth.h"
+#include "engine/core/Log.h"
 
 #include <cmath>
 
@@ -24,12 +24,12 @@ const AudioClip* ClipLibrary::Find(std::string_view name) const {
 
 void ClipLibrary::Add(AudioClip clip) {
   if (clip.name.empty()) {
-    AudioWarning("ClipLibrary", "a clip without a name was ignored");
+    Log::Warn("audio/ClipLibrary", "a clip without a name was ignored");
     return;
   }
   if (clip.samples.empty() || clip.sampleRate <= 0) {
-    AudioWarning("ClipLibrary", "clip '" + clip.name + "' has no samples or a bad sample rate (" +
-                                    std::to_string(clip.sampleRate) + "); ignored");
+    Log::Warn("audio/ClipLibrary", "clip '" + clip.name + "' has no samples or a bad sample rate (" +
+                                       std::to_string(clip.sampleRate) + "); ignored");
     return;
   }
   int bad = 0;
@@ -40,8 +40,8 @@ void ClipLibrary::Add(AudioClip clip) {
     }
   }
   if (bad > 0) {
-    AudioWarning("ClipLibrary",
-                 "clip '" + clip.name + "' had " + std::to_string(bad) + " non-finite samples; they play as silence");
+    Log::Warn("audio/ClipLibrary",
+              "clip '" + clip.name + "' had " + std::to_string(bad) + " non-finite samples; they play as silence");
   }
   Store(std::move(clip));
 }

@@ -1,6 +1,6 @@
 #include "engine/audio/Mixer.h"
 
-#include "engine/audio/AudioLog.h"
+#include "engine/core/Log.h"
 
 #include <algorithm>
 #include <cassert>
@@ -29,7 +29,7 @@ inline float SoftClip(float x) {
 
 float SaneVolume(float v, const char* place) {
   if (!std::isfinite(v)) {
-    AudioWarning(place, "volume is not a number; using 1");
+    Log::Warn("audio/" + std::string(place), "volume is not a number; using 1");
     return 1.0f;
   }
   return std::clamp(v, 0.0f, kMaxVolume);
@@ -37,7 +37,7 @@ float SaneVolume(float v, const char* place) {
 
 float SanePitch(float p, const char* place) {
   if (!std::isfinite(p) || p <= 0.0f) {
-    AudioWarning(place, "pitch " + std::to_string(p) + " is not positive; using 1");
+    Log::Warn("audio/" + std::string(place), "pitch " + std::to_string(p) + " is not positive; using 1");
     return 1.0f;
   }
   return std::clamp(p, kMinPitch, kMaxPitch);
@@ -59,8 +59,8 @@ const Mixer::Voice* Mixer::Find(VoiceId id) const { return const_cast<Mixer*>(th
 
 VoiceId Mixer::Play(const AudioClip* clip, float volume, float pitch, bool loop) {
   if (clip == nullptr || clip->samples.empty() || clip->sampleRate <= 0) {
-    AudioWarning("Mixer::Play",
-                 clip == nullptr ? std::string("no clip given") : "clip '" + clip->name + "' has no samples");
+    Log::Warn("audio/Mixer::Play",
+              clip == nullptr ? std::string("no clip given") : "clip '" + clip->name + "' has no samples");
     return 0;
   }
   Voice* slot = nullptr;
@@ -80,8 +80,8 @@ VoiceId Mixer::Play(const AudioClip* clip, float volume, float pitch, bool loop)
     }
   }
   if (slot == nullptr) {
-    AudioWarning("Mixer::Play",
-                 "all " + std::to_string(voices_.size()) + " voices hold loops; '" + clip->name + "' was not played");
+    Log::Warn("audio/Mixer::Play",
+              "all " + std::to_string(voices_.size()) + " voices hold loops; '" + clip->name + "' was not played");
     return 0;
   }
   Voice v;
@@ -138,7 +138,7 @@ int Mixer::ActiveVoices() const {
 
 void Mixer::SetGlobalVolume(float v) {
   if (!std::isfinite(v)) {
-    AudioWarning("Mixer::SetGlobalVolume", "volume is not a number; kept as it was");
+    Log::Warn("audio/Mixer::SetGlobalVolume", "volume is not a number; kept as it was");
     return;
   }
   globalVolume_ = std::clamp(v, 0.0f, 1.0f);

@@ -1,7 +1,7 @@
 #include "engine/audio/SdlAudioBackend.h"
 
-#include "engine/audio/AudioLog.h"
 #include "engine/audio/Mixer.h"
+#include "engine/core/Log.h"
 
 #include <cassert>
 #include <cstring>
@@ -20,7 +20,7 @@ bool SdlAudioBackend::Start(Mixer& mixer) {
   mixer_ = &mixer;
   if (SDL_WasInit(SDL_INIT_AUDIO) == 0) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-      AudioWarning("SdlAudioBackend", std::string("no audio: ") + SDL_GetError());
+      Log::Warn("audio/SdlAudioBackend", std::string("no audio: ") + SDL_GetError());
       return false;
     }
     ownsSubsystem_ = true;
@@ -36,7 +36,7 @@ bool SdlAudioBackend::Start(Mixer& mixer) {
   // Format and channels are converted by SDL if need be; a different rate we mix at directly.
   device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
   if (device_ == 0) {
-    AudioWarning("SdlAudioBackend", std::string("no audio device: ") + SDL_GetError());
+    Log::Warn("audio/SdlAudioBackend", std::string("no audio device: ") + SDL_GetError());
     return false;
   }
   rate_ = have.freq > 0 ? have.freq : 44100;

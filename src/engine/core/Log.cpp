@@ -1,6 +1,8 @@
 #include "Log.h"
 
+#include <atomic>
 #include <cstdio>
+#include <mutex>
 #include <set>
 
 namespace eng {
@@ -9,8 +11,10 @@ std::set<std::string, std::less<>>& Topics() {
   static std::set<std::string, std::less<>> topics;
   return topics;
 }
-int g_warnings = 0;
-bool g_quiet = false;
+// Warnings may come from the audio device thread too.
+std::atomic<int> g_warnings{0};
+std::atomic<bool> g_quiet{false};
+std::mutex g_write;
 }  // namespace
 
 void Log::Enable(std::string_view topic) { Topics().emplace(topic); }
@@ -28,6 +32,7 @@ void Log::Topic(std::string_view topic, std::string_view line) {
 void Log::Warn(std::string_view place, std::string_view message) {
   ++g_warnings;
   if (g_quiet) return;
+  std::lock_guard lock(g_write);
   std::fprintf(stderr, "warning: %.*s: %.*s\n", int(place.size()), place.data(), int(message.size()), message.data());
 }
 

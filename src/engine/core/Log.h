@@ -14,6 +14,7 @@ class Log {
   // A topic line: written to standard error only while the topic is on.
   static void Topic(std::string_view topic, std::string_view line);
   // Bad data or a recoverable failure, with its place (a file, an object path): always written.
+  // Any thread but the audio callback (it may block).
   static void Warn(std::string_view place, std::string_view message);
   // Counts warnings, so tests can check that a run was clean.
   static int WarningCount();

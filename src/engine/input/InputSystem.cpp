@@ -1,7 +1,8 @@
 #include "InputSystem.h"
 
-#include "InputWarn.h"
 #include "KeyCluster.h"
+
+#include "engine/core/Log.h"
 
 #include <algorithm>
 #include <cassert>
@@ -220,13 +221,13 @@ void InputSystem::PadAdded(int deviceIndex) {
   // SDL reports pads present at start-up as added too; a second report must not open it twice.
   if (FindPad(SDL_JoystickGetDeviceInstanceID(deviceIndex))) return;
   if (static_cast<int>(pads_.size()) >= kSeatCount) {
-    if (!warnedPadLimit_) InputWarn("input: gamepads", "more than four gamepads; the extra ones are ignored");
+    if (!warnedPadLimit_) Log::Warn("input: gamepads", "more than four gamepads; the extra ones are ignored");
     warnedPadLimit_ = true;
     return;
   }
   SDL_GameController* controller = SDL_GameControllerOpen(deviceIndex);
   if (!controller) {
-    InputWarn("input: gamepads", std::string("cannot open a gamepad: ") + SDL_GetError());
+    Log::Warn("input: gamepads", std::string("cannot open a gamepad: ") + SDL_GetError());
     return;
   }
   int seat = 0;
@@ -315,7 +316,7 @@ void InputSystem::EndFrame() {
 
 void InputSystem::SetWindowSize(int w, int h) {
   if (w <= 0 || h <= 0) {
-    InputWarn("input: window size", std::to_string(w) + " x " + std::to_string(h) + " refused; keeping " +
+    Log::Warn("input: window size", std::to_string(w) + " x " + std::to_string(h) + " refused; keeping " +
                                         std::to_string(windowW_) + " x " + std::to_string(windowH_));
     return;
   }
@@ -332,7 +333,7 @@ void InputSystem::SetTouchZones(std::vector<TouchZone> zones) {
   if (firstBad != zones.end()) {
     // Zones come every frame; one warning says enough.
     if (!warnedZones_)
-      InputWarn("input: touch zones", "dropped a zone with seat " + std::to_string(firstBad->seat) + " and radius " +
+      Log::Warn("input: touch zones", "dropped a zone with seat " + std::to_string(firstBad->seat) + " and radius " +
                                           std::to_string(firstBad->radius) +
                                           " (further bad zones are dropped quietly)");
     warnedZones_ = true;
@@ -431,7 +432,7 @@ float InputSystem::GetAxis(std::string_view name) const {
   if (int s = seatOf("Vertical"); s >= 0) return seats_[s].y;
   if (std::find(warnedAxes_.begin(), warnedAxes_.end(), name) == warnedAxes_.end()) {
     warnedAxes_.emplace_back(name);
-    InputWarn("input: axis",
+    Log::Warn("input: axis",
               "unknown axis \"" + std::string(name) + "\" reads as 0 (use HorizontalRed, VerticalBlue, ...)");
   }
   return 0;
@@ -472,7 +473,7 @@ void InputSystem::SetSyntheticSeat(SyntheticSource source, int seat, std::option
     if (std::isfinite(stick->first) && std::isfinite(stick->second)) {
       std::tie(s.x, s.y) = ClampToDisc(stick->first, stick->second);
     } else {
-      InputWarn("input: seat " + std::string(kSeatNames[seat]), "stick value is not a number; centred");
+      Log::Warn("input: seat " + std::string(kSeatNames[seat]), "stick value is not a number; centred");
       s.x = s.y = 0;
     }
   }

@@ -2,6 +2,8 @@
 
 #include "ArtPieces.h"
 
+#include "engine/core/Log.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <utility>
@@ -34,7 +36,7 @@ void ArtRegistry::Draw(std::string_view name, Painter& p, const ArtParams& param
   }
   if (std::find(warned_.begin(), warned_.end(), name) == warned_.end()) {
     warned_.emplace_back(name);
-    std::fprintf(stderr, "render: no art piece named \"%.*s\"; drawing a placeholder\n", int(name.size()), name.data());
+    Log::Warn("render", "no art piece named \"" + std::string(name) + "\"; drawing a placeholder");
   }
   p.OutlinedRoundedRect({0, 0}, params.size, std::min(params.size.x, params.size.y) * 0.1f, Color::Rgb(0xFF00FF),
                         std::min(params.size.x, params.size.y) * 0.08f);

@@ -1,5 +1,7 @@
 #include "Color.h"
 
+#include "engine/core/Log.h"
+
 #include <algorithm>
 #include <cassert>
 #include <cstdio>
@@ -37,8 +39,7 @@ bool Color::ParseHex(std::string_view text, Color* out) {
 Color Color::FromHex(std::string_view text, Color fallback) {
   Color c;
   if (ParseHex(text, &c)) return c;
-  std::fprintf(stderr, "render: colour \"%s\" is not #RRGGBB or #RRGGBBAA; using a fallback\n",
-               std::string(text).c_str());
+  Log::Warn("render", "colour \"" + std::string(text) + "\" is not #RRGGBB or #RRGGBBAA; using a fallback");
   return fallback;
 }
 

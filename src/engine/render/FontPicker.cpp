@@ -1,5 +1,7 @@
 #include "FontPicker.h"
 
+#include "engine/core/Log.h"
+
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>
@@ -15,12 +17,12 @@ FontPicker& FontPicker::Instance() {
 
 FontPicker::FontPicker() {
   if (!FcInit()) {
-    std::fprintf(stderr, "render: fontconfig failed to start; text will not show\n");
+    Log::Warn("render", "fontconfig failed to start; text will not show");
     return;
   }
   Load(false, &regular_);
   Load(true, &bold_);
-  if (Empty()) std::fprintf(stderr, "render: no scalable fonts installed; text will not show\n");
+  if (Empty()) Log::Warn("render", "no scalable fonts installed; text will not show");
 }
 
 FontPicker::~FontPicker() {

@@ -1,5 +1,7 @@
 #include "OffscreenTarget.h"
 
+#include "engine/core/Log.h"
+
 #include <SDL_image.h>
 
 #include <algorithm>
@@ -75,7 +77,8 @@ std::unique_ptr<RenderTarget> MakeOffscreenTarget(int width, int height, int sup
                                                                        SDL_PIXELFORMAT_RGBA32);
   SDL_Renderer* renderer = big ? SDL_CreateSoftwareRenderer(big) : nullptr;
   if (!frame || !big || !renderer) {
-    std::fprintf(stderr, "render: offscreen frame %dx%d failed: %s\n", width, height, SDL_GetError());
+    Log::Warn("render",
+              "offscreen frame " + std::to_string(width) + "x" + std::to_string(height) + " failed: " + SDL_GetError());
     if (big && big != frame) SDL_FreeSurface(big);
     if (frame) SDL_FreeSurface(frame);
     return nullptr;

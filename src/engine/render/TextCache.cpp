@@ -2,6 +2,8 @@
 
 #include "FontPicker.h"
 
+#include "engine/core/Log.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -37,7 +39,7 @@ TextCache::TextCache(SDL_Renderer* renderer, size_t maxEntries, size_t maxBytes)
     : renderer_(renderer), maxEntries_(std::max<size_t>(maxEntries, 1)), maxBytes_(maxBytes) {
   // SDL_ttf counts its initialisations, so every cache can hold one of its own.
   ttf_ = TTF_Init() == 0;
-  if (!ttf_) std::fprintf(stderr, "render: SDL_ttf failed to start: %s\n", TTF_GetError());
+  if (!ttf_) Log::Warn("render", std::string("SDL_ttf failed to start: ") + TTF_GetError());
 }
 
 TextCache::~TextCache() {
@@ -75,8 +77,7 @@ TTF_Font* TextCache::Prepare(std::string_view text, int size, bool bold) {
   if (!face) return nullptr;
   if (!all && warnings_ < kMaxWarnings) {
     ++warnings_;
-    std::fprintf(stderr, "render: no installed font covers all of \"%.*s\"; some glyphs may be missing\n",
-                 int(text.size()), text.data());
+    Log::Warn("render", "no installed font covers all of \"" + std::string(text) + "\"; some glyphs may be missing");
   }
   auto it = std::find_if(fonts_.begin(), fonts_.end(), [&](const OpenFont& f) { return f.face == face; });
   if (it == fonts_.end()) {
@@ -84,7 +85,7 @@ TTF_Font* TextCache::Prepare(std::string_view text, int size, bool bold) {
     if (!font) {
       if (warnings_ < kMaxWarnings) {
         ++warnings_;
-        std::fprintf(stderr, "render: cannot open font %s: %s\n", face->file.c_str(), TTF_GetError());
+        Log::Warn("render", "cannot open font " + face->file + ": " + TTF_GetError());
       }
       return nullptr;
     }
@@ -168,7 +169,7 @@ void TextCache::Render(Entry& e) {
       e.bytes += size_t(s->w) * size_t(s->h) * 4;
     } else if (warnings_ < kMaxWarnings) {
       ++warnings_;
-      std::fprintf(stderr, "render: text texture failed: %s\n", SDL_GetError());
+      Log::Warn("render", std::string("text texture failed: ") + SDL_GetError());
     }
     SDL_FreeSurface(s);
   };

@@ -1,5 +1,7 @@
 #include "WindowTarget.h"
 
+#include "engine/core/Log.h"
+
 #include <SDL_image.h>
 
 #include <cstdio>
@@ -77,7 +79,7 @@ std::unique_ptr<RenderTarget> MakeWindowTarget(int width, int height, bool fulls
   SDL_SetWindowMinimumSize(window, 320, 180);
   SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   if (!renderer) {
-    std::fprintf(stderr, "render: no accelerated renderer (%s); using the software renderer\n", SDL_GetError());
+    Log::Warn("render", std::string("no accelerated renderer (") + SDL_GetError() + "); using the software renderer");
     renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
   }
   if (!renderer) {

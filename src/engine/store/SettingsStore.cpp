@@ -1,5 +1,7 @@
 #include "engine/store/SettingsStore.h"
 
+#include "engine/core/Log.h"
+
 #include <SDL.h>
 #include <sqlite3.h>
 
@@ -36,9 +38,7 @@ std::string OneLine(std::string text) {
   return text;
 }
 
-void Warn(const std::string& path, const std::string& message) {
-  std::fprintf(stderr, "store: %s: %s\n", path.c_str(), message.c_str());
-}
+void Warn(const std::string& path, const std::string& message) { Log::Warn("store: " + path, message); }
 
 int Primary(int rc) { return rc & 0xff; }
 
