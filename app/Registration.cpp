@@ -2,20 +2,19 @@
 
 #include "engine/engine.h"
 #include "framework/framework.h"
-#include "frontend/OptionsTypes.h"
 #include "frontend/frontend.h"
 #include "games/games.h"
 #include "host/host.h"
 #include "tournament/tournament.h"
 
-void RegisterAllTypes() {
+bool RegisterAllTypes() {
   eng::RegisterEngineTypes();
-  pg::RegisterFrameworkTypes();
-  pg::RegisterHostTypes();
-  pg::RegisterOptionsTypes();
-  pg::RegisterFrontendTypes();
-  pg::RegisterTournamentTypes();
-  pg::RegisterGameTypes();
+  eng::Modules::Add("host", "Host", &pg::RegisterHostModule);
+  eng::Modules::Add("framework", "Game", &pg::RegisterFrameworkModule);
+  eng::Modules::Add("frontend", "Menu", &pg::RegisterFrontendModule);
+  eng::Modules::Add("tournament", "Tour", &pg::RegisterTournamentModule);
+  pg::AddGameModules();
+  return eng::Modules::RegisterAll();
 }
 
 void InstallServices(eng::Engine& engine) { pg::HostServices::Install(engine); }

@@ -6,7 +6,8 @@ namespace eng {
 class Engine;
 }
 
-// Registers every type (engine, framework, host, front end, tournaments, games); safe to repeat.
-void RegisterAllTypes();
+// Registers every module (engine, host, framework, front end, tournaments, games); safe to repeat.
+// False when a name was claimed twice: eng::RegistrationErrors() says where.
+bool RegisterAllTypes();
 // Installs what every scene relies on (the host bridge, ad pacing and options) on a started engine.
 void InstallServices(eng::Engine& engine);

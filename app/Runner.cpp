@@ -109,7 +109,11 @@ int Run(const CommandLine& cmd, const char* argv0) {
     std::fprintf(stderr, "partygames: cannot find the assets folder (scenes/catalogue.json)\n");
     return 1;
   }
-  RegisterAllTypes();
+  if (!RegisterAllTypes()) {
+    // Two modules claiming one name is a build mistake: nothing would draw or sound as meant.
+    for (const std::string& e : eng::RegistrationErrors()) std::fprintf(stderr, "partygames: %s\n", e.c_str());
+    return 1;
+  }
   pg::DeviceLanguage::SetOverride(cmd.lang);  // --lang stands in for the device language
 
   eng::EngineOptions opt;

@@ -1,6 +1,7 @@
 // Start-up pieces: synthesising the clip library and bringing a headless engine to its first frame.
 
 #include "GameFixture.h"
+#include "Registration.h"
 
 #include "engine/audio/audio.h"
 
@@ -9,9 +10,10 @@
 namespace {
 
 void BM_SynthesiseClips(benchmark::State& state) {
+  RegisterAllTypes();
   for (auto _ : state) {
     eng::ClipLibrary lib;
-    lib.AddBuiltins();
+    lib.AddRecipes();
     benchmark::DoNotOptimize(lib);
   }
 }

@@ -1,5 +1,7 @@
 #include "Engine.h"
 
+#include "Module.h"
+
 #include <SDL.h>
 
 #include <filesystem>
@@ -13,23 +15,6 @@ Engine* g_engine = nullptr;
 constexpr float kHeadlessFrame = 1.0f / 60.0f;
 constexpr double kMessageSeconds = 5;
 }  // namespace
-
-void RegisterEngineTypes() {
-  static bool done = false;
-  if (done) return;
-  done = true;
-  RegisterPhysicsTypes();
-  RegisterAnimTypes();
-  RegisterUITypes();
-  TypeRegistry::Get()
-      .Register<AudioSource>("AudioSource")
-      .Field("clip", &AudioSource::clip)
-      .Field("volume", &AudioSource::volume)
-      .Field("pitch", &AudioSource::pitch)
-      .Field("loop", &AudioSource::loop)
-      .Field("playOnAwake", &AudioSource::playOnAwake)
-      .Field("mute", &AudioSource::mute);
-}
 
 Engine::Engine(EngineOptions options) : options_(std::move(options)) { g_engine = this; }
 
@@ -105,7 +90,7 @@ bool Engine::Init(std::string& error) {
   PlayerPrefs::Use(store_.get());
 
   audio_ = std::make_unique<AudioSystem>(options_.headless ? MakeNullAudioBackend() : MakeSdlAudioBackend());
-  audio_->Clips().AddBuiltins();
+  audio_->Clips().AddRecipes();
   SetAudioSystem(audio_.get());
   input_ = std::make_unique<InputSystem>();
   if (target_) {
@@ -119,8 +104,7 @@ bool Engine::Init(std::string& error) {
   assets_ = std::make_unique<AssetLoader>(options_.assetDir);
   assets_->SetChecker([this](std::string_view kind, std::string_view value) -> std::string {
     if (kind == "clip" && !audio_->Clips().Find(value)) return "unknown sound clip \"" + std::string(value) + "\"";
-    if (kind == "art" && !ArtRegistry::Builtins().Find(value))
-      return "unknown art piece \"" + std::string(value) + "\"";
+    if (kind == "art" && !ArtRegistry::Get().Find(value)) return "unknown art piece \"" + std::string(value) + "\"";
     return {};
   });
   scenes_ = std::make_unique<SceneManager>(*world_, *assets_);

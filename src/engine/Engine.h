@@ -107,7 +107,4 @@ class Engine {
   bool quit_ = false;
 };
 
-// Registers every engine behaviour type (physics, anim, ui, sound); safe to call more than once.
-void RegisterEngineTypes();
-
 }  // namespace eng

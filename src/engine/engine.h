@@ -4,4 +4,5 @@
 #include "AudioSource.h"
 #include "ClipRef.h"
 #include "Engine.h"
+#include "Module.h"
 #include "PlayerPrefs.h"

@@ -9,6 +9,7 @@
 #include "Seats.h"
 
 namespace pg {
-// Registers the framework's behaviour types (once).
-void RegisterFrameworkTypes();
+// The framework module's entry point: shared scene components, the match screen's art pieces and
+// the shared clips ("Game.<name>").
+void RegisterFrameworkModule(eng::Module& m);
 }  // namespace pg

@@ -17,31 +17,6 @@ void Bg(Painter& p, Vec2 w, Color top, Color bottom) { WindowBg(p, w, top, botto
 
 // ---- little scenes ----
 
-void SumoScene(Painter& p, Vec2 w, float t) {
-  Bg(p, w, Palette::Water(), Palette::WaterDeep());
-  for (int i = 0; i < 14; ++i) {
-    Vec2 c{Range(i, 1, -0.45f, 0.45f) * w.x, Range(i, 2, -0.42f, 0.42f) * w.y};
-    float dx = std::sin(t + float(i)) * 3;
-    p.Arc(c + Vec2{dx, 0}, 9, kPi * 0.15f, kPi * 0.85f, 2.5f, Palette::White().WithAlpha(150), true);
-  }
-  ArtParams arena;
-  arena.size = {w.y * 0.98f, w.y * 0.98f};
-  eng::ArtRegistry::Builtins().Draw("SumoArena", p, arena);
-  const Color belts[2] = {SeatColors::Red(), SeatColors::Blue()};
-  for (int i = 0; i < 2; ++i) {
-    float side = i == 0 ? -1.0f : 1.0f;
-    float shove = 4 * std::sin(t * 4 + float(i) * kPi);
-    ArtParams wr;
-    wr.tint = belts[i];
-    wr.size = {w.y * 0.46f, w.y * 0.46f};
-    wr.clip = "PlayerMoveAnimation";
-    wr.clipTime = t;
-    p.Push(Affine2::Translate(side * (w.y * 0.2f + shove), side * 6) * Affine2::Rotate(side * -kPi * 0.5f));
-    eng::ArtRegistry::Builtins().Draw("Wrestler", p, wr);
-    p.Pop();
-  }
-}
-
 void SoccerScene(Painter& p, Vec2 w, float t) {
   Bg(p, w, Color::Rgb(0x4DBB4A), Color::Rgb(0x3FA23F));
   for (int i = 0; i < 6; i += 2)
@@ -124,44 +99,6 @@ void GhostScene(Painter& p, Vec2 w, float t) {
 
 // Points round an ellipse, for tracks.
 Vec2 OnEllipse(Vec2 r, float ang) { return {std::cos(ang) * r.x, std::sin(ang) * r.y}; }
-
-void RaceScene(Painter& p, Vec2 w, float t) {
-  Bg(p, w, kGrass.Lighter(0.1f), kGrass.Darker(0.1f));
-  for (int i = 0; i < 10; ++i)
-    p.Circle({Range(i, 1, -0.46f, 0.46f) * w.x, Range(i, 2, -0.44f, 0.44f) * w.y}, Range(i, 3, 3, 6),
-             Color::Rgb(0x3E9E3A, 160));
-  Vec2 outer{w.x * 0.43f, w.y * 0.4f}, inner{w.x * 0.25f, w.y * 0.16f};
-  p.Ellipse({0, -3}, outer + Vec2{5, 5}, Palette::Shadow());
-  p.Ellipse({0, 0}, outer + Vec2{4, 4}, kInk);
-  // Red and white kerbs round the outside.
-  const int n = 36;
-  for (int k = 0; k < n; ++k) {
-    float a0 = 2 * kPi * float(k) / float(n), a1 = 2 * kPi * float(k + 1) / float(n);
-    std::vector<Vec2> seg{OnEllipse(outer, a0), OnEllipse(outer, a1), OnEllipse(outer - Vec2{6, 6}, a1),
-                          OnEllipse(outer - Vec2{6, 6}, a0)};
-    p.Polygon(seg, k % 2 ? Palette::White() : Color::Rgb(0xE8323C));
-  }
-  p.Ellipse({0, 0}, outer - Vec2{6, 6}, kAsphalt);
-  p.Ellipse({0, 0}, inner + Vec2{3, 3}, kInk);
-  p.Ellipse({0, 0}, inner, kGrass);
-  Vec2 mid = (outer + inner) * 0.5f - Vec2{3, 3};
-  for (int k = 0; k < 24; k += 2) {
-    float a0 = 2 * kPi * float(k) / 24, a1 = a0 + 2 * kPi / 48;
-    p.Line(OnEllipse(mid, a0), OnEllipse(mid, a1), 2.5f, Palette::White().WithAlpha(200));
-  }
-  // The finish line across the bottom straight.
-  for (int k = 0; k < 6; ++k)
-    for (int j = 0; j < 2; ++j)
-      p.Rect({-2.5f + 5 * float(j), -inner.y - 5 - float(k) * ((outer.y - inner.y - 8) / 6)},
-             {5, (outer.y - inner.y - 8) / 6}, (k + j) % 2 ? kInk : Palette::White());
-  const Color seats[2] = {SeatColors::Red(), SeatColors::Blue()};
-  for (int i = 0; i < 2; ++i) {
-    float ang = -t * 0.9f - float(i) * 0.5f - kPi * 0.35f;
-    Vec2 c = OnEllipse(mid, ang);
-    Vec2 tangent{std::sin(ang) * mid.x, -std::cos(ang) * mid.y};
-    Car(p, c, 38, std::atan2(tangent.y, tangent.x), seats[i]);
-  }
-}
 
 void Stickman(Painter& p, Vec2 feet, float h, float phase, Color c, bool flipped) {
   p.Push(Affine2::Translate(feet) * Affine2::Scale(1, flipped ? -1.0f : 1.0f));
@@ -639,35 +576,48 @@ void TourVSScene(Painter& p, Vec2 w, float t) {
 struct CardDef {
   const char* name;
   Color colour;
-  Scene scene;
+  Scene scene;        // a sketch for a game whose module is not built yet
+  const char* piece;  // the game's own card window, "<Prefix>.Card", once its module draws it
 };
 const CardDef kCards[] = {
-    {"CardSumo", Color::Rgb(0x2E8FE0), SumoScene},
-    {"CardSoccer", Color::Rgb(0x34A853), SoccerScene},
-    {"CardGhost", Color::Rgb(0x7A4CE0), GhostScene},
-    {"CardRace", Color::Rgb(0xE8505B), RaceScene},
-    {"CardRun", Color::Rgb(0x1FB5C9), RunScene},
-    {"CardTank", Color::Rgb(0x6F8F3A), TankScene},
-    {"CardSea", Color::Rgb(0x1765B5), SeaScene},
-    {"CardBomber", Color::Rgb(0x2FA37A), BomberScene},
-    {"CardBumper", Color::Rgb(0xF29E1F), BumperScene},
-    {"CardColor", Color::Rgb(0xD64FB0), ColorScene},
-    {"CardBox", Color::Rgb(0xE5762E), BoxScene},
-    {"CardNinja", Color::Rgb(0x5B3A8E), NinjaScene},
-    {"CardChicken", Color::Rgb(0xE0B422), ChickenScene},
-    {"CardBank", Color::Rgb(0x3E5BB0), BankScene},
-    {"CardTournament", Color::Rgb(0xF2B705), TournamentScene},
-    {"CardTourRandom", Color::Rgb(0x20A39E), TourRandomScene},
-    {"CardTourTanks", Color::Rgb(0x8C7A3A), TourTanksScene},
-    {"CardTourBig", Color::Rgb(0xE0457B), TourBigScene},
-    {"CardTourVS", Color::Rgb(0x7A4CE0), TourVSScene},
+    {"CardSumo", Color::Rgb(0x2E8FE0), nullptr, "Sumo.Card"},
+    {"CardSoccer", Color::Rgb(0x34A853), SoccerScene, "Soccer.Card"},
+    {"CardGhost", Color::Rgb(0x7A4CE0), GhostScene, "Ghost.Card"},
+    {"CardRace", Color::Rgb(0xE8505B), nullptr, "Race.Card"},
+    {"CardRun", Color::Rgb(0x1FB5C9), RunScene, "Run.Card"},
+    {"CardTank", Color::Rgb(0x6F8F3A), TankScene, "Tank.Card"},
+    {"CardSea", Color::Rgb(0x1765B5), SeaScene, "Sea.Card"},
+    {"CardBomber", Color::Rgb(0x2FA37A), BomberScene, "Bomber.Card"},
+    {"CardBumper", Color::Rgb(0xF29E1F), BumperScene, "Bumper.Card"},
+    {"CardColor", Color::Rgb(0xD64FB0), ColorScene, "ColorDash.Card"},
+    {"CardBox", Color::Rgb(0xE5762E), BoxScene, "Box.Card"},
+    {"CardNinja", Color::Rgb(0x5B3A8E), NinjaScene, "Ninja.Card"},
+    {"CardChicken", Color::Rgb(0xE0B422), ChickenScene, "Chicken.Card"},
+    {"CardBank", Color::Rgb(0x3E5BB0), BankScene, "Bank.Card"},
+    {"CardTournament", Color::Rgb(0xF2B705), TournamentScene, nullptr},
+    {"CardTourRandom", Color::Rgb(0x20A39E), TourRandomScene, nullptr},
+    {"CardTourTanks", Color::Rgb(0x8C7A3A), TourTanksScene, nullptr},
+    {"CardTourBig", Color::Rgb(0xE0457B), TourBigScene, nullptr},
+    {"CardTourVS", Color::Rgb(0x7A4CE0), TourVSScene, nullptr},
 };
 
 }  // namespace
 
-void RegisterCardArt(eng::ArtRegistry& r) {
+void RegisterCardArt(eng::Module& m) {
   for (const CardDef& d : kCards)
-    r.Register(d.name, [d](Painter& p, const ArtParams& a) { Card(p, a, d.colour, d.scene); });
+    m.Art(d.name, [d](Painter& p, const ArtParams& a) {
+      const eng::ArtFn* own = d.piece ? eng::ArtRegistry::Get().Find(d.piece) : nullptr;
+      Card(p, a, d.colour, [&](Painter& q, Vec2 w, float t) {
+        if (own) {
+          ArtParams window;
+          window.size = w;
+          window.time = t;
+          (*own)(q, window);
+        } else if (d.scene) {
+          d.scene(q, w, t);
+        }
+      });
+    });
 }
 
 }  // namespace pg::art

@@ -201,9 +201,9 @@ const MapDef kMaps[] = {
 
 }  // namespace
 
-void RegisterMapArt(eng::ArtRegistry& r) {
+void RegisterMapArt(eng::Module& m) {
   for (const MapDef& d : kMaps)
-    r.Register(d.name, [d](Painter& p, const ArtParams& a) {
+    m.Art(d.name, [d](Painter& p, const ArtParams& a) {
       int n = MapNumber(a);
       Card(
           p, a, d.colour, [&](Painter& q, Vec2 w, float t) { d.scene(q, w, t, n); }, std::to_string(n));

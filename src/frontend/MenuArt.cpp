@@ -218,8 +218,8 @@ void NoticeArt(Painter& p, const ArtParams& a) {
   p.RoundedRectShadow({0, 0}, tab, 36, p.ScreenDir({0, -1}) * 12, 30);
   p.OutlinedRoundedRect({0, 0}, tab, 36, Color::Rgb(0x2F2A44), 6);
   p.GradientRoundedRect({0, 0}, tab - Vec2{44, 44}, 18, Color::Rgb(0x53B7F2), Color::Rgb(0x2E86D6));
-  p.OutlinedCircle({0, 0}, tab.y * 0.26f, Palette::Sand(), 4);
-  p.Ring({0, 0}, tab.y * 0.2f, tab.y * 0.23f, Palette::Straw());
+  p.OutlinedCircle({0, 0}, tab.y * 0.26f, Color::Rgb(0xECCB8C), 4);
+  p.Ring({0, 0}, tab.y * 0.2f, tab.y * 0.23f, Color::Rgb(0xD9B45A));
   const Vec2 corners[4] = {{-1, -1}, {1, 1}, {-1, 1}, {1, -1}};
   for (int i = 0; i < 4; ++i) {
     Vec2 k = corners[i];
@@ -252,17 +252,17 @@ void RateStars(Painter& p, const ArtParams& a) {
 // A flat veil that dims what is behind a modal panel.
 }  // namespace
 
-void RegisterMenuArt(eng::ArtRegistry& r) {
-  r.Register("MenuBackdrop", MenuBackdrop);
-  r.Register("PlayerCount", PlayerCount);
-  r.Register("BotChoice", BotChoice);
-  r.Register("ModeOn", ModeOn);
-  r.Register("ModeOff", ModeOff);
-  r.Register("RoundBack", RoundBack);
-  r.Register("HomeLogo", HomeLogo);
-  r.Register("LoadingDots", LoadingDots);
-  r.Register("NoticeArt", NoticeArt);
-  r.Register("RateStars", RateStars);
+void RegisterMenuArt(eng::Module& m) {
+  m.Art("Backdrop", MenuBackdrop);
+  m.Art("PlayerCount", PlayerCount);
+  m.Art("BotChoice", BotChoice);
+  m.Art("ModeOn", ModeOn);
+  m.Art("ModeOff", ModeOff);
+  m.Art("RoundBack", RoundBack);
+  m.Art("HomeLogo", HomeLogo);
+  m.Art("LoadingDots", LoadingDots);
+  m.Art("NoticeArt", NoticeArt);
+  m.Art("RateStars", RateStars);
 }
 
 }  // namespace pg::art

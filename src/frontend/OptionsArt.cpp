@@ -135,14 +135,13 @@ eng::ArtFn Icon(Shape shape) {
 
 }  // namespace
 
-void RegisterOptionsArt() {
-  auto& art = eng::ArtRegistry::Builtins();
-  art.Register("IconSound", Icon(Sound));
-  art.Register("IconSoundOff", Icon(SoundOff));
-  art.Register("IconVibrate", Icon(Vibrate));
-  art.Register("IconVibrateOff", Icon(VibrateOff));
-  art.Register("IconGear", Icon(Gear));
-  art.Register("IconClose", Icon(Close));
+void RegisterOptionsArt(eng::Module& m) {
+  m.Art("IconSound", Icon(Sound));
+  m.Art("IconSoundOff", Icon(SoundOff));
+  m.Art("IconVibrate", Icon(Vibrate));
+  m.Art("IconVibrateOff", Icon(VibrateOff));
+  m.Art("IconGear", Icon(Gear));
+  m.Art("IconClose", Icon(Close));
 }
 
 }  // namespace pg

@@ -1,10 +1,13 @@
 #pragma once
-// The options' icons as art pieces: "IconSound", "IconSoundOff", "IconVibrate", "IconVibrateOff",
-// "IconGear", "IconClose". White glyphs (or the tint) with a dark outline, for button faces.
+// The options' icons as art pieces: "Menu.IconSound", "Menu.IconSoundOff", "Menu.IconVibrate",
+// "Menu.IconVibrateOff", "Menu.IconGear", "Menu.IconClose". White glyphs (or the tint) with a dark
+// outline, for button faces.
+
+#include "engine/engine.h"
 
 namespace pg {
 
-// Adds the icons to the built-in art registry; safe to call more than once.
-void RegisterOptionsArt();
+// Adds the icons to the front end's module.
+void RegisterOptionsArt(eng::Module& m);
 
 }  // namespace pg

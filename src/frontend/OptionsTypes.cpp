@@ -2,19 +2,15 @@
 
 namespace pg {
 
-void RegisterOptionsTypes() {
-  static bool done = false;
-  if (done) return;
-  done = true;
-  auto& r = eng::TypeRegistry::Get();
-  r.Register<OptionsIntro>("OptionsIntro")
+void RegisterOptionsTypes(eng::Module& m) {
+  m.Type<OptionsIntro>("OptionsIntro")
       .Op("OffAllSound", &OptionsIntro::OffAllSound)
       .Op("OnAllSound", &OptionsIntro::OnAllSound)
       .Op("OffVibration", &OptionsIntro::OffVibration)
       .Op("OnVibration", &OptionsIntro::OnVibration)
       .Op("TriggerVibrate", &OptionsIntro::TriggerVibrate)
       .Op("TriggerSelection", &OptionsIntro::TriggerSelection);
-  r.Register<Options>("Options")
+  m.Type<Options>("Options")
       .Field("OptionsPanel", &Options::OptionsPanel)
       .Field("SoundButtonOn", &Options::SoundButtonOn)
       .Field("SoundButtonOff", &Options::SoundButtonOff)
@@ -30,7 +26,7 @@ void RegisterOptionsTypes() {
       .Op("OnAllSound", &Options::OnAllSound)
       .Op("OffVibration", &Options::OffVibration)
       .Op("OnVibration", &Options::OnVibration);
-  RegisterOptionsArt();
+  RegisterOptionsArt(m);
 }
 
 }  // namespace pg

@@ -7,5 +7,5 @@
 
 namespace pg {
 // Registers OptionsIntro, Options and the option icons (once).
-void RegisterOptionsTypes();
+void RegisterOptionsTypes(eng::Module& m);
 }  // namespace pg

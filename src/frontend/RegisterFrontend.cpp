@@ -1,20 +1,17 @@
 #include "FrontendArt.h"
+#include "OptionsTypes.h"
 #include "frontend.h"
 
 namespace pg {
 using eng::TypeRegistry;
 
-void RegisterFrontendTypes() {
-  static bool done = false;
-  if (done) return;
-  done = true;
-  auto& r = TypeRegistry::Get();
-  r.Register<Init>("Init").Field("UIHelth", &Init::UIHelth);
-  r.Register<IntroLanguage>("IntroLanguage")
+void RegisterFrontendModule(eng::Module& m) {
+  m.Type<Init>("Init").Field("UIHelth", &Init::UIHelth);
+  m.Type<IntroLanguage>("IntroLanguage")
       .Field("LogoText", &IntroLanguage::LogoText)
       .Field("LoadingText", &IntroLanguage::LoadingText);
-  r.Register<Intro>("Intro");
-  r.Register<InTextLanguage>("InTextLanguage")
+  m.Type<Intro>("Intro");
+  m.Type<InTextLanguage>("InTextLanguage")
       .Field("Russian", &InTextLanguage::Russian)
       .Field("English", &InTextLanguage::English)
       .Field("Spanish", &InTextLanguage::Spanish)
@@ -27,12 +24,12 @@ void RegisterFrontendTypes() {
       .Field("ChinaS", &InTextLanguage::ChinaS)
       .Field("ChinaT", &InTextLanguage::ChinaT)
       .Field("LangText", &InTextLanguage::LangText);
-  r.Register<GameLanguage>("GameLanguage")
+  m.Type<GameLanguage>("GameLanguage")
       .Field("RuText", &GameLanguage::RuText)
       .Field("EnText", &GameLanguage::EnText)
       .Field("CnText", &GameLanguage::CnText);
-  r.Register<CheckRate>("CheckRate").Field("RateCount", &CheckRate::RateCount);
-  r.Register<RateScript>("RateScript")
+  m.Type<CheckRate>("CheckRate").Field("RateCount", &CheckRate::RateCount);
+  m.Type<RateScript>("RateScript")
       .Field("RatePanel", &RateScript::RatePanel)
       .Field("Text1", &RateScript::Text1)
       .Field("Text2", &RateScript::Text2)
@@ -47,17 +44,17 @@ void RegisterFrontendTypes() {
       .Op("RateNow", &RateScript::RateNow)
       .Op("Later", &RateScript::Later)
       .Op("NoThanks", &RateScript::NoThanks);
-  r.Register<SceneGate>("SceneGate").Field("Scenes", &SceneGate::Scenes);
-  r.Register<PanelToggle>("PanelToggle").Op("Show", &PanelToggle::Show).Op("Hide", &PanelToggle::Hide);
-  r.Register<ShowIfSetting>("ShowIfSetting")
+  m.Type<SceneGate>("SceneGate").Field("Scenes", &SceneGate::Scenes);
+  m.Type<PanelToggle>("PanelToggle").Op("Show", &PanelToggle::Show).Op("Hide", &PanelToggle::Hide);
+  m.Type<ShowIfSetting>("ShowIfSetting")
       .Field("Key", &ShowIfSetting::Key)
       .Field("Value", &ShowIfSetting::Value)
       .Field("Target", &ShowIfSetting::Target);
-  r.Register<ModalPanel>("ModalPanel").Field("Block", &ModalPanel::Block);
-  r.Register<PanelPop>("PanelPop").Field("Duration", &PanelPop::Duration).Field("From", &PanelPop::From);
+  m.Type<ModalPanel>("ModalPanel").Field("Block", &ModalPanel::Block);
+  m.Type<PanelPop>("PanelPop").Field("Duration", &PanelPop::Duration).Field("From", &PanelPop::From);
 
   using M = MenuController;
-  auto menu = r.Register<M>("MenuController");
+  auto menu = m.Type<M>("MenuController");
   menu.Field("Cam", &M::Cam)
       .Field("BotsCam", &M::BotsCam)
       .Field("RandomCamera", &M::RandomCamera)
@@ -147,11 +144,10 @@ void RegisterFrontendTypes() {
       {"StartGameClick", &M::StartGameClick},
   };
   for (auto& [name, fn] : ops) menu.Op(name, fn);
-
-  auto& art = eng::ArtRegistry::Builtins();
-  art::RegisterMenuArt(art);
-  art::RegisterCardArt(art);
-  art::RegisterMapArt(art);
+  art::RegisterMenuArt(m);
+  art::RegisterCardArt(m);
+  art::RegisterMapArt(m);
+  RegisterOptionsTypes(m);
 }
 
 }  // namespace pg

@@ -20,6 +20,6 @@
 #include "StorePage.h"
 
 namespace pg {
-// Registers the front end's behaviour types and art pieces (once).
-void RegisterFrontendTypes();
+// The front end module's entry point: its behaviour types and art pieces ("Menu.<name>").
+void RegisterFrontendModule(eng::Module& m);
 }  // namespace pg

@@ -1,7 +1,8 @@
 #pragma once
-// Every mini-game.
+// Every mini-game: one module per folder below this one.
 
 namespace pg {
-// Registers the behaviour types of every game (once).
-void RegisterGameTypes();
+// Adds every game folder's module to the program's table (eng::Modules); registering happens when
+// the program registers all modules.
+void AddGameModules();
 }  // namespace pg

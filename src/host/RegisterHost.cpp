@@ -2,12 +2,8 @@
 
 namespace pg {
 
-void RegisterHostTypes() {
-  static bool done = false;
-  if (done) return;
-  done = true;
-  auto& r = eng::TypeRegistry::Get();
-  r.Register<SDKManager>("SDKManager")
+void RegisterHostModule(eng::Module& m) {
+  m.Type<SDKManager>("SDKManager")
       .Op("InitSDK", &SDKManager::InitSDK)
       .Op("ShowPage", static_cast<void (SDKManager::*)()>(&SDKManager::ShowPage))
       .Op("ShowPage2", &SDKManager::ShowPage2)
@@ -18,7 +14,7 @@ void RegisterHostTypes() {
       .Op("ShowPrivacyPolicy", &SDKManager::ShowPrivacyPolicy)
       .Op("ShowFloatIconAd", &SDKManager::ShowFloatIconAd)
       .Op("CloseFloatIconAd", &SDKManager::CloseFloatIconAd);
-  r.Register<AdsControl>("AdsControl")
+  m.Type<AdsControl>("AdsControl")
       .Op("ShowBanner", &AdsControl::ShowBanner)
       .Op("HideBanner", &AdsControl::HideBanner)
       .Op("showAds", &AdsControl::showAds);

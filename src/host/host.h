@@ -11,6 +11,6 @@
 #include "SDKManager.h"
 
 namespace pg {
-// Registers the behaviour types of this folder (once).
-void RegisterHostTypes();
+// The host module's entry point: its behaviour types.
+void RegisterHostModule(eng::Module& m);
 }  // namespace pg

@@ -34,22 +34,18 @@ void RegisterPickPanel(TypeBuilder<T> b) {
 }
 }  // namespace
 
-void RegisterTournamentTypes() {
-  static bool done = false;
-  if (done) return;
-  done = true;
-  RegisterTournamentArt();
-  auto& r = TypeRegistry::Get();
-  RegisterScoreboard(r.Register<TournamentScript>("TournamentScript")
+void RegisterTournamentModule(eng::Module& m) {
+  RegisterTournamentArt(m);
+  RegisterScoreboard(m.Type<TournamentScript>("TournamentScript")
                          .Op("GreenOn", &TournamentScript::GreenOn)
                          .Op("YellowOn", &TournamentScript::YellowOn));
-  RegisterScoreboard(r.Register<TournamentScriptVS>("TournamentScriptVS"));
-  r.Register<FloatingLabel>("FloatingLabel")
+  RegisterScoreboard(m.Type<TournamentScriptVS>("TournamentScriptVS"));
+  m.Type<FloatingLabel>("FloatingLabel")
       .Field("RiseSpeed", &FloatingLabel::RiseSpeed)
       .Field("LifeTime", &FloatingLabel::LifeTime);
-  RegisterSlot(r.Register<RandomLevel>("RandomLevel"));
-  RegisterSlot(r.Register<RandomLevelTanks>("RandomLevelTanks"));
-  r.Register<CaseScript>("CaseScript")
+  RegisterSlot(m.Type<RandomLevel>("RandomLevel"));
+  RegisterSlot(m.Type<RandomLevelTanks>("RandomLevelTanks"));
+  m.Type<CaseScript>("CaseScript")
       .Field("IsTanks", &CaseScript::IsTanks)
       .Field("Level1", &CaseScript::Level1)
       .Field("Level2", &CaseScript::Level2)
@@ -65,9 +61,9 @@ void RegisterTournamentTypes() {
       .Op("OpenLevel", &CaseScript::OpenLevel)
       .Op("BackToMenu", &CaseScript::BackToMenu)
       .Op("Cancel", &CaseScript::Cancel);
-  RegisterPickPanel(r.Register<BigTournament>("BigTournament"));
-  RegisterPickPanel(r.Register<VsTournamentScript>("VsTournamentScript"));
-  r.Register<ChoseButtonScript>("ChoseButtonScript")
+  RegisterPickPanel(m.Type<BigTournament>("BigTournament"));
+  RegisterPickPanel(m.Type<VsTournamentScript>("VsTournamentScript"));
+  m.Type<ChoseButtonScript>("ChoseButtonScript")
       .Field("MyLevelName", &ChoseButtonScript::MyLevelName)
       .Field("Mytext", &ChoseButtonScript::Mytext)
       .Field("BT", &ChoseButtonScript::BT)

@@ -1,8 +1,10 @@
 // The tournament pieces: the seat character with its dances, sad moods and winner jump, the seat
-// card, the burst behind earned points, the backdrop and the reveal slot frame.
+// card, the burst behind earned points, the backdrop, the reveal slot frame, the crown, the stars
+// and the confetti. Registered as "Tour.<name>".
 #include "TournamentArt.h"
 
 #include "engine/engine.h"
+#include "framework/MatchArt.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,6 +14,12 @@
 namespace pg {
 namespace {
 using namespace eng;
+using art::CrownShape;
+using art::StarShape;
+using eng::art::Hash;
+using eng::art::MinSide;
+using eng::art::Range;
+using eng::art::SmoothStep;
 
 constexpr float kTau = 2 * kPi;
 
@@ -282,18 +290,58 @@ void SlotFrame(Painter& p, const ArtParams& a) {
   }
 }
 
+void CrownPiece(Painter& p, const ArtParams& a) { CrownShape(p, a.size, TintOr(a, Palette::Gold())); }
+
+void StarPiece(Painter& p, const ArtParams& a) {
+  float r = MinSide(a) * 0.5f;
+  if (r <= 0) return;
+  StarShape(p, r, TintOr(a, Palette::Gold()), std::max(r * 0.1f, 0.02f));
+}
+
+void Confetti(Painter& p, const ArtParams& a) {
+  float W = std::fabs(a.size.x), H = std::fabs(a.size.y);
+  if (W <= 0 || H <= 0) return;
+  const Color colors[7] = {SeatColors::Red(), SeatColors::Blue(), SeatColors::Green(), SeatColors::Yellow(),
+                           Palette::Pink(),   Palette::Purple(),  Palette::Orange()};
+  const float piece = 0.035f * std::min(W, H);
+  const int count = std::max(16, int(W * H / (piece * piece * 25)));
+  const float t = a.time;
+  for (int i = 0; i < std::min(count, 400); ++i) {
+    float speed = Range(i, 1, 0.18f, 0.32f) * H;
+    float fall = std::fmod(t * speed + Hash(i, 2) * (H + 2 * piece), H + 2 * piece);
+    float y = H * 0.5f + piece - fall;
+    float x = Range(i, 3, -0.48f, 0.48f) * W + std::sin(t * Range(i, 4, 1.5f, 3.0f) + Hash(i, 5) * 6) * piece * 1.2f;
+    x = std::clamp(x, -W * 0.5f + piece, W * 0.5f - piece);
+    y = std::clamp(y, -H * 0.5f + piece * 0.5f, H * 0.5f - piece * 0.5f);
+    // Fading in at the top edge and out at the bottom keeps the wrap invisible.
+    float edge =
+        std::min(SmoothStep(-H * 0.5f, -H * 0.5f + piece * 2, y), 1 - SmoothStep(H * 0.5f - piece * 2, H * 0.5f, y));
+    Color c = colors[i % 7].Faded(edge);
+    float flip = std::cos(t * Range(i, 6, 3.0f, 7.0f) + Hash(i, 7) * 6);
+    float rot = t * Range(i, 8, -2.0f, 2.0f) + Hash(i, 9) * 6;
+    p.Push(Affine2::Translate(x, y) * Affine2::Rotate(rot));
+    if (i % 4 == 3) {
+      p.Ellipse({0, 0}, {piece * 0.45f * std::max(std::fabs(flip), 0.15f), piece * 0.45f}, c);
+    } else {
+      // Paper strips tumble: their width follows the flip, the back is a little darker.
+      Color face = flip >= 0 ? c : c.Darker(0.25f);
+      p.Rect({0, 0}, {piece * std::max(std::fabs(flip), 0.12f), piece * 0.55f}, face);
+    }
+    p.Pop();
+  }
+}
+
 }  // namespace
 
-void RegisterTournamentArt() {
-  static bool done = false;
-  if (done) return;
-  done = true;
-  auto& r = ArtRegistry::Builtins();
-  r.Register("TournamentCharacter", Character);
-  r.Register("TournamentSeatCard", SeatCard);
-  r.Register("TournamentBurst", Burst);
-  r.Register("TournamentBackdrop", Backdrop);
-  r.Register("TournamentSlotFrame", SlotFrame);
+void RegisterTournamentArt(Module& m) {
+  m.Art("Character", Character);
+  m.Art("SeatCard", SeatCard);
+  m.Art("Burst", Burst);
+  m.Art("Backdrop", Backdrop);
+  m.Art("SlotFrame", SlotFrame);
+  m.Art("Crown", CrownPiece);
+  m.Art("Star", StarPiece);
+  m.Art("Confetti", Confetti);
 }
 
 }  // namespace pg

@@ -1,7 +1,8 @@
 #pragma once
-// The scoreboard's and the draw panels' art pieces. Private to the folder.
+// The scoreboard's and the draw panels' art pieces ("Tour.<name>"). Private to the folder.
+
+#include "engine/engine.h"
 
 namespace pg {
-// Adds the pieces to the built-in art registry (once).
-void RegisterTournamentArt();
+void RegisterTournamentArt(eng::Module& m);
 }  // namespace pg

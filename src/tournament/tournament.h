@@ -16,6 +16,6 @@
 #include "VsTournamentScript.h"
 
 namespace pg {
-// Registers the tournament behaviour types, art pieces and the scoreboards' run report (once).
-void RegisterTournamentTypes();
+// The tournament module's entry point: its behaviour types and art pieces ("Tour.<name>").
+void RegisterTournamentModule(eng::Module& m);
 }  // namespace pg

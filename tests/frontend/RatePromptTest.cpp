@@ -84,11 +84,11 @@ TEST_F(RateLaunches, RateNowOpensTheStorePageAndEndsTheCycle) {
   auto m = Launch();
   ASSERT_TRUE(m->Shown(kPanel));
   auto sounds = m->Sounds();
-  EXPECT_NE(std::find(sounds.begin(), sounds.end(), "Select"), sounds.end());
+  EXPECT_NE(std::find(sounds.begin(), sounds.end(), "Game.Select"), sounds.end());
   ASSERT_TRUE(m->Click(std::string(kCard) + "RateButton"));
   EXPECT_EQ(m->store().GetInt("RateCount"), 3);
   EXPECT_FALSE(m->Shown(kPanel));
-  EXPECT_EQ(m->Sounds(), std::vector<std::string>{"Click"});
+  EXPECT_EQ(m->Sounds(), std::vector<std::string>{"Game.Click"});
   EXPECT_EQ(pg::StorePage::LastOpened(), "market://details?id=com.partygames.onescreen");
   m.reset();
   auto again = Launch();

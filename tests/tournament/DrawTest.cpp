@@ -32,8 +32,8 @@ struct Reveal {
     reveal->Level1 = objs[0];
     reveal->Level2 = objs[1];
     reveal->Level3 = objs[2];
-    reveal->ScrollSound = {"Step1"};
-    reveal->OpenSound = {"Pickup"};
+    reveal->ScrollSound = {"Game.Step1"};
+    reveal->OpenSound = {"Game.Pickup"};
   }
   std::vector<std::string> names() const { return {slots[0]->LevelName, slots[1]->LevelName, slots[2]->LevelName}; }
 };
@@ -88,8 +88,8 @@ TEST(RandomDraw, RevealWritesTheScheduleAndLoadsMatchOne) {
   EXPECT_EQ(run.engine().scenes().activeName(), n[0]);
   // The scroll loops from the start; one opening sound per slot.
   auto& played = run.engine().audio().Played();
-  EXPECT_TRUE(std::any_of(played.begin(), played.end(), [](auto& p) { return p.clip == "Step1" && p.loop; }));
-  EXPECT_EQ(std::count_if(played.begin(), played.end(), [](auto& p) { return p.clip == "Pickup"; }), 3);
+  EXPECT_TRUE(std::any_of(played.begin(), played.end(), [](auto& p) { return p.clip == "Game.Step1" && p.loop; }));
+  EXPECT_EQ(std::count_if(played.begin(), played.end(), [](auto& p) { return p.clip == "Game.Pickup"; }), 3);
 }
 
 // Backing out mid-reveal must not start a match from a panel that is gone; coming back reveals anew.
@@ -106,7 +106,7 @@ TEST(RandomDraw, CancelStopsTheRevealAndShowingAgainRestartsIt) {
   EXPECT_EQ(run.store().GetInt(keys::IsCups), 0);
   EXPECT_EQ(run.engine().scenes().activeName(), menu);
   auto& played = run.engine().audio().Played();
-  EXPECT_EQ(std::count_if(played.begin(), played.end(), [](auto& p) { return p.clip == "Pickup"; }), 0);
+  EXPECT_EQ(std::count_if(played.begin(), played.end(), [](auto& p) { return p.clip == "Game.Pickup"; }), 0);
 
   panel->SetActive(true);
   run.Seconds(2);

@@ -20,7 +20,7 @@ void ArtRenderer::Draw(DrawContext& ctx) {
   p.variant = variant;
   p.value = value;
   p.text = text;
-  ArtRegistry::Builtins().Draw(art.name, ctx.painter, p);
+  ArtRegistry::Get().Draw(art.name, ctx.painter, p);
 }
 
 }  // namespace eng

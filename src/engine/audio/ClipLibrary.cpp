@@ -1,6 +1,5 @@
 #include "engine/audio/ClipLibrary.h"
 
-#include "engine/audio/BuiltinClips.h"
 #include "engine/audio/ClipSynth.h"
 #include "engine/core/Log.h"
 
@@ -8,12 +7,12 @@
 
 namespace eng {
 
-void ClipLibrary::AddBuiltins() {
+void ClipLibrary::AddRecipes(const ClipRecipes& recipes) {
   ClipSynth synth(44100);
-  for (const ClipRecipe& recipe : BuiltinClipRecipes()) {
-    if (clips_.find(recipe.name) != clips_.end()) continue;
-    // Builtins are finite by construction (the tests check), so they skip Add's checks.
-    Store(SynthesiseClip(recipe, synth));
+  for (const ClipRecipes::Entry& e : recipes.All()) {
+    if (clips_.find(e.name) != clips_.end()) continue;
+    // Recipes are finite by construction (the tests check), so they skip Add's checks.
+    Store(SynthesiseClip(e.recipe, e.name, synth));
   }
 }
 

@@ -1,7 +1,8 @@
 #pragma once
-// The named clips of the program: the synthesised builtins plus any a game adds.
+// The named clips of the program: those synthesised from the modules' recipes, plus any added.
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/ClipRecipes.h"
 
 #include <map>
 #include <memory>
@@ -13,9 +14,9 @@ namespace eng {
 
 class ClipLibrary {
  public:
-  // Synthesises every builtin clip whose name is not taken yet (so a game's own clip of the same
-  // name wins, and a second call costs nothing). Main thread, at start-up; about 20 ms.
-  void AddBuiltins();
+  // Synthesises every recipe whose name is not taken yet (so a clip added by hand wins, and a second
+  // call costs nothing). Main thread, at start-up; about 20 ms for the program's recipes.
+  void AddRecipes(const ClipRecipes& recipes = ClipRecipes::Get());
   // The clip of that name, or null when unknown. The pointer stays valid for the library's life,
   // even when a later Add replaces the name.
   const AudioClip* Find(std::string_view name) const;

@@ -378,4 +378,15 @@ AudioClip ClipSynth::Take(std::string name) {
   return clip;
 }
 
+void Snap(ClipSynth& s, float start, float length, float amp, float cutoff) {
+  s.Add({.wave = Wave::Noise,
+         .start = start,
+         .length = length,
+         .freq = kWhite,
+         .amp = amp,
+         .env = Env(0.0003f, length * 0.7f, 0, length * 0.3f),
+         .filter = Filter::HighPass,
+         .cutoff = cutoff});
+}
+
 }  // namespace eng

@@ -1,6 +1,6 @@
 #pragma once
-// A small synthesiser that renders tones into one clip buffer. Private to the audio folder: the
-// builtin recipes are written with it.
+// A small synthesiser that renders tones into one clip buffer: modules write their clip recipes
+// with it (see ClipRecipes.h).
 
 #include "engine/audio/AudioClip.h"
 
@@ -87,5 +87,15 @@ class ClipSynth {
   std::vector<float> arena_;
   std::vector<Rendered> rendered_;
 };
+
+// A noise "frequency" above the sample rate: a new random value every sample.
+inline constexpr float kWhite = 48000.0f;
+
+inline Envelope Env(float attack, float decay, float sustain, float release) {
+  return Envelope{attack, decay, sustain, release};
+}
+
+// A short bright snap of noise: the attack of cracks, shots and hits.
+void Snap(ClipSynth& s, float start, float length, float amp, float cutoff);
 
 }  // namespace eng

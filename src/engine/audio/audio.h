@@ -6,4 +6,6 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/ClipLibrary.h"
+#include "engine/audio/ClipRecipes.h"
+#include "engine/audio/ClipSynth.h"
 #include "engine/audio/Mixer.h"

@@ -4,6 +4,7 @@
 
 #include "Behaviour.h"
 #include "Handle.h"
+#include "NameClaims.h"
 #include "Vec.h"
 
 #include <nlohmann/json.hpp>
@@ -93,10 +94,15 @@ class TypeBuilder {
 class TypeRegistry {
  public:
   static TypeRegistry& Get();
-  // Registers T under name (once); the builder adds fields and operations. Registering a name
-  // again starts its entry afresh in place, so behaviours made earlier keep a valid type.
+  // Registers T under name; the builder adds fields and operations. The same call site registering
+  // again starts its entry afresh in place, so behaviours made earlier keep a valid type; another
+  // site claiming the name is refused (RegistrationErrors) and fills a discarded entry instead.
   template <class T>
-  TypeBuilder<T> Register(std::string name) {
+  TypeBuilder<T> Register(std::string name, std::source_location where = std::source_location::current()) {
+    if (!claims_.Claim(name, RegistrationSite::Here(where))) {
+      refused_.push_back(std::make_unique<TypeDesc>());
+      return TypeBuilder<T>(*refused_.back());
+    }
     auto& slot = byName_[name];
     if (!slot) slot = std::make_unique<TypeDesc>();
     TypeDesc& ref = *slot;
@@ -115,6 +121,8 @@ class TypeRegistry {
  private:
   std::map<std::string, std::unique_ptr<TypeDesc>, std::less<>> byName_;
   std::map<std::type_index, const TypeDesc*> byType_;
+  NameClaims claims_{"behaviour type"};
+  std::vector<std::unique_ptr<TypeDesc>> refused_;
 };
 
 template <class T>

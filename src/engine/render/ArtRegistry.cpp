@@ -1,7 +1,5 @@
 #include "ArtRegistry.h"
 
-#include "ArtPieces.h"
-
 #include "engine/core/Log.h"
 
 #include <algorithm>
@@ -10,19 +8,16 @@
 
 namespace eng {
 
-ArtRegistry& ArtRegistry::Builtins() {
+ArtRegistry& ArtRegistry::Get() {
   static ArtRegistry registry;
-  static const bool registered = [] {
-    art::RegisterSumo(registry);
-    art::RegisterEffects(registry);
-    art::RegisterHud(registry);
-    return true;
-  }();
-  (void)registered;
   return registry;
 }
 
-void ArtRegistry::Register(std::string name, ArtFn fn) { pieces_[std::move(name)] = std::move(fn); }
+bool ArtRegistry::Register(std::string name, ArtFn fn, std::source_location where) {
+  if (!claims_.Claim(name, RegistrationSite::Here(where))) return false;
+  pieces_[std::move(name)] = std::move(fn);
+  return true;
+}
 
 const ArtFn* ArtRegistry::Find(std::string_view name) const {
   auto it = pieces_.find(name);

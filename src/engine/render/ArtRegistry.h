@@ -3,10 +3,12 @@
 
 #include "Color.h"
 #include "Painter.h"
+#include "core/NameClaims.h"
 #include "core/Vec.h"
 
 #include <functional>
 #include <map>
+#include <source_location>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,11 +31,12 @@ using ArtFn = std::function<void(Painter&, const ArtParams&)>;
 
 class ArtRegistry {
  public:
-  // The registry holding every built-in piece (registered on first use).
-  static ArtRegistry& Builtins();
+  // The program's pieces, as the modules registered them ("Ui.Button", "Sumo.Arena").
+  static ArtRegistry& Get();
 
-  // Adds or replaces the piece `name`.
-  void Register(std::string name, ArtFn fn);
+  // Adds the piece `name`. The same call site registering again replaces it; a name that another
+  // place registered is refused (RegistrationErrors) and the first piece stays.
+  bool Register(std::string name, ArtFn fn, std::source_location where = std::source_location::current());
   // The piece, or null when no piece has that name; valid until that name is registered again.
   const ArtFn* Find(std::string_view name) const;
   // Draws `name`; an unknown name logs a warning once and draws a magenta placeholder box.
@@ -43,6 +46,7 @@ class ArtRegistry {
 
  private:
   std::map<std::string, ArtFn, std::less<>> pieces_;
+  NameClaims claims_{"art piece"};
   mutable std::vector<std::string> warned_;
 };
 

@@ -53,16 +53,9 @@ constexpr Color GreyDark() { return Color::Rgb(0x5E6878); }
 constexpr Color Skin() { return Color::Rgb(0xF7C59F); }
 constexpr Color SkinShade() { return Color::Rgb(0xE39C74); }
 constexpr Color Hair() { return Color::Rgb(0x3D3456); }
-constexpr Color Sand() { return Color::Rgb(0xECCB8C); }
-constexpr Color SandDark() { return Color::Rgb(0xC99B5B); }
-constexpr Color Clay() { return Color::Rgb(0xA8643C); }
-constexpr Color Straw() { return Color::Rgb(0xD9B45A); }
-constexpr Color StrawDark() { return Color::Rgb(0x9C7630); }
 constexpr Color Water() { return Color::Rgb(0x2EA6E6); }
 constexpr Color WaterDeep() { return Color::Rgb(0x1765B5); }
 constexpr Color WaterLight() { return Color::Rgb(0x8FE0FF); }
-constexpr Color Ice() { return Color::Rgb(0xC8F1FF); }
-constexpr Color IceDeep() { return Color::Rgb(0x6EC3EC); }
 constexpr Color Pink() { return Color::Rgb(0xFF5FA2); }
 constexpr Color Purple() { return Color::Rgb(0x8E5CF0); }
 constexpr Color Orange() { return Color::Rgb(0xFF8A1F); }

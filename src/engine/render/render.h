@@ -12,3 +12,4 @@
 #include "TextCache.h"
 #include "TextItem.h"
 #include "Triangulate.h"
+#include "UiArt.h"

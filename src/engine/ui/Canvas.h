@@ -35,7 +35,7 @@ class CanvasGroup : public Behaviour {
 // A rectangle drawn with an art piece (panels, banners, button faces).
 class Image : public Renderer2D {
  public:
-  ArtName art{"Panel"};
+  ArtName art{"Ui.Panel"};
   Color tint{0, 0, 0, 0};
   int variant = 0;
   float value = 0;

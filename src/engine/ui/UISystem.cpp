@@ -64,7 +64,7 @@ void Image::Draw(DrawContext& ctx) {
   if (s.x == 0 && s.y == 0)
     if (auto* r = GetComponent<UIRect>()) s = r->size;
   p.size = s;
-  ArtRegistry::Builtins().Draw(art.name, ctx.painter, p);
+  ArtRegistry::Get().Draw(art.name, ctx.painter, p);
 }
 
 void Text::Draw(DrawContext& ctx) {
@@ -88,7 +88,7 @@ void SeatButton::Draw(DrawContext& ctx) {
   p.variant = held ? 1 : 0;
   p.size = {radius * 2, radius * 2};
   p.time = ctx.time;
-  ArtRegistry::Builtins().Draw("SeatButton", ctx.painter, p);
+  ArtRegistry::Get().Draw("Ui.SeatButton", ctx.painter, p);
 }
 
 void SeatJoystick::Draw(DrawContext& ctx) {
@@ -97,7 +97,7 @@ void SeatJoystick::Draw(DrawContext& ctx) {
   p.size = {radius * 2, radius * 2};
   p.knob = value * radius;
   p.time = ctx.time;
-  ArtRegistry::Builtins().Draw("Joystick", ctx.painter, p);
+  ArtRegistry::Get().Draw("Ui.Joystick", ctx.painter, p);
 }
 
 namespace {

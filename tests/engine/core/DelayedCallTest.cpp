@@ -95,10 +95,15 @@ class Echo : public Behaviour {
 };
 
 TEST_F(DelayedCallTest, RegisteringATypeAgainKeepsItsBehavioursWorking) {
-  TypeRegistry::Get().Register<Echo>("Echo").Op("Ring", &Echo::Ring);
+  // The same registration running again (a module's entry point called twice) starts afresh.
+  auto registerEcho = [](bool chime) {
+    auto b = TypeRegistry::Get().Register<Echo>("Echo").Op("Ring", &Echo::Ring);
+    if (chime) b.Op("Chime", &Echo::Ring);
+  };
+  registerEcho(false);
   auto* echo = world.Create("E")->AddComponent<Echo>();
   ASSERT_NE(echo->type(), nullptr);
-  TypeRegistry::Get().Register<Echo>("Echo").Op("Ring", &Echo::Ring).Op("Chime", &Echo::Ring);
+  registerEcho(true);
   EXPECT_EQ(echo->type(), TypeRegistry::Get().Find("Echo"));
   echo->Invoke("Chime", 0);
   StepFrames(1);

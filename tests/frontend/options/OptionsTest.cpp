@@ -191,11 +191,11 @@ TEST_F(OptionsTest, ClickSoundsFollowTheSwitches) {
     const char* nowShown;
   };
   const Step steps[] = {
-      {"/Options/OpenButton", {"Click", "Select"}, "/Options/OptionsPanel"},
+      {"/Options/OpenButton", {"Game.Click", "Game.Select"}, "/Options/OptionsPanel"},
       {"SoundButtonOn", {}, "SoundButtonOff"},  // muting plays no click
-      {"SoundButtonOff", {"Click"}, "SoundButtonOn"},
-      {"VButtonOn", {"Click"}, "VButtonOff"},
-      {"VButtonOff", {"Click"}, "VButtonOn"},
+      {"SoundButtonOff", {"Game.Click"}, "SoundButtonOn"},
+      {"VButtonOn", {"Game.Click"}, "VButtonOff"},
+      {"VButtonOff", {"Game.Click"}, "VButtonOn"},
   };
   for (const Step& s : steps) {
     std::string path = s.button[0] == '/' ? s.button : kCard + std::string(s.button);
@@ -203,7 +203,7 @@ TEST_F(OptionsTest, ClickSoundsFollowTheSwitches) {
     std::string shown = s.nowShown[0] == '/' ? s.nowShown : kCard + std::string(s.nowShown);
     EXPECT_TRUE(Shown(shown)) << s.button;
   }
-  EXPECT_EQ(SoundsOf([&] { Click(std::string(kCard) + "CloseButton"); }), std::vector<std::string>{"Back"});
+  EXPECT_EQ(SoundsOf([&] { Click(std::string(kCard) + "CloseButton"); }), std::vector<std::string>{"Game.Back"});
   EXPECT_FALSE(Shown("/Options/OptionsPanel"));
 }
 

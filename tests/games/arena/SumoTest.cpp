@@ -59,7 +59,7 @@ TEST_F(Sumo, HeldButtonDrivesAlongTheFacingAndReleaseSpinsAgain) {
   Vec2 up = Obj("PlayerRed").transform.up().xy();
   EXPECT_GT(Vec2::Dot(v, up), 1.0f);
   EXPECT_EQ(Obj("PlayerRed").GetComponent<Animator>()->currentClip(), "PlayerMoveAnimation");
-  EXPECT_GT(Plays("Step"), 0);
+  EXPECT_GT(Plays("Game.Step"), 0);
   run.engine().input().SetScriptedSeat(0, false, std::nullopt);
   run.Frames(3);
   EXPECT_TRUE(P("PlayerRed").IsRotation);
@@ -82,7 +82,7 @@ TEST_F(Sumo, OnlyTheFasterWrestlerAboveSpeedTwoShoves) {
     run.engine().physics().Step(0.02f);
     float dvx = Rb("PlayerBlue").velocity().x;
     EXPECT_EQ(dvx > 0.5f, c.shoves) << c.mine << " vs " << c.theirs << " dvx " << dvx;
-    EXPECT_EQ(Plays("Bump"), 1);
+    EXPECT_EQ(Plays("Game.Bump"), 1);
   }
 }
 

@@ -94,7 +94,7 @@ TEST(EngineSound, PitchClimbsWithSpeedAndFallsToTheFloorAtRest) {
   pg::RaceDriver* car = race.Driver(0);
   eng::AudioSource* engine = car->Source.get();
   ASSERT_NE(engine, nullptr);
-  EXPECT_EQ(engine->clip.name, "Engine");
+  EXPECT_EQ(engine->clip.name, "Race.Engine");
   EXPECT_TRUE(engine->loop);
   eng::Time::deltaTime = 1 / 60.0f;
   float last = 0;

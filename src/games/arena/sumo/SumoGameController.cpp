@@ -12,4 +12,8 @@ void SumoGameController::SetMove(eng::GameObject& player, bool move) {
   if (auto* s = player.GetComponent<SumoPlayer>()) s->IsSMove = move;
 }
 
+void SumoGameController::Register(eng::Module& m) {
+  RegisterMatchController(m.Type<SumoGameController>("SumoGameController"));
+}
+
 }  // namespace pg

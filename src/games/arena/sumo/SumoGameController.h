@@ -6,6 +6,9 @@
 namespace pg {
 
 class SumoGameController : public MatchController {
+ public:
+  static void Register(eng::Module& m);
+
  protected:
   void SetBot(eng::GameObject& player, bool bot) override;
   void SetMove(eng::GameObject& player, bool move) override;

@@ -122,10 +122,8 @@ void SumoPlayer::CreateWaterSplash() {
   World::Current()->Destroy(&gameObject());
 }
 
-void RegisterSumoTypes() {
-  auto& r = TypeRegistry::Get();
-  RegisterMatchController(r.Register<SumoGameController>("SumoGameController"));
-  r.Register<SumoPlayer>("SumoPlayer")
+void SumoPlayer::Register(Module& m) {
+  m.Type<SumoPlayer>("SumoPlayer")
       .Field("MyScale", &SumoPlayer::MyScale)
       .Field("NewScale", &SumoPlayer::NewScale)
       .Field("WaterSplash", &SumoPlayer::WaterSplash)

@@ -43,6 +43,8 @@ class SumoPlayer : public eng::Behaviour {
   void Wait();
   void CreateWaterSplash();
 
+  static void Register(eng::Module& m);
+
   // True between leaving the arena and the splash.
   bool falling() const { return falling_; }
 

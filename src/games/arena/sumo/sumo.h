@@ -1,9 +1,10 @@
 #pragma once
-// The sumo game.
+// The sumo game: wrestlers on a ring in the water, last one standing.
 
 #include "SumoGameController.h"
 #include "SumoPlayer.h"
 
 namespace pg {
-void RegisterSumoTypes();
+// The sumo module's entry point: its behaviour types, art pieces ("Sumo.<name>") and clips.
+void RegisterSumoModule(eng::Module& m);
 }  // namespace pg

@@ -214,20 +214,68 @@ void CarExplosion(Painter& p, const ArtParams& a) {
   p.Pop();
 }
 
+// The menu card's window (pixels, y up): two cars lapping an oval.
+void Card(Painter& p, const ArtParams& a) {
+  Vec2 w{std::fabs(a.size.x), std::fabs(a.size.y)};
+  const float t = a.time;
+  const Color kGrass = Color::Rgb(0x5BC24A), kAsphalt = Color::Rgb(0x59606E), kInk = Palette::Outline();
+  auto OnEllipse = [](Vec2 r, float ang) { return Vec2{std::cos(ang) * r.x, std::sin(ang) * r.y}; };
+  p.GradientRoundedRect({0, 0}, w, 16, kGrass.Lighter(0.1f), kGrass.Darker(0.1f));
+  for (int i = 0; i < 10; ++i)
+    p.Circle({Range(i, 1, -0.46f, 0.46f) * w.x, Range(i, 2, -0.44f, 0.44f) * w.y}, Range(i, 3, 3, 6),
+             Color::Rgb(0x3E9E3A, 160));
+  Vec2 outer{w.x * 0.43f, w.y * 0.4f}, inner{w.x * 0.25f, w.y * 0.16f};
+  p.Ellipse({0, -3}, outer + Vec2{5, 5}, Palette::Shadow());
+  p.Ellipse({0, 0}, outer + Vec2{4, 4}, kInk);
+  // Red and white kerbs round the outside.
+  const int n = 36;
+  for (int k = 0; k < n; ++k) {
+    float a0 = 2 * kPi * float(k) / float(n), a1 = 2 * kPi * float(k + 1) / float(n);
+    std::vector<Vec2> seg{OnEllipse(outer, a0), OnEllipse(outer, a1), OnEllipse(outer - Vec2{6, 6}, a1),
+                          OnEllipse(outer - Vec2{6, 6}, a0)};
+    p.Polygon(seg, k % 2 ? Palette::White() : Color::Rgb(0xE8323C));
+  }
+  p.Ellipse({0, 0}, outer - Vec2{6, 6}, kAsphalt);
+  p.Ellipse({0, 0}, inner + Vec2{3, 3}, kInk);
+  p.Ellipse({0, 0}, inner, kGrass);
+  Vec2 mid = (outer + inner) * 0.5f - Vec2{3, 3};
+  for (int k = 0; k < 24; k += 2) {
+    float a0 = 2 * kPi * float(k) / 24, a1 = a0 + 2 * kPi / 48;
+    p.Line(OnEllipse(mid, a0), OnEllipse(mid, a1), 2.5f, Palette::White().WithAlpha(200));
+  }
+  // The finish line across the bottom straight.
+  for (int k = 0; k < 6; ++k)
+    for (int j = 0; j < 2; ++j)
+      p.Rect({-2.5f + 5 * float(j), -inner.y - 5 - float(k) * ((outer.y - inner.y - 8) / 6)},
+             {5, (outer.y - inner.y - 8) / 6}, (k + j) % 2 ? kInk : Palette::White());
+  const Color seats[2] = {SeatColors::Red(), SeatColors::Blue()};
+  for (int i = 0; i < 2; ++i) {
+    float ang = -t * 0.9f - float(i) * 0.5f - kPi * 0.35f;
+    Vec2 c = OnEllipse(mid, ang);
+    Vec2 tangent{std::sin(ang) * mid.x, -std::cos(ang) * mid.y};
+    ArtParams car;
+    car.tint = seats[i];
+    car.size = {21, 38};
+    car.clip = "RaceCarAnimation";
+    car.clipTime = t;
+    // The car's nose is +y: turn it from the tangent's direction.
+    p.Push(Affine2::Translate(c) * Affine2::Rotate(std::atan2(tangent.y, tangent.x) - kPi * 0.5f));
+    DrawCar(p, car, false);
+    p.Pop();
+  }
+}
+
 }  // namespace
 
-void Register() {
-  static bool done = false;
-  if (done) return;
-  done = true;
-  ArtRegistry& r = ArtRegistry::Builtins();
-  r.Register("RaceCar", RaceCar);
-  r.Register("RaceCarFlash", RaceCarFlash);
-  r.Register("SpeedPad", SpeedPad);
-  r.Register("FinishLine", FinishLine);
-  r.Register("Checkpoint", Checkpoint);
-  r.Register("LapBadge", LapBadge);
-  r.Register("CarExplosion", CarExplosion);
+void Register(eng::Module& m) {
+  m.Art("Car", RaceCar);
+  m.Art("CarFlash", RaceCarFlash);
+  m.Art("SpeedPad", SpeedPad);
+  m.Art("FinishLine", FinishLine);
+  m.Art("Checkpoint", Checkpoint);
+  m.Art("LapBadge", LapBadge);
+  m.Art("CarExplosion", CarExplosion);
+  m.Art("Card", Card);
 }
 
 }  // namespace pg::raceart

@@ -7,9 +7,9 @@
 
 namespace pg::raceart {
 
-// Registers "RaceCar", "RaceCarFlash", "SpeedPad", "FinishLine", "Checkpoint", "LapBadge" and
-// "CarExplosion" with the built-in art (once).
-void Register();
+// Registers "Race.Car", "Race.CarFlash", "Race.SpeedPad", "Race.FinishLine", "Race.Checkpoint",
+// "Race.LapBadge" and "Race.CarExplosion".
+void Register(eng::Module& m);
 
 using eng::art::Hash;
 using eng::art::Range;

@@ -63,7 +63,4 @@ class RaceGameController : public MatchController {
   std::vector<std::string> Unfinished() const;
 };
 
-// Registers the race types (and the sensors the later bots share) once.
-void RegisterRaceTypes();
-
 }  // namespace pg

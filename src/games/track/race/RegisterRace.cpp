@@ -1,4 +1,5 @@
 #include "RaceArt.h"
+#include "RaceClips.h"
 #include "race.h"
 
 #include "games/track/sensors/sensors.h"
@@ -26,15 +27,12 @@ TypeBuilder<T> DriverFields(TypeBuilder<T> b) {
 }
 }  // namespace
 
-void RegisterRaceTypes() {
-  static bool done = false;
-  if (done) return;
-  done = true;
-  RegisterSensorTypes();
-  raceart::Register();
-  auto& r = TypeRegistry::Get();
+void RegisterRaceModule(eng::Module& m) {
+  m.Require("sensors");
+  raceart::Register(m);
+  RegisterRaceClips(m);
   // The race's own game over and fields, on top of the shared lifecycle.
-  auto c = r.Register<RaceGameController>("RaceGameController");
+  auto c = m.Type<RaceGameController>("RaceGameController");
   RegisterMatchController(c);
   c.Field("AIPlayer", &RaceGameController::AIPlayer)
       .Field("PlayerJoystick", &RaceGameController::PlayerJoystick)
@@ -51,20 +49,20 @@ void RegisterRaceTypes() {
       .Op("ActivateGameOver", &RaceGameController::ActivateGameOver)
       .Op("RemovePlayer", &RaceGameController::RemovePlayer)
       .Op("ResetList", &RaceGameController::ResetList);
-  DriverFields(r.Register<RaceCar>("RaceCar"))
+  DriverFields(m.Type<RaceCar>("RaceCar"))
       .Field("HorizontalAxys", &RaceCar::HorizontalAxys)
       .Field("VertivcalAxys", &RaceCar::VertivcalAxys);
-  DriverFields(r.Register<AIcarScript>("AIcarScript"))
+  DriverFields(m.Type<AIcarScript>("AIcarScript"))
       .Field("Path", &AIcarScript::Path)
       .Field("curnode", &AIcarScript::curnode)
       .Field("SensorLenght", &AIcarScript::SensorLenght)
       .Field("frontSensorPos", &AIcarScript::frontSensorPos)
       .Field("FrontSideSensorPosition", &AIcarScript::FrontSideSensorPosition);
-  r.Register<PathWay>("PathWay")
+  m.Type<PathWay>("PathWay")
       .Field("lineColor", &PathWay::lineColor)
       .Field("DrawInGame", &PathWay::DrawInGame)
       .Field("sortingOrder", &PathWay::sortingOrder);
-  r.Register<RaceTrack>("RaceTrack")
+  m.Type<RaceTrack>("RaceTrack")
       .Field("Path", &RaceTrack::Path)
       .Field("Width", &RaceTrack::Width)
       .Field("Theme", &RaceTrack::Theme)

@@ -2,16 +2,12 @@
 
 namespace pg {
 
-void RegisterSensorTypes() {
-  static bool done = false;
-  if (done) return;
-  done = true;
-  auto& r = eng::TypeRegistry::Get();
-  r.Register<Sense>("Sense").Field("checkRadius", &Sense::checkRadius).Field("CheckLayers", &Sense::CheckLayers);
-  r.Register<ObjectSens>("ObjectSens")
+void RegisterSensorsModule(eng::Module& m) {
+  m.Type<Sense>("Sense").Field("checkRadius", &Sense::checkRadius).Field("CheckLayers", &Sense::CheckLayers);
+  m.Type<ObjectSens>("ObjectSens")
       .Field("checkRadius", &ObjectSens::checkRadius)
       .Field("CheckLayers", &ObjectSens::CheckLayers);
-  r.Register<ObjectSens3D>("ObjectSens3D")
+  m.Type<ObjectSens3D>("ObjectSens3D")
       .Field("checkRadius", &ObjectSens3D::checkRadius)
       .Field("CheckLayers", &ObjectSens3D::CheckLayers);
 }

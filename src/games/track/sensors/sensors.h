@@ -9,6 +9,6 @@
 #include "Sense.h"
 
 namespace pg {
-// Registers Sense, ObjectSens and ObjectSens3D with the type registry (once).
-void RegisterSensorTypes();
+// The sensors module's entry point: Sense, ObjectSens, ObjectSens3D and the distance orders.
+void RegisterSensorsModule(eng::Module& m);
 }  // namespace pg

@@ -1,13 +1,26 @@
-// The sumo pieces: the ring platform, the water around it, ice blocks and the wrestlers.
-#include "ArtPieces.h"
-#include "ArtRegistry.h"
-#include "ArtUtil.h"
+// The sumo pieces: the ring platform, the water around it, ice blocks, the wrestlers, and the
+// splash and ice-shard effects. Registered as "Sumo.<name>".
+#include "SumoArt.h"
 
 #include <cmath>
 #include <vector>
 
-namespace eng::art {
+namespace pg::art {
+using namespace eng;
+using namespace eng::art;
+
 namespace {
+
+// The ring's own materials.
+namespace SumoColors {
+constexpr Color Sand() { return Color::Rgb(0xECCB8C); }
+constexpr Color SandDark() { return Color::Rgb(0xC99B5B); }
+constexpr Color Clay() { return Color::Rgb(0xA8643C); }
+constexpr Color Straw() { return Color::Rgb(0xD9B45A); }
+constexpr Color StrawDark() { return Color::Rgb(0x9C7630); }
+constexpr Color Ice() { return Color::Rgb(0xC8F1FF); }
+constexpr Color IceDeep() { return Color::Rgb(0x6EC3EC); }
+}  // namespace SumoColors
 
 constexpr float kLine = 0.05f;  // outline of world pieces: about 3 px at 1080p
 
@@ -19,14 +32,14 @@ void SumoArena(Painter& p, const ArtParams& a) {
   p.CircleShadow({0, 0}, R * 1.02f, p.ScreenDir({0.55f, -0.85f}) * (R * 0.11f), R * 0.18f,
                  Palette::Shadow().WithAlpha(120));
   // The platform's side shows below its top, so the ring reads as raised out of the water.
-  p.OutlinedCircle(down * (R * 0.075f), R, Palette::Clay(), line);
-  p.Ring(down * (R * 0.075f), R * 0.93f, R - line * 0.5f, Palette::Clay().Darker(0.18f));
-  p.OutlinedCircle({0, 0}, R, Palette::SandDark(), line);
-  p.Ring({0, 0}, R * 0.955f, R - line * 0.5f, Palette::SandDark().Lighter(0.18f));
+  p.OutlinedCircle(down * (R * 0.075f), R, SumoColors::Clay(), line);
+  p.Ring(down * (R * 0.075f), R * 0.93f, R - line * 0.5f, SumoColors::Clay().Darker(0.18f));
+  p.OutlinedCircle({0, 0}, R, SumoColors::SandDark(), line);
+  p.Ring({0, 0}, R * 0.955f, R - line * 0.5f, SumoColors::SandDark().Lighter(0.18f));
 
   // The straw ring: bound bales with ties and a rounded highlight.
   float r0 = R * 0.79f, r1 = R * 0.89f, band = r1 - r0;
-  const Color straw = Palette::Straw(), strawDark = Palette::StrawDark();
+  const Color straw = SumoColors::Straw(), strawDark = SumoColors::StrawDark();
   // Four bales set outward at the compass points, as on a real ring.
   for (int k = 0; k < 4; ++k) {
     float t = kPi * 0.5f * float(k) + kPi * 0.25f;
@@ -47,20 +60,20 @@ void SumoArena(Painter& p, const ArtParams& a) {
   }
 
   // The sand floor, lit from the middle, with a little grit.
-  p.RadialGradientCircle({0, 0}, r0, Palette::Sand().Lighter(0.3f), Palette::Sand());
-  p.Ring({0, 0}, r0 - R * 0.06f, r0 - line * 0.5f, Palette::SandDark().WithAlpha(70));
+  p.RadialGradientCircle({0, 0}, r0, SumoColors::Sand().Lighter(0.3f), SumoColors::Sand());
+  p.Ring({0, 0}, r0 - R * 0.06f, r0 - line * 0.5f, SumoColors::SandDark().WithAlpha(70));
   const int grains = 90;
   for (int i = 0; i < grains; ++i) {
     float t = Range(i, 1, 0, 2 * kPi), rr = std::sqrt(Hash(i, 2)) * r0 * 0.93f;
     Vec2 c{std::cos(t) * rr, std::sin(t) * rr};
     float s = R * Range(i, 3, 0.005f, 0.012f);
-    Color col = Hash(i, 4) < 0.6f ? Palette::SandDark().WithAlpha(110) : Palette::White().WithAlpha(110);
+    Color col = Hash(i, 4) < 0.6f ? SumoColors::SandDark().WithAlpha(110) : Palette::White().WithAlpha(110);
     p.Ellipse(c, {s * 1.4f, s}, col, Range(i, 5, 0, kPi));
   }
   // Two start lines facing each other across the middle.
   for (float side : {-1.0f, 1.0f}) {
     Vec2 c{0, side * R * 0.13f};
-    p.RoundedRect(c + down * (R * 0.006f), {R * 0.30f, R * 0.05f}, R * 0.02f, Palette::SandDark().WithAlpha(140));
+    p.RoundedRect(c + down * (R * 0.006f), {R * 0.30f, R * 0.05f}, R * 0.02f, SumoColors::SandDark().WithAlpha(140));
     p.RoundedRect(c, {R * 0.30f, R * 0.05f}, R * 0.02f, Palette::White().WithAlpha(240));
   }
 }
@@ -129,14 +142,14 @@ void IceBlock(Painter& p, const ArtParams& a) {
   if (m <= 0) return;
   float r = m * 0.16f, line = m * 0.045f;
   Vec2 depth = p.ScreenDir({0, -1}) * (m * 0.12f);
-  const Color ink = Palette::IceDeep().Darker(0.55f);
+  const Color ink = SumoColors::IceDeep().Darker(0.55f);
   p.RoundedRectShadow(depth, s, r, p.ScreenDir({0.5f, -0.8f}) * (m * 0.1f), m * 0.22f);
   // The side of the cube, then its top face.
-  p.OutlinedRoundedRect(depth, s, r, Palette::IceDeep(), line, ink);
+  p.OutlinedRoundedRect(depth, s, r, SumoColors::IceDeep(), line, ink);
   p.RoundedRect({0, 0}, s + Vec2{line, line}, r + line * 0.5f, ink);
-  p.GradientRoundedRect({0, 0}, s - Vec2{line, line}, r - line * 0.5f, Palette::Ice(), Color::Rgb(0x9ADAF4));
+  p.GradientRoundedRect({0, 0}, s - Vec2{line, line}, r - line * 0.5f, SumoColors::Ice(), Color::Rgb(0x9ADAF4));
   // A darker core and a bright bevel give the block depth, as if light goes through it.
-  p.RoundedRect(p.ScreenDir({0.04f, -0.04f}) * m, s * 0.56f, r * 0.7f, Palette::IceDeep().WithAlpha(55));
+  p.RoundedRect(p.ScreenDir({0.04f, -0.04f}) * m, s * 0.56f, r * 0.7f, SumoColors::IceDeep().WithAlpha(55));
   std::vector<Vec2> bevel;
   Painter::RoundedRectPoints({0, 0}, s * 0.8f, r * 0.75f, 4, &bevel);
   p.Polyline(bevel, line * 0.7f, Palette::White().WithAlpha(130), true);
@@ -161,7 +174,7 @@ void IceBlock(Painter& p, const ArtParams& a) {
     const Vec2 crack2[4] = {
         {-hx * 0.95f, hy * 0.62f}, {-hx * 0.45f, hy * 0.30f}, {-hx * 0.35f, -hy * 0.05f}, {-hx * 0.62f, -hy * 0.32f}};
     auto crack = [&](std::span<const Vec2> pts) {
-      p.Polyline(pts, line * 1.1f, Palette::IceDeep().Darker(0.35f), false, true);
+      p.Polyline(pts, line * 1.1f, SumoColors::IceDeep().Darker(0.35f), false, true);
       std::vector<Vec2> lit(pts.begin(), pts.end());
       for (Vec2& q : lit) q += p.ScreenDir({-0.015f, 0.015f}) * m;
       p.Polyline(lit, line * 0.5f, Palette::White().WithAlpha(220), false, true);
@@ -244,13 +257,123 @@ void Wrestler(Painter& p, const ArtParams& a) {
   p.Pop();
 }
 
-}  // namespace
-
-void RegisterSumo(ArtRegistry& r) {
-  r.Register("SumoArena", SumoArena);
-  r.Register("Water", Water);
-  r.Register("IceBlock", IceBlock);
-  r.Register("Wrestler", Wrestler);
+void WaterSplash(Painter& p, const ArtParams& a) {
+  const float k = std::fabs(a.size.x) > 0 ? std::fabs(a.size.x) : 1.0f;
+  const float t = Clamp01(a.clipTime);
+  if (t >= 1) return;
+  p.Push(Affine2::Scale(k));
+  const Color foam = Palette::White(), light = Palette::WaterLight(), deep = Palette::WaterDeep();
+  // The hole the body punched, closing up again.
+  float open = EaseOutCubic(t / 0.35f) * (1 - SmoothStep(0.3f, 0.8f, t));
+  p.Circle({0, 0}, 0.3f * open, deep.Faded(0.55f));
+  // Foam rings run outwards and thin out.
+  for (int ring = 0; ring < 2; ++ring) {
+    float rt = Clamp01((t - 0.18f * float(ring)) / (1 - 0.18f * float(ring)));
+    if (rt <= 0 || rt >= 1) continue;
+    float r = 0.22f + 0.55f * EaseOutCubic(rt);
+    float w = 0.1f * (1 - rt) + 0.012f;
+    p.Ring({0, 0}, r - w * 0.5f, r + w * 0.5f, (ring == 0 ? foam : light).Faded(0.9f * (1 - rt)));
+  }
+  // A ragged crown of foam thrown up in the first moments.
+  float crown = 1 - SmoothStep(0.05f, 0.5f, t);
+  if (crown > 0) {
+    float grow = EaseOutBack(t / 0.22f, 1.4f);
+    std::vector<Vec2> blob;
+    const int n = 22;
+    for (int i = 0; i < n; ++i) {
+      float ang = 2 * kPi * float(i) / float(n);
+      float rr = (i % 2 ? 0.2f : 0.3f) * Range(i, 11, 0.75f, 1.2f) * grow;
+      blob.push_back({std::cos(ang) * rr, std::sin(ang) * rr});
+    }
+    p.Polygon(blob, light.Faded(crown));
+    p.Circle({0, 0}, 0.17f * grow, foam.Faded(crown));
+    p.Circle({0, 0}, 0.09f * grow * (1 - t), light.Faded(crown));
+  }
+  // Droplets fly out at their own speeds, stretched along their flight, and shrink away.
+  const int drops = 14;
+  for (int i = 0; i < drops; ++i) {
+    float ang = 2 * kPi * (float(i) + Range(i, 1, -0.45f, 0.45f)) / float(drops);
+    float d = 0.1f + Range(i, 2, 0.35f, 0.9f) * EaseOutCubic(t * Range(i, 12, 0.9f, 1.3f));
+    float r = Range(i, 3, 0.03f, 0.07f) * (1 - t * 0.8f);
+    Vec2 dir{std::cos(ang), std::sin(ang)};
+    float stretch = 1 + 1.2f * (1 - EaseOutCubic(t / 0.6f));
+    float fade = 1 - SmoothStep(0.55f, 1.0f, t);
+    p.Ellipse(dir * d, {r * stretch + 0.012f, r + 0.012f}, deep.Faded(0.35f * fade), ang);
+    p.Ellipse(dir * d, {r * stretch, r}, (i % 3 == 0 ? light : foam).Faded(fade), ang);
+  }
+  p.Pop();
 }
 
-}  // namespace eng::art
+void IceShards(Painter& p, const ArtParams& a) {
+  const float k = std::fabs(a.size.x) > 0 ? std::fabs(a.size.x) : 1.0f;
+  const float t = Clamp01(a.clipTime);
+  if (t >= 1) return;
+  p.Push(Affine2::Scale(k));
+  const float fade = 1 - t * t;
+  // A puff of frost where the block was.
+  float puff = EaseOutCubic(t / 0.6f);
+  p.Circle({0, 0}, 0.2f + 0.35f * puff, Palette::White().Faded(0.45f * (1 - puff)));
+  const int shards = 9;
+  for (int i = 0; i < shards; ++i) {
+    float ang = 2 * kPi * (float(i) + Range(i, 1, -0.25f, 0.25f)) / float(shards);
+    float d = 0.08f + Range(i, 2, 0.45f, 0.8f) * EaseOutCubic(t);
+    float spin = Range(i, 3, -7.0f, 7.0f) * t + Hash(i, 4) * 6;
+    float sz = Range(i, 5, 0.09f, 0.17f) * (1 - 0.45f * t);
+    p.Push(Affine2::Translate(std::cos(ang) * d, std::sin(ang) * d) * Affine2::Rotate(spin) * Affine2::Scale(sz));
+    p.SetOpacity(fade);
+    const Vec2 shard[3] = {{0, 1.1f}, {Range(i, 6, 0.55f, 0.9f), -0.6f}, {-Range(i, 7, 0.5f, 0.9f), -0.75f}};
+    p.Polygon(shard, SumoColors::Ice());
+    p.Polyline(shard, 0.22f, SumoColors::IceDeep().Darker(0.45f), true);
+    p.Line({0, 0.75f}, {-0.25f, -0.3f}, 0.16f, Palette::White().WithAlpha(210));
+    p.Pop();
+  }
+  // Sparkles early on.
+  float spark = 1 - SmoothStep(0.1f, 0.55f, t);
+  for (int i = 0; i < 5 && spark > 0; ++i) {
+    float ang = Range(i, 8, 0, 2 * kPi), d = 0.2f + 0.5f * EaseOutCubic(t) * Range(i, 9, 0.6f, 1.0f);
+    p.Star({std::cos(ang) * d, std::sin(ang) * d}, 0.09f * spark, 0.025f * spark, 4, Palette::White().Faded(spark));
+  }
+  p.Pop();
+}
+
+// The menu card's window (pixels, y up): two wrestlers shoving on the ring in the water.
+void Card(Painter& p, const ArtParams& a) {
+  Vec2 w{std::fabs(a.size.x), std::fabs(a.size.y)};
+  float t = a.time;
+  p.GradientRoundedRect({0, 0}, w, 16, Palette::Water(), Palette::WaterDeep());
+  for (int i = 0; i < 14; ++i) {
+    Vec2 c{Range(i, 1, -0.45f, 0.45f) * w.x, Range(i, 2, -0.42f, 0.42f) * w.y};
+    float dx = std::sin(t + float(i)) * 3;
+    p.Arc(c + Vec2{dx, 0}, 9, kPi * 0.15f, kPi * 0.85f, 2.5f, Palette::White().WithAlpha(150), true);
+  }
+  ArtParams arena;
+  arena.size = {w.y * 0.98f, w.y * 0.98f};
+  SumoArena(p, arena);
+  const Color belts[2] = {SeatColors::Red(), SeatColors::Blue()};
+  for (int i = 0; i < 2; ++i) {
+    float side = i == 0 ? -1.0f : 1.0f;
+    float shove = 4 * std::sin(t * 4 + float(i) * kPi);
+    ArtParams wr;
+    wr.tint = belts[i];
+    wr.size = {w.y * 0.46f, w.y * 0.46f};
+    wr.clip = "PlayerMoveAnimation";
+    wr.clipTime = t;
+    p.Push(Affine2::Translate(side * (w.y * 0.2f + shove), side * 6) * Affine2::Rotate(side * -kPi * 0.5f));
+    Wrestler(p, wr);
+    p.Pop();
+  }
+}
+
+}  // namespace
+
+void RegisterSumoArt(Module& m) {
+  m.Art("Card", Card);
+  m.Art("Arena", SumoArena);
+  m.Art("Water", Water);
+  m.Art("IceBlock", IceBlock);
+  m.Art("Wrestler", Wrestler);
+  m.Art("WaterSplash", WaterSplash);
+  m.Art("IceShards", IceShards);
+}
+
+}  // namespace pg::art

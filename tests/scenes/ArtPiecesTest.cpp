@@ -1,4 +1,6 @@
-#include "render/render.h"
+#include "Registration.h"
+
+#include "engine/engine.h"
 
 #include <gtest/gtest.h>
 
@@ -9,13 +11,15 @@
 namespace eng {
 namespace {
 
-// World pieces come in units of about one; HUD pieces in canvas units of hundreds.
+const bool kRegistered = RegisterAllTypes();
+
+// World pieces come in units of about one; interface pieces and menu card windows in canvas units
+// of hundreds.
 ArtParams ParamsFor(const std::string& name) {
-  static const std::vector<std::string> hud = {"Panel",     "Button",     "Banner",   "WinBanner", "DrawBanner",
-                                               "Countdown", "SeatButton", "Joystick", "IconHome",  "IconRestart",
-                                               "Confetti",  "Crown",      "Star"};
+  bool isHud = false;
+  for (const char* prefix : {"Ui.", "Game.", "Menu.", "Tour."}) isHud = isHud || name.starts_with(prefix);
+  isHud = isHud || name.ends_with(".Card");
   ArtParams p;
-  bool isHud = std::find(hud.begin(), hud.end(), name) != hud.end();
   p.size = isHud ? Vec2{240, 120} : Vec2{2, 2};
   p.tint = SeatColors::Green();
   p.clipTime = 0.3f;
@@ -34,22 +38,24 @@ struct Drawn {
 Drawn DrawPiece(const std::string& name, const ArtParams& params) {
   DrawList list;
   Painter p(list, Affine2::Translate(500, 300) * Affine2::Scale(40, -40));
-  ArtRegistry::Builtins().Draw(name, p, params);
+  ArtRegistry::Get().Draw(name, p, params);
   return {list.TriangleCount(), {list.Vertices().begin(), list.Vertices().end()}, p.Transform(), p.Opacity()};
 }
 
 TEST(ArtTest, EveryPieceTheGamesNameIsRegistered) {
-  for (const char* name : {"SumoArena", "Water", "IceBlock", "Wrestler", "WaterSplash", "IceShards", "Panel", "Button",
-                           "Banner", "WinBanner", "DrawBanner", "Countdown", "SeatButton", "Joystick", "IconHome",
-                           "IconRestart", "Confetti", "Crown", "Star"}) {
-    EXPECT_NE(ArtRegistry::Builtins().Find(name), nullptr) << name;
+  ASSERT_TRUE(kRegistered);
+  for (const char* name :
+       {"Sumo.Arena", "Sumo.Water", "Sumo.IceBlock", "Sumo.Wrestler", "Sumo.WaterSplash", "Sumo.IceShards", "Ui.Panel",
+        "Ui.Button", "Ui.Banner", "Game.WinBanner", "Game.DrawBanner", "Game.Countdown", "Ui.SeatButton", "Ui.Joystick",
+        "Game.IconHome", "Game.IconRestart", "Tour.Confetti", "Tour.Crown", "Tour.Star"}) {
+    EXPECT_NE(ArtRegistry::Get().Find(name), nullptr) << name;
   }
-  std::vector<std::string> names = ArtRegistry::Builtins().Names();
+  std::vector<std::string> names = ArtRegistry::Get().Names();
   EXPECT_TRUE(std::is_sorted(names.begin(), names.end()));
 }
 
 TEST(ArtTest, EveryPieceDrawsForEachClipAndLeavesThePainterAsItWas) {
-  for (const std::string& name : ArtRegistry::Builtins().Names()) {
+  for (const std::string& name : ArtRegistry::Get().Names()) {
     for (const char* clip : {"", "PlayerStopAnimation", "PlayerMoveAnimation"}) {
       ArtParams params = ParamsFor(name);
       params.clip = clip;
@@ -82,9 +88,9 @@ TEST(ArtTest, AnimatedPiecesChangeWithTheirClockAndClip) {
     void (*before)(ArtParams&);
     void (*after)(ArtParams&);
   } cases[] = {
-      {"Wrestler", [](ArtParams& p) { p.clip = "PlayerStopAnimation"; },
+      {"Sumo.Wrestler", [](ArtParams& p) { p.clip = "PlayerStopAnimation"; },
        [](ArtParams& p) { p.clip = "PlayerMoveAnimation"; }},
-      {"Wrestler",
+      {"Sumo.Wrestler",
        [](ArtParams& p) {
          p.clip = "PlayerMoveAnimation";
          p.clipTime = 0.1f;
@@ -93,15 +99,15 @@ TEST(ArtTest, AnimatedPiecesChangeWithTheirClockAndClip) {
          p.clip = "PlayerMoveAnimation";
          p.clipTime = 0.3f;
        }},
-      {"Water", [](ArtParams& p) { p.time = 0; }, [](ArtParams& p) { p.time = 0.5f; }},
-      {"WaterSplash", [](ArtParams& p) { p.clipTime = 0.2f; }, [](ArtParams& p) { p.clipTime = 0.6f; }},
-      {"IceShards", [](ArtParams& p) { p.clipTime = 0.2f; }, [](ArtParams& p) { p.clipTime = 0.6f; }},
-      {"Countdown", [](ArtParams& p) { p.clipTime = 0.1f; }, [](ArtParams& p) { p.clipTime = 1.0f; }},
-      {"Confetti", [](ArtParams& p) { p.time = 0; }, [](ArtParams& p) { p.time = 0.5f; }},
-      {"Button", [](ArtParams& p) { p.variant = 0; }, [](ArtParams& p) { p.variant = 1; }},
-      {"SeatButton", [](ArtParams& p) { p.variant = 0; }, [](ArtParams& p) { p.variant = 1; }},
-      {"IceBlock", [](ArtParams& p) { p.variant = 0; }, [](ArtParams& p) { p.variant = 1; }},
-      {"Joystick",
+      {"Sumo.Water", [](ArtParams& p) { p.time = 0; }, [](ArtParams& p) { p.time = 0.5f; }},
+      {"Sumo.WaterSplash", [](ArtParams& p) { p.clipTime = 0.2f; }, [](ArtParams& p) { p.clipTime = 0.6f; }},
+      {"Sumo.IceShards", [](ArtParams& p) { p.clipTime = 0.2f; }, [](ArtParams& p) { p.clipTime = 0.6f; }},
+      {"Game.Countdown", [](ArtParams& p) { p.clipTime = 0.1f; }, [](ArtParams& p) { p.clipTime = 1.0f; }},
+      {"Tour.Confetti", [](ArtParams& p) { p.time = 0; }, [](ArtParams& p) { p.time = 0.5f; }},
+      {"Ui.Button", [](ArtParams& p) { p.variant = 0; }, [](ArtParams& p) { p.variant = 1; }},
+      {"Ui.SeatButton", [](ArtParams& p) { p.variant = 0; }, [](ArtParams& p) { p.variant = 1; }},
+      {"Sumo.IceBlock", [](ArtParams& p) { p.variant = 0; }, [](ArtParams& p) { p.variant = 1; }},
+      {"Ui.Joystick",
        [](ArtParams& p) {
          p.knob = {0, 0};
        },
@@ -119,8 +125,10 @@ TEST(ArtTest, AnimatedPiecesChangeWithTheirClockAndClip) {
 }
 
 TEST(ArtTest, FinishedEffectsDrawNothing) {
-  for (auto [name, t] :
-       {std::pair{"WaterSplash", 1.0f}, {"IceShards", 1.0f}, {"Countdown", 1.3f}, {"Countdown", -0.1f}}) {
+  for (auto [name, t] : {std::pair{"Sumo.WaterSplash", 1.0f},
+                         {"Sumo.IceShards", 1.0f},
+                         {"Game.Countdown", 1.3f},
+                         {"Game.Countdown", -0.1f}}) {
     ArtParams p = ParamsFor(name);
     p.clipTime = t;
     EXPECT_EQ(DrawPiece(name, p).triangles, 0u) << name << " at " << t;
@@ -128,7 +136,7 @@ TEST(ArtTest, FinishedEffectsDrawNothing) {
 }
 
 TEST(ArtTest, SeatColourShowsOnTheWrestlerAndControls) {
-  for (const char* name : {"Wrestler", "SeatButton", "Joystick", "Banner"}) {
+  for (const char* name : {"Sumo.Wrestler", "Ui.SeatButton", "Ui.Joystick", "Ui.Banner"}) {
     for (int seat = 0; seat < 4; ++seat) {
       ArtParams p = ParamsFor(name);
       p.tint = SeatColors::Of(seat);
@@ -143,27 +151,12 @@ TEST(ArtTest, SeatColourShowsOnTheWrestlerAndControls) {
 }
 
 TEST(ArtTest, KnobStopsAtTheRimOfItsBase) {
-  ArtParams far = ParamsFor("Joystick"), farther = far, inside = far;
+  ArtParams far = ParamsFor("Ui.Joystick"), farther = far, inside = far;
   far.knob = {300, 400};
   farther.knob = {3000, 4000};
   inside.knob = {15, 20};
-  EXPECT_TRUE(SameGeometry(DrawPiece("Joystick", far), DrawPiece("Joystick", farther)));
-  EXPECT_FALSE(SameGeometry(DrawPiece("Joystick", far), DrawPiece("Joystick", inside)));
-}
-
-TEST(ArtTest, RegisterReplacesAndUnknownNamesDrawAPlaceholder) {
-  ArtRegistry r;
-  int calls = 0;
-  r.Register("Thing", [&](Painter&, const ArtParams&) { calls += 1; });
-  r.Register("Thing", [&](Painter&, const ArtParams&) { calls += 10; });
-  DrawList list;
-  Painter p(list, Affine2::Identity());
-  r.Draw("Thing", p, {});
-  EXPECT_EQ(calls, 10);
-  EXPECT_EQ(r.Names(), std::vector<std::string>{"Thing"});
-  EXPECT_EQ(r.Find("Other"), nullptr);
-  r.Draw("Other", p, {});
-  EXPECT_GT(list.TriangleCount(), 0u);
+  EXPECT_TRUE(SameGeometry(DrawPiece("Ui.Joystick", far), DrawPiece("Ui.Joystick", farther)));
+  EXPECT_FALSE(SameGeometry(DrawPiece("Ui.Joystick", far), DrawPiece("Ui.Joystick", inside)));
 }
 
 }  // namespace

@@ -1,19 +1,14 @@
-#include "engine/audio/BuiltinClips.h"
-
-#include "engine/audio/ClipSynth.h"
+// The shared sounds of every match and menu: clicks, the start and countdown, win and draw stings,
+// the music loop, and the effects several games use. Registered as "Game.<name>".
+#include "GameClips.h"
 
 #include <cassert>
-#include <string>
 #include <string_view>
 
-namespace eng {
+namespace pg {
+using namespace eng;
+
 namespace {
-
-constexpr float kWhite = 48000.0f;  // a noise "frequency" above the sample rate: a new value each sample
-
-Envelope Env(float attack, float decay, float sustain, float release) {
-  return Envelope{attack, decay, sustain, release};
-}
 
 // ---- UI --------------------------------------------------------------------------------------
 
@@ -205,100 +200,6 @@ void Footstep(ClipSynth& s, float scuffHz, float thumpHz, float second) {
 }
 void Step1(ClipSynth& s) { Footstep(s, 1300, 110, 0.025f); }
 void Step2(ClipSynth& s) { Footstep(s, 950, 90, 0.035f); }
-
-// A short bright snap of noise.
-void Snap(ClipSynth& s, float start, float length, float amp, float cutoff) {
-  s.Add({.wave = Wave::Noise,
-         .start = start,
-         .length = length,
-         .freq = kWhite,
-         .amp = amp,
-         .env = Env(0.0003f, length * 0.7f, 0, length * 0.3f),
-         .filter = Filter::HighPass,
-         .cutoff = cutoff});
-}
-// A glassy ping.
-void Tink(ClipSynth& s, float start, float hz, float amp, float ring) {
-  s.Add({.start = start, .length = ring, .freq = hz, .amp = amp, .env = Env(0.0005f, ring * 0.8f, 0, ring * 0.2f)});
-  s.Add({.start = start,
-         .length = ring * 0.5f,
-         .freq = hz * 2.37f,
-         .amp = amp * 0.3f,
-         .env = Env(0.0005f, ring * 0.4f, 0, ring * 0.1f)});
-}
-
-void Ice1(ClipSynth& s) {
-  // Cracking: one loud snap, then a stuttering run of smaller ones and a few glassy pings.
-  Snap(s, 0.0f, 0.02f, 1.0f, 2500);
-  s.Add({.wave = Wave::Noise,
-         .length = 0.09f,
-         .freq = kWhite,
-         .amp = 0.4f,
-         .env = Env(0.001f, 0.07f, 0, 0.02f),
-         .filter = Filter::BandPass,
-         .cutoff = 1800,
-         .cutoffEnd = 900,
-         .resonance = 3.0f});
-  float t = 0.03f;
-  for (int i = 0; i < 14 && t < 0.34f; ++i) {
-    Snap(s, t, s.Random(0.002f, 0.006f), s.Random(0.25f, 0.7f) * (1.0f - t * 2.0f), 3000);
-    t += s.Random(0.008f, 0.035f);
-  }
-  for (int i = 0; i < 3; ++i) Tink(s, s.Random(0.0f, 0.15f), s.Random(3200, 5200), 0.2f, 0.07f);
-}
-
-void Ice2(ClipSynth& s) {
-  // Shattering: a bright burst and a shower of tinkling shards that thins out.
-  s.Add({.wave = Wave::Noise,
-         .length = 0.3f,
-         .freq = kWhite,
-         .amp = 0.9f,
-         .env = Env(0.0005f, 0.22f, 0, 0.06f),
-         .filter = Filter::HighPass,
-         .cutoff = 2200,
-         .cutoffEnd = 4000});
-  s.Add({.length = 0.12f, .freq = 200, .freqEnd = 90, .amp = 0.5f, .env = Env(0.002f, 0.1f, 0, 0.02f)});
-  for (int i = 0; i < 26; ++i) {
-    float u = s.Random(0.0f, 1.0f);
-    float start = 0.6f * u * u;  // shards cluster early
-    Tink(s, start, s.Random(2500, 7500), s.Random(0.1f, 0.35f) * (1.0f - u * 0.6f), s.Random(0.05f, 0.16f));
-  }
-}
-
-// A water drop's "bloop": a sine whose pitch jumps up.
-void Bubble(ClipSynth& s, float start, float hz, float amp) {
-  s.Add({.start = start,
-         .length = s.Random(0.04f, 0.07f),
-         .freq = hz,
-         .freqEnd = hz * 2.6f,
-         .amp = amp,
-         .env = Env(0.002f, 0.05f, 0, 0.01f)});
-}
-
-void Splash(ClipSynth& s) {
-  s.Add({.wave = Wave::Noise,
-         .length = 0.55f,
-         .freq = kWhite,
-         .amp = 1.0f,
-         .env = Env(0.003f, 0.4f, 0, 0.1f),
-         .filter = Filter::LowPass,
-         .cutoff = 7000,
-         .cutoffEnd = 900});
-  s.Add({.wave = Wave::Noise,
-         .start = 0.05f,
-         .length = 0.75f,
-         .freq = kWhite,
-         .amp = 0.45f,
-         .env = Env(0.05f, 0.7f, 0, 0.2f),
-         .tremoloHz = 11,
-         .tremoloDepth = 0.6f,
-         .filter = Filter::BandPass,
-         .cutoff = 1400,
-         .cutoffEnd = 700,
-         .resonance = 1.5f});
-  s.Add({.length = 0.15f, .freq = 170, .freqEnd = 80, .amp = 0.5f, .env = Env(0.002f, 0.12f, 0, 0.03f)});
-  for (int i = 0; i < 7; ++i) Bubble(s, s.Random(0.1f, 0.7f), s.Random(260, 620), s.Random(0.15f, 0.3f));
-}
 
 void Fall(ClipSynth& s) {
   // A cartoon slide-whistle dropping away, over a whoosh of air that swells and fades.
@@ -547,43 +448,6 @@ void Music(ClipSynth& s) {
 
 // ---- later games -----------------------------------------------------------------------------
 
-void Engine(ClipSynth& s) {
-  // A one-second loop. Every tone lasts 1.1 s and fades in and out over 0.1 s, so the overhang that
-  // wraps round crossfades into the start; every frequency is a whole number of hertz, so the
-  // periodic parts line up exactly.
-  const Envelope loopEnv = Env(0.1f, 0, 1, 0.1f);
-  // A resonant pulse gives the growl small speakers can carry; the sine underneath gives weight.
-  s.Add({.wave = Wave::Square,
-         .length = 1.1f,
-         .freq = 90,
-         .amp = 0.5f,
-         .env = loopEnv,
-         .duty = 0.3f,
-         .tremoloHz = 15,
-         .tremoloDepth = 0.3f,
-         .filter = Filter::LowPass,
-         .cutoff = 1500,
-         .resonance = 2.0f});
-  s.Add({.wave = Wave::Saw,
-         .length = 1.1f,
-         .freq = 180,
-         .amp = 0.2f,
-         .env = loopEnv,
-         .filter = Filter::LowPass,
-         .cutoff = 1200});
-  s.Add({.length = 1.1f, .freq = 90, .amp = 0.3f, .env = loopEnv});
-  s.Add({.length = 1.1f, .freq = 45, .amp = 0.2f, .env = loopEnv});
-  s.Add({.wave = Wave::Noise,
-         .length = 1.1f,
-         .freq = 3000,
-         .amp = 0.25f,
-         .env = loopEnv,
-         .tremoloHz = 30,
-         .tremoloDepth = 0.5f,
-         .filter = Filter::LowPass,
-         .cutoff = 900});
-}
-
 void Explosion(ClipSynth& s) {
   s.Add({.wave = Wave::Noise,
          .length = 1.6f,
@@ -742,57 +606,31 @@ constexpr float kPeak = 0.8f;
 // Background music sits under the effects.
 constexpr float kMusicPeak = 0.6f;
 
-constexpr ClipRecipe kRecipes[] = {
-    {"Click", 0, kPeak, 1.5f, Click},
-    {"Back", 0, kPeak, 1.0f, Back},
-    {"Select", 0, kPeak, 1.0f, Select},
-    {"Start", 0, kPeak, 1.0f, Start},
-    {"Countdown", 0, kPeak, 1.0f, Countdown},
-    {"TimerWarning", 0, kPeak, 1.0f, TimerWarning},
-    {"Bump1", 0, kPeak, 1.0f, Bump1},
-    {"Bump2", 0, kPeak, 1.0f, Bump2},
-    {"Step1", 0, kPeak, 2.0f, Step1},
-    {"Step2", 0, kPeak, 2.0f, Step2},
-    {"Ice1", 0, kPeak, 3.0f, Ice1},
-    {"Ice2", 0, kPeak, 2.5f, Ice2},
-    {"Splash", 0, kPeak, 2.5f, Splash},
-    {"Fall", 0, kPeak, 1.0f, Fall},
-    {"Win", 0, kPeak, 1.0f, Win},
-    {"Draw", 0, kPeak, 1.0f, Draw},
-    {"Music", kBars * 8 * kEighth, kMusicPeak, 1.0f, Music},
-    {"Engine", 1.0f, kPeak, 1.0f, Engine},
-    {"Explosion", 0, kPeak, 2.0f, Explosion},
-    {"Shot", 0, kPeak, 2.0f, Shot},
-    {"Whistle", 0, kPeak, 1.0f, Whistle},
-    {"Pickup", 0, kPeak, 1.0f, Pickup},
-    {"Coin", 0, kPeak, 1.0f, Coin},
-    {"Hit", 0, kPeak, 2.0f, Hit},
-    {"Jump", 0, kPeak, 1.0f, Jump},
-    {"Boost", 0, kPeak, 1.0f, Boost},
-};
-
-uint32_t NameSeed(const char* name) {
-  uint32_t h = 2166136261u;  // FNV-1a: each clip gets its own, stable noise
-  for (const char* c = name; *c; ++c) h = (h ^ static_cast<unsigned char>(*c)) * 16777619u;
-  return h;
-}
-
 }  // namespace
 
-std::span<const ClipRecipe> BuiltinClipRecipes() { return kRecipes; }
-
-AudioClip SynthesiseClip(const ClipRecipe& recipe, ClipSynth& synth) {
-  assert(synth.SampleRate() == 44100);
-  synth.Reset(recipe.loopSeconds, NameSeed(recipe.name));
-  recipe.build(synth);
-  synth.Saturate(recipe.drive);
-  synth.Normalize(recipe.peak);
-  return synth.Take(recipe.name);
+void RegisterGameClips(Module& m) {
+  m.Clip({"Click", 0, kPeak, 1.5f, Click});
+  m.Clip({"Back", 0, kPeak, 1.0f, Back});
+  m.Clip({"Select", 0, kPeak, 1.0f, Select});
+  m.Clip({"Start", 0, kPeak, 1.0f, Start});
+  m.Clip({"Countdown", 0, kPeak, 1.0f, Countdown});
+  m.Clip({"TimerWarning", 0, kPeak, 1.0f, TimerWarning});
+  m.Clip({"Bump1", 0, kPeak, 1.0f, Bump1});
+  m.Clip({"Bump2", 0, kPeak, 1.0f, Bump2});
+  m.Clip({"Step1", 0, kPeak, 2.0f, Step1});
+  m.Clip({"Step2", 0, kPeak, 2.0f, Step2});
+  m.Clip({"Fall", 0, kPeak, 1.0f, Fall});
+  m.Clip({"Win", 0, kPeak, 1.0f, Win});
+  m.Clip({"Draw", 0, kPeak, 1.0f, Draw});
+  m.Clip({"Music", kBars * 8 * kEighth, kMusicPeak, 1.0f, Music});
+  m.Clip({"Explosion", 0, kPeak, 2.0f, Explosion});
+  m.Clip({"Shot", 0, kPeak, 2.0f, Shot});
+  m.Clip({"Whistle", 0, kPeak, 1.0f, Whistle});
+  m.Clip({"Pickup", 0, kPeak, 1.0f, Pickup});
+  m.Clip({"Coin", 0, kPeak, 1.0f, Coin});
+  m.Clip({"Hit", 0, kPeak, 2.0f, Hit});
+  m.Clip({"Jump", 0, kPeak, 1.0f, Jump});
+  m.Clip({"Boost", 0, kPeak, 1.0f, Boost});
 }
 
-AudioClip SynthesiseClip(const ClipRecipe& recipe) {
-  ClipSynth synth(44100);
-  return SynthesiseClip(recipe, synth);
-}
-
-}  // namespace eng
+}  // namespace pg
