@@ -97,8 +97,6 @@ void GhostScene(Painter& p, Vec2 w, float t) {
   }
 }
 
-// Points round an ellipse, for tracks.
-Vec2 OnEllipse(Vec2 r, float ang) { return {std::cos(ang) * r.x, std::sin(ang) * r.y}; }
 
 void Stickman(Painter& p, Vec2 feet, float h, float phase, Color c, bool flipped) {
   p.Push(Affine2::Translate(feet) * Affine2::Scale(1, flipped ? -1.0f : 1.0f));
