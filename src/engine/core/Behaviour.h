@@ -3,6 +3,7 @@
 
 #include "GameObject.h"
 #include "Routine.h"
+#include "TypeFacts.h"
 
 #include <string>
 #include <string_view>
@@ -65,16 +66,41 @@ class Behaviour {
   bool awake() const { return awoken_; }
   // Enabled and on an active object (OnEnable ran, OnDisable did not yet).
   bool isActiveAndEnabled() const { return enabledNow_; }
+  // Facts of this behaviour's class (set when it is attached to an object).
+  TypeFacts& facts() const { return *facts_; }
+  // Hooks this behaviour's class overrides (PhaseBits).
+  uint32_t phases() const { return facts_ ? facts_->phases() : kPhaseAll; }
 
  private:
   friend class World;
   friend class GameObject;
+  template <class T>
+  friend T* ComponentAs(Behaviour* b);
+  template <class T>
+  friend bool IsExactly(const Behaviour* b);
   GameObject* object_ = nullptr;
   const TypeDesc* type_ = nullptr;
+  TypeFacts* facts_ = nullptr;
+  uint32_t index_ = 0;  // position on its object, the second key of scene order
   bool awoken_ = false;
   bool enabledNow_ = false;  // OnEnable ran without a matching OnDisable
   bool started_ = false;
   bool startQueued_ = false;
 };
+
+// Asks the class facts, so a miss costs no type-name comparison (dynamic_cast's would).
+template <class T>
+T* ComponentAs(Behaviour* b) {
+  if constexpr (std::is_base_of_v<Behaviour, T>) {
+    if (b->facts_) return b->facts_->template IsA<T>(b) ? static_cast<T*>(b) : nullptr;
+  }
+  return dynamic_cast<T*>(b);
+}
+
+// Exactly of class T, not of a class derived from it.
+template <class T>
+bool IsExactly(const Behaviour* b) {
+  return b->facts_ ? &b->facts_->type() == &typeid(T) : typeid(*b) == typeid(T);
+}
 
 }  // namespace eng

@@ -8,17 +8,19 @@ namespace eng {
 GameObject::GameObject(std::string objectName) : name(std::move(objectName)) {}
 GameObject::~GameObject() = default;
 
-bool GameObject::activeInHierarchy() const {
-  for (const GameObject* o = this; o; o = o->transform.parent_)
-    if (!o->activeSelf_) return false;
-  return true;
+void GameObject::RefreshActive() {
+  bool now = activeSelf_ && (!transform.parent_ || transform.parent_->activeInHierarchy_);
+  if (now == activeInHierarchy_) return;  // the subtree below depends only on this flag
+  activeInHierarchy_ = now;
+  for (GameObject* c : transform.children_) c->RefreshActive();
 }
 
 void GameObject::SetActive(bool active) {
   if (activeSelf_ == active) return;
-  bool was = activeInHierarchy();
+  bool was = activeInHierarchy_;
   activeSelf_ = active;
-  bool now = activeInHierarchy();
+  RefreshActive();
+  bool now = activeInHierarchy_;
   if (!built_ || was == now) return;
   if (World* w = World::Current()) {
     if (now)
@@ -29,7 +31,8 @@ void GameObject::SetActive(bool active) {
 }
 
 void GameObject::OnParentChanged(bool wasActive) {
-  bool now = activeInHierarchy();
+  RefreshActive();
+  bool now = activeInHierarchy_;
   if (!built_ || wasActive == now) return;
   if (World* w = World::Current()) {
     if (now)
@@ -48,6 +51,8 @@ std::string GameObject::Path() const {
 Behaviour* GameObject::Attach(std::unique_ptr<Behaviour> behaviour) {
   Behaviour* raw = behaviour.get();
   raw->object_ = this;
+  raw->index_ = uint32_t(behaviours_.size());
+  raw->facts_ = &TypeFacts::Of(typeid(*raw));
   if (!raw->type_) raw->type_ = TypeRegistry::Get().FindByType(std::type_index(typeid(*raw)));
   behaviours_.push_back(std::move(behaviour));
   if (built_)

@@ -2,6 +2,7 @@
 // A node of the scene tree: name, tag, layer, active flag, transform and behaviours.
 
 #include "Handle.h"
+#include "TypeFacts.h"
 #include "Transform.h"
 
 #include <memory>
@@ -13,6 +14,10 @@ namespace eng {
 
 class Behaviour;
 struct ObjectDesc;
+
+// The behaviour as a T, or null (defined in Behaviour.h).
+template <class T>
+T* ComponentAs(Behaviour* b);
 
 class GameObject {
  public:
@@ -29,7 +34,7 @@ class GameObject {
   Handle handle() const { return handle_; }
   bool activeSelf() const { return activeSelf_; }
   // Active in the scene: it and all its parents are active.
-  bool activeInHierarchy() const;
+  bool activeInHierarchy() const { return activeInHierarchy_; }
   // Activation runs Awake (first time) and OnEnable; deactivation runs OnDisable and stops routines.
   void SetActive(bool active);
   bool CompareTag(std::string_view t) const { return tag == t; }
@@ -41,6 +46,7 @@ class GameObject {
   // Adds a behaviour; when the object is active it gets Awake and OnEnable at once.
   template <class T>
   T* AddComponent() {
+    TypeFacts::Of(typeid(T)).SetPhases(PhasesOf<T>());
     auto b = std::make_unique<T>();
     T* raw = b.get();
     Attach(std::move(b));
@@ -51,14 +57,14 @@ class GameObject {
   template <class T>
   T* GetComponent() const {
     for (auto& b : behaviours_)
-      if (auto* t = dynamic_cast<T*>(b.get())) return t;
+      if (T* t = ComponentAs<T>(b.get())) return t;
     return nullptr;
   }
   template <class T>
   std::vector<T*> GetComponents() const {
     std::vector<T*> out;
     for (auto& b : behaviours_)
-      if (auto* t = dynamic_cast<T*>(b.get())) out.push_back(t);
+      if (T* t = ComponentAs<T>(b.get())) out.push_back(t);
     return out;
   }
   // Searches this object and its descendants, depth first; inactive ones only if includeInactive.
@@ -89,10 +95,13 @@ class GameObject {
   friend class World;
   friend class Transform;
   void OnParentChanged(bool wasActive);
+  // Brings the cached active-in-hierarchy flag of this object and its subtree up to date.
+  void RefreshActive();
   std::vector<std::unique_ptr<Behaviour>> behaviours_;
   Handle handle_;
   uint64_t order_ = 0;
   bool activeSelf_ = true;
+  bool activeInHierarchy_ = true;  // activeSelf_ of this object and every parent
   bool destroyRequested_ = false;
   bool built_ = false;  // false while a loader is still wiring it; lifecycle waits for it
 };

@@ -110,6 +110,7 @@ class TypeRegistry {
     ref.name = name;
     ref.create = [] { return std::unique_ptr<Behaviour>(std::make_unique<T>()); };
     byType_[std::type_index(typeid(T))] = &ref;
+    TypeFacts::Of(typeid(T)).SetPhases(PhasesOf<T>());
     return TypeBuilder<T>(ref);
   }
   const TypeDesc* Find(std::string_view name) const;

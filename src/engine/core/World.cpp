@@ -41,8 +41,10 @@ GameObject* World::NewObject(std::string name, GameObject* parent, bool built) {
   if (parent) {
     o->transform.parent_ = parent;
     parent->transform.children_.push_back(o);
+    o->activeInHierarchy_ = parent->activeInHierarchy_;
   }
   order_.push_back(o);
+  ++structureVersion_;
   ++live_;
   return o;
 }
@@ -83,6 +85,8 @@ void World::Awaken(GameObject* o) {
     if (!o->activeInHierarchy()) return;
     if (!b->enabledNow_) {
       b->enabledNow_ = true;
+      ++structureVersion_;
+      if (b->started_) JoinRunLists(b);
       b->OnEnable();
     }
     if (!b->started_ && !b->startQueued_) {
@@ -108,6 +112,8 @@ void World::DisableTree(GameObject* o) {
   for (auto& b : o->behaviours_) {
     if (b->enabledNow_) {
       b->enabledNow_ = false;
+      ++structureVersion_;
+      if (b->started_) LeaveRunLists(b.get());
       StopRoutines(b.get());
       b->OnDisable();
     }
@@ -280,33 +286,100 @@ void World::RunStarts() {
     b->startQueued_ = false;
     if (b->started_ || !b->enabledNow_) continue;  // re-queued at its next activation
     b->started_ = true;
+    JoinRunLists(b);
     b->Start();
   }
 }
 
-template <class F>
-void World::ForEachRunnable(F&& f) {
-  // Objects created during the phase run from the next frame on.
-  size_t n = order_.size();
-  for (size_t i = 0; i < n; ++i) {
-    GameObject* o = order_[i];
-    if (!o || !o->activeInHierarchy()) continue;
-    for (size_t k = 0; k < o->behaviours_.size(); ++k) {
-      Behaviour* b = o->behaviours_[k].get();
-      if (b->started_ && b->enabledNow_) f(b);
-      if (order_[i] != o || !o->activeInHierarchy()) break;
+namespace {
+bool Before(const World::RunEntry& e, uint64_t order, uint32_t index) {
+  return e.order < order || (e.order == order && e.index < index);
+}
+}  // namespace
+
+World::RunList* World::ListFor(uint32_t phaseBit) {
+  switch (phaseBit) {
+    case kPhaseFixedUpdate:
+      return &runLists_[0];
+    case kPhaseUpdate:
+      return &runLists_[1];
+    case kPhaseLateUpdate:
+      return &runLists_[2];
+    default:
+      return nullptr;
+  }
+}
+
+void World::JoinRunLists(Behaviour* b) {
+  uint64_t order = b->object_->order_;
+  uint32_t index = b->index_;
+  for (uint32_t bit : {kPhaseFixedUpdate, kPhaseUpdate, kPhaseLateUpdate}) {
+    if (!(b->phases() & bit)) continue;
+    RunList& list = *ListFor(bit);
+    auto& v = list.entries;
+    // New objects come last in scene order: the usual case is an append.
+    if (v.empty() || Before(v.back(), order, index)) {
+      v.push_back({order, index, b});
+      continue;
+    }
+    auto at = std::lower_bound(v.begin(), v.end(), std::pair{order, index},
+                               [](const RunEntry& e, std::pair<uint64_t, uint32_t> k) { return Before(e, k.first, k.second); });
+    if (at != v.end() && at->order == order && at->index == index) {
+      if (!at->behaviour) --list.dead;
+      at->behaviour = b;
+      continue;
+    }
+    v.insert(at, {order, index, b});
+    ++list.shifts;
+  }
+}
+
+void World::LeaveRunLists(Behaviour* b) {
+  uint64_t order = b->object_->order_;
+  uint32_t index = b->index_;
+  for (uint32_t bit : {kPhaseFixedUpdate, kPhaseUpdate, kPhaseLateUpdate}) {
+    if (!(b->phases() & bit)) continue;
+    RunList& list = *ListFor(bit);
+    auto& v = list.entries;
+    auto at = std::lower_bound(v.begin(), v.end(), std::pair{order, index},
+                               [](const RunEntry& e, std::pair<uint64_t, uint32_t> k) { return Before(e, k.first, k.second); });
+    // Emptied in place, so a phase running over the list keeps its position; swept later.
+    if (at != v.end() && at->behaviour == b) {
+      at->behaviour = nullptr;
+      ++list.dead;
     }
   }
 }
 
+template <class F>
+void World::RunList::Run(F&& f) {
+  if (dead > 0 && running == 0) {
+    std::erase_if(entries, [](const RunEntry& e) { return !e.behaviour; });
+    dead = 0;
+  }
+  ++running;
+  for (size_t i = 0; i < entries.size(); ++i) {
+    RunEntry e = entries[i];
+    if (!e.behaviour) continue;
+    uint64_t before = shifts;
+    f(e.behaviour);
+    // Something joined ahead of this entry: find it again, so nothing runs twice or is skipped.
+    if (shifts != before)
+      i = size_t(std::lower_bound(entries.begin(), entries.end(), e,
+                                  [](const RunEntry& x, const RunEntry& k) { return Before(x, k.order, k.index); }) -
+                 entries.begin());
+  }
+  --running;
+}
+
 void World::RunFixedUpdate() {
-  ForEachRunnable([](Behaviour* b) { b->FixedUpdate(); });
+  runLists_[0].Run([](Behaviour* b) { b->FixedUpdate(); });
 }
 void World::RunUpdate() {
-  ForEachRunnable([](Behaviour* b) { b->Update(); });
+  runLists_[1].Run([](Behaviour* b) { b->Update(); });
 }
 void World::RunLateUpdate() {
-  ForEachRunnable([](Behaviour* b) { b->LateUpdate(); });
+  runLists_[2].Run([](Behaviour* b) { b->LateUpdate(); });
 }
 
 void World::AddInvoke(Behaviour* b, std::string_view op, float delay, float rate, bool repeating) {

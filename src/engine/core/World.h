@@ -99,6 +99,17 @@ class World {
   void OnDeactivated(GameObject* o);
   // Attaches a behaviour (GameObject::Attach).
   void OnAttached(GameObject* o, Behaviour* b);
+  // Changes whenever an object is created or a behaviour is enabled or disabled (caches of
+  // look-ups compare it).
+  uint64_t structureVersion() const { return structureVersion_; }
+
+  // One phase's runnable behaviours (started, enabled, of a class that overrides the phase), in
+  // scene order: object creation order, then position on the object.
+  struct RunEntry {
+    uint64_t order;
+    uint32_t index;
+    Behaviour* behaviour;  // null once it left; swept before the next run
+  };
 
  private:
   struct Slot {
@@ -128,14 +139,24 @@ class World {
     double due;
   };
 
+  struct RunList {
+    std::vector<RunEntry> entries;
+    size_t dead = 0;
+    uint64_t shifts = 0;  // insertions before the end, which move the entries after them
+    int running = 0;
+    template <class F>
+    void Run(F&& f);
+  };
+
   GameObject* NewObject(std::string name, GameObject* parent, bool built);
+  RunList* ListFor(uint32_t phaseBit);
+  void JoinRunLists(Behaviour* b);
+  void LeaveRunLists(Behaviour* b);
   void EnableTree(GameObject* o);
   void DisableTree(GameObject* o);
   void Awaken(GameObject* o);
   void DestroyNow(GameObject* o);
   void Schedule(RunningRoutine& r);
-  template <class F>
-  void ForEachRunnable(F&& f);
 
   std::vector<Slot> slots_;
   std::vector<uint32_t> free_;
@@ -150,6 +171,8 @@ class World {
   std::vector<DelayedDestroy> delayedDestroys_;
   Instancer instancer_;
   bool clearing_ = false;
+  RunList runLists_[3];  // FixedUpdate, Update, LateUpdate
+  uint64_t structureVersion_ = 0;
 };
 
 // ---- Ref<T> ----
