@@ -83,6 +83,8 @@ class GameObject {
     return nullptr;
   }
   const std::vector<std::unique_ptr<Behaviour>>& behaviours() const { return behaviours_; }
+  // Hooks that any of its behaviours' classes override (PhaseBits).
+  uint32_t phases() const { return phases_; }
 
   // The description this object was built from (for copies of scene objects); may be null.
   std::shared_ptr<const ObjectDesc> desc;
@@ -102,6 +104,7 @@ class GameObject {
   uint64_t order_ = 0;
   bool activeSelf_ = true;
   bool activeInHierarchy_ = true;  // activeSelf_ of this object and every parent
+  uint32_t phases_ = 0;
   bool destroyRequested_ = false;
   bool built_ = false;  // false while a loader is still wiring it; lifecycle waits for it
 };

@@ -3,10 +3,32 @@
 #include "GameObject.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace eng {
 
 Transform* Transform::parent() const { return parent_ ? &parent_->transform : nullptr; }
+
+uint64_t Transform::version() const {
+  // Bits, not values: a change between -0 and 0 counts too, which is only ever one extra push.
+  if (std::memcmp(&localPosition, &seenPosition_, sizeof(Vec3)) != 0 ||
+      std::memcmp(&localRotation, &seenRotation_, sizeof(Quat)) != 0 ||
+      std::memcmp(&localScale, &seenScale_, sizeof(Vec3)) != 0 || parent_ != seenParent_) {
+    ++version_;
+    seenPosition_ = localPosition;
+    seenRotation_ = localRotation;
+    seenScale_ = localScale;
+    seenParent_ = parent_;
+  }
+  return version_;
+}
+
+uint64_t Transform::chainVersion() const {
+  // Versions only grow, so their sum grows whenever any one of them does.
+  uint64_t v = version();
+  for (const GameObject* o = parent_; o; o = o->transform.parent_) v += o->transform.version();
+  return v;
+}
 
 Vec3 Transform::position() const {
   Vec3 p = localPosition;

@@ -38,6 +38,12 @@ class Transform {
   Vec3 TransformPoint(Vec3 local) const;
   Vec3 InverseTransformPoint(Vec3 world) const;
 
+  // Grows whenever the local pose or the parent of this transform changed since the last call
+  // (the fields are compared with a copy, so direct writes count too).
+  uint64_t version() const;
+  // Grows whenever this transform or any parent changed: the world pose may differ only then.
+  uint64_t chainVersion() const;
+
   Transform* parent() const;
   // Reparents, keeping the world pose when worldPositionStays.
   void SetParent(Transform* newParent, bool worldPositionStays = true);
@@ -53,6 +59,11 @@ class Transform {
   GameObject* owner_;
   GameObject* parent_ = nullptr;
   std::vector<GameObject*> children_;
+  mutable uint64_t version_ = 1;
+  mutable Vec3 seenPosition_{};
+  mutable Quat seenRotation_{};
+  mutable Vec3 seenScale_{1, 1, 1};
+  mutable const GameObject* seenParent_ = nullptr;
 };
 
 }  // namespace eng

@@ -50,6 +50,7 @@ class Collider2D : public Behaviour {
   Rigidbody2D* attached_ = nullptr;
   Vec3 builtScale_{1, 1, 1};
   uint64_t builtHash_ = 0;
+  uint64_t pushedVersion_ = 0;  // chain version of the transform the fixtures were last checked against
   bool registered_ = false;
 };
 

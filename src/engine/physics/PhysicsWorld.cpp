@@ -84,6 +84,7 @@ void PhysicsWorld::DestroyFixtures(Collider2D* c) {
   b2Body* body = c->ownBody_ ? c->ownBody_ : (c->attached_ ? c->attached_->body_ : nullptr);
   if (body)
     for (b2Fixture* f : c->fixtures_) body->DestroyFixture(f);  // ends contacts through EndContact
+  if (c->attached_ && !c->fixtures_.empty()) c->attached_->settingsDirty_ = true;  // Box2D reset its mass
   c->fixtures_.clear();
   if (c->ownBody_) world_->DestroyBody(c->ownBody_);
   c->ownBody_ = nullptr;
@@ -107,6 +108,8 @@ b2Body* PhysicsWorld::EnsureBody(Rigidbody2D* rb) {
   def.bullet = rb->isBullet;
   def.userData.pointer = reinterpret_cast<uintptr_t>(rb);
   rb->body_ = world_->CreateBody(&def);
+  rb->settingsDirty_ = true;
+  rb->pushedVersion_ = 0;
   bodies_.push_back(rb);
   // Box2D gives a dynamic body no mass until a fixture comes; forces before that would be lost.
   ApplyMass(rb);
@@ -146,7 +149,9 @@ void PhysicsWorld::ApplyMass(Rigidbody2D* rb) {
 
 void PhysicsWorld::ApplySettings(Rigidbody2D* rb) {
   b2Body* b = rb->body_;
-  if (!b || world_->IsLocked()) return;
+  if (!b || world_->IsLocked() || !rb->SettingsChanged()) return;
+  rb->applied_ = {rb->bodyType, rb->mass, rb->drag, rb->angularDrag, rb->gravityScale, rb->freezeRotation, rb->isBullet};
+  rb->settingsDirty_ = false;
   bool changed = false;
   auto set = [&](auto current, auto wanted, auto apply) {
     if (current != wanted) {
@@ -232,7 +237,10 @@ void PhysicsWorld::AttachCollider(Collider2D* c) {
     fd.userData.pointer = reinterpret_cast<uintptr_t>(c);
     c->fixtures_.push_back(body->CreateFixture(&fd));
   }
-  if (rb) ApplyMass(rb);
+  if (rb) {
+    ApplyMass(rb);
+    rb->settingsDirty_ = true;  // a fixture resets Box2D's mass; the next check sees it again
+  }
 }
 
 void PhysicsWorld::Sync() {
@@ -250,11 +258,27 @@ void PhysicsWorld::Sync() {
 }
 
 void PhysicsWorld::RebuildIfChanged(Collider2D* c) {
-  Vec3 s = c->transform().lossyScale();
-  if (std::abs(s.x - c->builtScale_.x) > 1e-5f || std::abs(s.y - c->builtScale_.y) > 1e-5f ||
-      c->ShapeHash() != c->builtHash_) {
+  // The scale is part of the transform's version: only a moved transform can have a new one.
+  uint64_t v = c->transform().chainVersion();
+  bool moved = v != c->pushedVersion_;
+  c->pushedVersion_ = v;
+  if (moved) {
+    Vec3 s = c->transform().lossyScale();
+    if (std::abs(s.x - c->builtScale_.x) > 1e-5f || std::abs(s.y - c->builtScale_.y) > 1e-5f) {
+      DestroyFixtures(c);
+      AttachCollider(c);
+      return;
+    }
+  }
+  if (c->ShapeHash() != c->builtHash_) {
     DestroyFixtures(c);
     AttachCollider(c);
+    return;
+  }
+  if (moved && c->ownBody_) {
+    Vec3 p = c->transform().position();
+    float a = c->transform().angleZ() * kDeg2Rad;
+    if (PoseDiffers(c->ownBody_->GetTransform(), p.xy(), a)) Teleport(c->ownBody_, p.xy(), a);
   }
 }
 
@@ -262,30 +286,39 @@ void PhysicsWorld::PushTransforms() {
   for (size_t i = 0; i < bodies_.size(); ++i) {
     Rigidbody2D* rb = bodies_[i];
     ApplySettings(rb);
-    Vec3 p = rb->transform().position();
-    float a = rb->transform().angleZ() * kDeg2Rad;
-    if (PoseDiffers(rb->body_->GetTransform(), p.xy(), a)) Teleport(rb->body_, p.xy(), a);
+    // Only a transform that game code moved since the body last agreed with it is pushed.
+    uint64_t v = rb->transform().chainVersion();
+    if (v != rb->pushedVersion_) {
+      rb->pushedVersion_ = v;
+      Vec3 p = rb->transform().position();
+      float a = rb->transform().angleZ() * kDeg2Rad;
+      if (PoseDiffers(rb->body_->GetTransform(), p.xy(), a)) Teleport(rb->body_, p.xy(), a);
+    }
+    rb->awakeBeforeStep_ = rb->body_->IsAwake();
   }
   for (size_t i = 0; i < colliders_.size(); ++i) {
     Collider2D* c = colliders_[i];
     if (c->fixtures_.empty()) continue;
     RebuildIfChanged(c);
-    if (c->ownBody_) {
-      Vec3 p = c->transform().position();
-      float a = c->transform().angleZ() * kDeg2Rad;
-      if (PoseDiffers(c->ownBody_->GetTransform(), p.xy(), a)) Teleport(c->ownBody_, p.xy(), a);
-    }
   }
 }
 
 void PhysicsWorld::PullTransforms() {
   for (Rigidbody2D* rb : bodies_) {
     b2Body* b = rb->body_;
-    if (b->GetType() == b2_staticBody || !b->IsAwake()) continue;
+    if (b->GetType() == b2_staticBody) continue;
+    if (!b->IsAwake()) {
+      // The step that put it to sleep moved it without its transform following: the next push
+      // compares the two again, as every push once did.
+      if (rb->awakeBeforeStep_) rb->pushedVersion_ = 0;
+      continue;
+    }
     Transform& t = rb->transform();
     Vec3 old = t.position();
     t.SetPosition({b->GetPosition().x, b->GetPosition().y, old.z});
     if (!rb->freezeRotation) t.SetRotation(Quat::AboutZ(b->GetAngle() * kRad2Deg));
+    // The body set this pose: it is not a move to push back.
+    rb->pushedVersion_ = t.chainVersion();
   }
 }
 
@@ -299,19 +332,13 @@ void PhysicsWorld::Step(float dt) {
   solverSeconds_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
   stepping_ = false;
   PullTransforms();
-  // Stays for contacts whose enter was delivered and that still touch.
-  for (auto& [key, rec] : active_) {
-    if (!rec.heard) continue;
-    if (!rec.trigger) {
-      for (b2ContactEdge* e = key.first->GetBody()->GetContactList(); e; e = e->next) {
-        b2Contact* c = e->contact;
-        if (MakeKey(c->GetFixtureA(), c->GetFixtureB()) == key) {
-          FillCollision(c, rec);
-          break;
-        }
-      }
-    }
-    events_.push_back({Event::Stay, rec});
+  // Stays for contacts whose enter was delivered and that still touch, where someone listens.
+  for (uint32_t slot = 0; slot < contacts_.size(); ++slot) {
+    ContactRecord& rec = contacts_[slot];
+    if (!rec.live || rec.ended || !rec.heard) continue;
+    if (!Hears(rec, rec.trigger ? kPhaseTriggerStay : kPhaseCollisionStay)) continue;
+    if (!rec.trigger) FillCollision(rec.contact, rec);
+    events_.push_back({Event::Stay, slot, rec.id});
   }
   DispatchPending();
 }
@@ -320,8 +347,30 @@ void PhysicsWorld::DispatchPending() {
   // Enters and exits in the order they happened, then stays; callbacks may queue more.
   std::vector<Event> events;
   events.swap(events_);
-  std::stable_partition(events.begin(), events.end(), [](const Event& e) { return e.kind != Event::Stay; });
-  for (const Event& e : events) Dispatch(e);
+  events_.swap(dispatching_);  // the spare buffer takes the callbacks' events, without allocating
+  events_.clear();
+  for (const Event& e : events)
+    if (e.kind != Event::Stay) Dispatch(e);
+  for (const Event& e : events)
+    if (e.kind == Event::Stay) Dispatch(e);
+  events.clear();
+  dispatching_.swap(events);
+}
+
+bool PhysicsWorld::Hears(const ContactRecord& rec, uint32_t bit) {
+  auto heard = [bit](Handle h, Collider2D* c) {
+    GameObject* o = Resolve(h);
+    if (!o) return false;
+    if (o->phases() & bit) return true;
+    Rigidbody2D* rb = c->attachedRigidbody();
+    return rb && (rb->gameObject().phases() & bit);
+  };
+  return heard(rec.objA, rec.a) || heard(rec.objB, rec.b);
+}
+
+void PhysicsWorld::FreeSlot(uint32_t slot) {
+  contacts_[slot].live = false;
+  freeSlots_.push_back(slot);
 }
 
 void PhysicsWorld::FillCollision(b2Contact* contact, ContactRecord& rec) {
@@ -339,7 +388,7 @@ void PhysicsWorld::FillCollision(b2Contact* contact, ContactRecord& rec) {
     rec.forB.contacts.push_back({p, normalAB});
   }
   auto velAt = [](Collider2D* c, Vec2 p) {
-    b2Body* b = c->attachedRigidbody() ? c->attachedRigidbody()->body() : nullptr;
+    b2Body* b = c->attachedRigidbody() ? c->attachedRigidbody()->body_ : nullptr;
     if (!b) return Vec2{};
     b2Vec2 v = b->GetLinearVelocityFromWorldPoint({p.x, p.y});
     return Vec2{v.x, v.y};
@@ -355,14 +404,28 @@ void PhysicsWorld::BeginContact(b2Contact* c) {
   Collider2D* b = ColliderOf(c->GetFixtureB());
   if (!a || !b) return;
   Key key = MakeKey(c->GetFixtureA(), c->GetFixtureB());
-  if (active_.count(key)) return;
-  ContactRecord rec{key,
-                    nextContactId_++,
-                    a->gameObject().handle(),
-                    b->gameObject().handle(),
-                    a,
-                    b,
-                    c->GetFixtureA()->IsSensor() || c->GetFixtureB()->IsSensor()};
+  auto [it, fresh] = active_.try_emplace(key, 0);
+  if (!fresh) return;
+  uint32_t slot;
+  if (!freeSlots_.empty()) {
+    slot = freeSlots_.back();
+    freeSlots_.pop_back();
+  } else {
+    slot = uint32_t(contacts_.size());
+    contacts_.emplace_back();
+  }
+  it->second = slot;
+  ContactRecord& rec = contacts_[slot];
+  rec = ContactRecord{};
+  rec.key = key;
+  rec.id = nextContactId_++;
+  rec.contact = c;
+  rec.objA = a->gameObject().handle();
+  rec.objB = b->gameObject().handle();
+  rec.a = a;
+  rec.b = b;
+  rec.trigger = c->GetFixtureA()->IsSensor() || c->GetFixtureB()->IsSensor();
+  rec.live = true;
   rec.forA.collider = b;
   rec.forA.otherCollider = a;
   rec.forA.gameObject = &b->gameObject();
@@ -372,21 +435,23 @@ void PhysicsWorld::BeginContact(b2Contact* c) {
   rec.forB.gameObject = &a->gameObject();
   rec.forB.rigidbody = a->attachedRigidbody();
   if (!rec.trigger) FillCollision(c, rec);
-  active_[key] = rec;
-  events_.push_back({Event::Enter, rec});
+  events_.push_back({Event::Enter, slot, rec.id});
 }
 
 void PhysicsWorld::EndContact(b2Contact* c) {
   auto it = active_.find(MakeKey(c->GetFixtureA(), c->GetFixtureB()));
   if (it == active_.end()) return;
-  ContactRecord rec = it->second;
+  uint32_t slot = it->second;
   active_.erase(it);
-  // A pair whose enter was never delivered ends unheard: drop both events.
+  ContactRecord& rec = contacts_[slot];
+  rec.contact = nullptr;
+  // A pair whose enter was never delivered ends unheard: its queued enter goes stale with the slot.
   if (!rec.heard) {
-    std::erase_if(events_, [&](const Event& e) { return e.kind == Event::Enter && e.rec.id == rec.id; });
+    FreeSlot(slot);
     return;
   }
-  Event ev{Event::Exit, rec};
+  rec.ended = true;
+  Event ev{Event::Exit, slot, rec.id};
   if (stepping_)
     events_.push_back(ev);
   else
@@ -394,79 +459,135 @@ void PhysicsWorld::EndContact(b2Contact* c) {
 }
 
 void PhysicsWorld::Dispatch(const Event& e) {
+  ContactRecord& slotRec = contacts_[e.slot];
+  if (!slotRec.live || slotRec.id != e.id) return;  // an enter of a contact that ended unheard
+  // An enter or stay queued behind a callback that ended the same contact is stale.
+  if (e.kind != Event::Exit) {
+    if (slotRec.ended) return;
+    slotRec.heard = true;
+  }
+  // A copy: callbacks may begin contacts, which can move the slots.
+  const ContactRecord rec = slotRec;
+  if (e.kind == Event::Exit) FreeSlot(e.slot);
+  uint32_t bit = rec.trigger ? (e.kind == Event::Enter  ? kPhaseTriggerEnter
+                                : e.kind == Event::Stay ? kPhaseTriggerStay
+                                                        : kPhaseTriggerExit)
+                             : (e.kind == Event::Enter  ? kPhaseCollisionEnter
+                                : e.kind == Event::Stay ? kPhaseCollisionStay
+                                                        : kPhaseCollisionExit);
   auto sendTo = [&](Handle h, Collider2D* self, Collider2D* other, const Collision2D& col) {
     GameObject* o = Resolve(h);
     if (!o || o->destroyRequested()) return;
     if (e.kind != Event::Exit && !o->activeInHierarchy()) return;
-    std::vector<GameObject*> targets{o};
+    GameObject* targets[2] = {o, nullptr};
     if (Rigidbody2D* rb = self->attachedRigidbody();
         rb && &rb->gameObject() != o && !rb->gameObject().destroyRequested())
-      targets.push_back(&rb->gameObject());
+      targets[1] = &rb->gameObject();
     for (GameObject* t : targets) {
+      if (!t || !(t->phases() & bit)) continue;
       Handle th = t->handle();
       for (size_t i = 0; i < t->behaviours().size(); ++i) {
         if (!Resolve(th)) return;
         Behaviour* b = t->behaviours()[i].get();
+        if (!(b->phases() & bit)) continue;
         if (e.kind == Event::Exit ? !b->awake() : !b->isActiveAndEnabled()) continue;
-        if (e.rec.trigger) {
-          if (e.kind == Event::Enter)
+        switch (bit) {
+          case kPhaseTriggerEnter:
             b->OnTriggerEnter2D(*other);
-          else if (e.kind == Event::Stay)
+            break;
+          case kPhaseTriggerStay:
             b->OnTriggerStay2D(*other);
-          else
+            break;
+          case kPhaseTriggerExit:
             b->OnTriggerExit2D(*other);
-        } else {
-          if (e.kind == Event::Enter)
+            break;
+          case kPhaseCollisionEnter:
             b->OnCollisionEnter2D(col);
-          else if (e.kind == Event::Stay)
+            break;
+          case kPhaseCollisionStay:
             b->OnCollisionStay2D(col);
-          else
+            break;
+          default:
             b->OnCollisionExit2D(col);
+            break;
         }
       }
     }
   };
-  // An enter or stay queued behind a callback that ended the same contact is stale.
-  if (e.kind != Event::Exit) {
-    auto it = active_.find(e.rec.key);
-    if (it == active_.end() || it->second.id != e.rec.id) return;
-    it->second.heard = true;
-  }
   // The other party must still exist to be handed over.
-  bool aAlive = Resolve(e.rec.objA) != nullptr, bAlive = Resolve(e.rec.objB) != nullptr;
+  bool aAlive = Resolve(rec.objA) != nullptr, bAlive = Resolve(rec.objB) != nullptr;
   if (aAlive && bAlive) {
-    sendTo(e.rec.objA, e.rec.a, e.rec.b, e.rec.forA);
-    if (Resolve(e.rec.objB) && Resolve(e.rec.objA)) sendTo(e.rec.objB, e.rec.b, e.rec.a, e.rec.forB);
+    sendTo(rec.objA, rec.a, rec.b, rec.forA);
+    if (Resolve(rec.objB) && Resolve(rec.objA)) sendTo(rec.objB, rec.b, rec.a, rec.forB);
   }
 }
 
+namespace {
+// The filter every ray cast applies: the caster's own colliders, the mask, triggers.
+bool RayTakes(b2Fixture* f, Collider2D* c, uint32_t mask, const GameObject* ignore, bool triggers) {
+  if (!c) return false;
+  GameObject& o = c->gameObject();
+  if (ignore && (&o == ignore || (c->attachedRigidbody() && &c->attachedRigidbody()->gameObject() == ignore)))
+    return false;
+  if (!((mask >> o.layer) & 1u)) return false;
+  return !(f->IsSensor() && !triggers);
+}
+}  // namespace
+
 RaycastHit2D PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, float distance, uint32_t mask,
                                    const GameObject* ignore) {
-  auto all = RaycastAll(origin, direction, distance, mask, ignore);
-  return all.empty() ? RaycastHit2D{} : all.front();
+  Sync();
+  Vec2 d = direction.Normalized();
+  if (d.SqrLength() == 0 || distance <= 0) return {};
+  distance = std::min(distance, 1e5f);
+  struct Cb : b2RayCastCallback {
+    RaycastHit2D best;
+    uint32_t mask = 0;
+    const GameObject* ignore = nullptr;
+    bool triggers = true;
+    float length = 0;
+    float ReportFixture(b2Fixture* f, const b2Vec2& p, const b2Vec2& n, float fraction) override {
+      Collider2D* c = ColliderOf(f);
+      if (!RayTakes(f, c, mask, ignore, triggers)) return -1;
+      // Ties keep the first reported, as a stable sort by fraction would.
+      if (!best || fraction < best.fraction) best = {c, {p.x, p.y}, {n.x, n.y}, fraction * length, fraction};
+      return fraction;  // clips the ray: nothing beyond this hit can come first
+    }
+  } cb;
+  cb.mask = mask;
+  cb.ignore = ignore;
+  cb.triggers = queriesHitTriggers;
+  cb.length = distance;
+  b2Vec2 p1{origin.x, origin.y}, p2{origin.x + d.x * distance, origin.y + d.y * distance};
+  world_->RayCast(&cb, p1, p2);
+  return cb.best;
 }
 
 std::vector<RaycastHit2D> PhysicsWorld::RaycastAll(Vec2 origin, Vec2 direction, float distance, uint32_t mask,
                                                    const GameObject* ignore) {
+  std::vector<RaycastHit2D> out;
+  RaycastAll(origin, direction, distance, mask, ignore, out);
+  return out;
+}
+
+void PhysicsWorld::RaycastAll(Vec2 origin, Vec2 direction, float distance, uint32_t mask, const GameObject* ignore,
+                              std::vector<RaycastHit2D>& out) {
   Sync();
-  std::vector<RaycastHit2D> hits;
+  out.clear();
   Vec2 d = direction.Normalized();
-  if (d.SqrLength() == 0 || distance <= 0) return hits;
+  if (d.SqrLength() == 0 || distance <= 0) return;
   distance = std::min(distance, 1e5f);
+  std::vector<RaycastHit2D>& hits = hitScratch_;
+  hits.clear();
   struct Cb : b2RayCastCallback {
-    std::vector<RaycastHit2D>* hits;
-    uint32_t mask;
-    const GameObject* ignore;
-    bool triggers;
-    float length;
+    std::vector<RaycastHit2D>* hits = nullptr;
+    uint32_t mask = 0;
+    const GameObject* ignore = nullptr;
+    bool triggers = true;
+    float length = 0;
     float ReportFixture(b2Fixture* f, const b2Vec2& p, const b2Vec2& n, float fraction) override {
       Collider2D* c = ColliderOf(f);
-      if (!c) return -1;
-      GameObject& o = c->gameObject();
-      if (ignore && (&o == ignore || (c->attachedRigidbody() && &c->attachedRigidbody()->gameObject() == ignore)))
-        return -1;
-      if (!((mask >> o.layer) & 1u)) return -1;
-      if (f->IsSensor() && !triggers) return -1;
+      if (!RayTakes(f, c, mask, ignore, triggers)) return -1;
       hits->push_back({c, {p.x, p.y}, {n.x, n.y}, fraction * length, fraction});
       return 1;  // keep going: every hit, sorted below
     }
@@ -478,24 +599,33 @@ std::vector<RaycastHit2D> PhysicsWorld::RaycastAll(Vec2 origin, Vec2 direction, 
   cb.length = distance;
   b2Vec2 p1{origin.x, origin.y}, p2{origin.x + d.x * distance, origin.y + d.y * distance};
   world_->RayCast(&cb, p1, p2);
-  std::sort(hits.begin(), hits.end(), [](auto& a, auto& b) { return a.fraction < b.fraction; });
+  // Insertion sort: few hits, stable, and no buffer of its own.
+  for (size_t i = 1; i < hits.size(); ++i)
+    for (size_t j = i; j > 0 && hits[j].fraction < hits[j - 1].fraction; --j) std::swap(hits[j], hits[j - 1]);
   // A chain or a fan of shapes can be crossed more than once; a collider counts once, at its nearest hit.
-  std::vector<RaycastHit2D> unique;
   for (auto& h : hits)
-    if (std::none_of(unique.begin(), unique.end(), [&](auto& u) { return u.collider == h.collider; }))
-      unique.push_back(h);
-  return unique;
+    if (std::none_of(out.begin(), out.end(), [&](auto& u) { return u.collider == h.collider; })) out.push_back(h);
 }
 
 std::vector<Collider2D*> PhysicsWorld::OverlapCircleAll(Vec2 centre, float radius, uint32_t mask, bool sorted) {
+  std::vector<Collider2D*> out;
+  OverlapCircleAll(centre, radius, mask, sorted, out);
+  return out;
+}
+
+void PhysicsWorld::OverlapCircleAll(Vec2 centre, float radius, uint32_t mask, bool sorted,
+                                    std::vector<Collider2D*>& res) {
   Sync();
+  res.clear();
   struct Cb : b2QueryCallback {
-    std::vector<b2Fixture*> found;
+    std::vector<b2Fixture*>* found = nullptr;
     bool ReportFixture(b2Fixture* f) override {
-      found.push_back(f);
+      found->push_back(f);
       return true;
     }
   } cb;
+  foundFixtures_.clear();
+  cb.found = &foundFixtures_;
   b2AABB box;
   box.lowerBound = {centre.x - radius, centre.y - radius};
   box.upperBound = {centre.x + radius, centre.y + radius};
@@ -504,8 +634,9 @@ std::vector<Collider2D*> PhysicsWorld::OverlapCircleAll(Vec2 centre, float radiu
   probe.m_radius = radius;
   b2Transform at;
   at.Set({centre.x, centre.y}, 0);
-  std::vector<std::pair<float, Collider2D*>> out;
-  for (b2Fixture* f : cb.found) {
+  auto& out = overlapScratch_;
+  out.clear();
+  for (b2Fixture* f : foundFixtures_) {
     Collider2D* c = ColliderOf(f);
     if (!c || !((mask >> c->gameObject().layer) & 1u)) continue;
     if (f->IsSensor() && !queriesHitTriggers) continue;
@@ -514,18 +645,22 @@ std::vector<Collider2D*> PhysicsWorld::OverlapCircleAll(Vec2 centre, float radiu
       overlap = b2TestOverlap(f->GetShape(), child, &probe, 0, f->GetBody()->GetTransform(), at);
     if (!overlap) continue;
     if (std::any_of(out.begin(), out.end(), [&](auto& e) { return e.second == c; })) continue;
-    out.push_back({Vec2::Distance(c->transform().position().xy(), centre), c});
+    out.push_back({sorted ? Vec2::Distance(c->transform().position().xy(), centre) : 0.0f, c});
   }
-  if (sorted) std::stable_sort(out.begin(), out.end(), [](auto& a, auto& b) { return a.first < b.first; });
-  std::vector<Collider2D*> res;
+  // Insertion sort: stable, and no buffer of its own.
+  if (sorted)
+    for (size_t i = 1; i < out.size(); ++i)
+      for (size_t j = i; j > 0 && out[j].first < out[j - 1].first; --j) std::swap(out[j], out[j - 1]);
   for (auto& e : out) res.push_back(e.second);
-  return res;
 }
 
-Collider2D* PhysicsWorld::OverlapPoint(Vec2 p, uint32_t mask) {
-  auto all = OverlapCircleAll(p, 1e-4f, mask);
-  return all.empty() ? nullptr : all.front();
+Collider2D* PhysicsWorld::OverlapCircle(Vec2 centre, float radius, uint32_t mask) {
+  std::vector<Collider2D*>& first = firstScratch_;
+  OverlapCircleAll(centre, radius, mask, false, first);
+  return first.empty() ? nullptr : first.front();
 }
+
+Collider2D* PhysicsWorld::OverlapPoint(Vec2 p, uint32_t mask) { return OverlapCircle(p, 1e-4f, mask); }
 
 RaycastHit2D Physics2D::Raycast(Vec2 o, Vec2 d, float dist, uint32_t mask, const GameObject* ignore) {
   auto* w = PhysicsWorld::Current();
@@ -540,8 +675,17 @@ std::vector<Collider2D*> Physics2D::OverlapCircleAll(Vec2 c, float r, uint32_t m
   return w ? w->OverlapCircleAll(c, r, mask, false) : std::vector<Collider2D*>{};
 }
 Collider2D* Physics2D::OverlapCircle(Vec2 c, float r, uint32_t mask) {
-  auto all = OverlapCircleAll(c, r, mask);
-  return all.empty() ? nullptr : all.front();
+  auto* w = PhysicsWorld::Current();
+  return w ? w->OverlapCircle(c, r, mask) : nullptr;
+}
+void Physics2D::RaycastAll(Vec2 o, Vec2 d, float dist, uint32_t mask, const GameObject* ignore,
+                           std::vector<RaycastHit2D>& out) {
+  out.clear();
+  if (auto* w = PhysicsWorld::Current()) w->RaycastAll(o, d, dist, mask, ignore, out);
+}
+void Physics2D::OverlapCircleAll(Vec2 c, float r, uint32_t mask, std::vector<Collider2D*>& out) {
+  out.clear();
+  if (auto* w = PhysicsWorld::Current()) w->OverlapCircleAll(c, r, mask, false, out);
 }
 
 }  // namespace eng

@@ -5,8 +5,8 @@
 
 #include "engine/core/core.h"
 
-#include <map>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 class b2World;
@@ -39,11 +39,19 @@ class PhysicsWorld {
   // Sends queued exits (from deactivation or destruction) now.
   void DispatchPending();
 
+  // The nearest hit: Box2D clips the ray at each accepted hit, so farther shapes are never tested.
   RaycastHit2D Raycast(Vec2 origin, Vec2 direction, float distance, uint32_t layerMask, const GameObject* ignore);
   std::vector<RaycastHit2D> RaycastAll(Vec2 origin, Vec2 direction, float distance, uint32_t layerMask,
                                        const GameObject* ignore);
+  // Every hit, nearest first, each collider once, into `out` (cleared first; no allocation once it has grown).
+  void RaycastAll(Vec2 origin, Vec2 direction, float distance, uint32_t layerMask, const GameObject* ignore,
+                  std::vector<RaycastHit2D>& out);
   // Colliders overlapping a circle; sorted nearest first when `sorted`.
   std::vector<Collider2D*> OverlapCircleAll(Vec2 centre, float radius, uint32_t layerMask, bool sorted = false);
+  // The same into `out` (cleared first; no allocation once it has grown).
+  void OverlapCircleAll(Vec2 centre, float radius, uint32_t layerMask, bool sorted, std::vector<Collider2D*>& out);
+  // The first collider overlapping the circle, as OverlapCircleAll would list it first.
+  Collider2D* OverlapCircle(Vec2 centre, float radius, uint32_t layerMask);
   Collider2D* OverlapPoint(Vec2 p, uint32_t layerMask);
 
   b2World& box2d() { return *world_; }
@@ -63,19 +71,30 @@ class PhysicsWorld {
 
  private:
   using Key = std::pair<b2Fixture*, b2Fixture*>;
+  struct KeyHash {
+    size_t operator()(const Key& k) const {
+      auto a = reinterpret_cast<uintptr_t>(k.first), b = reinterpret_cast<uintptr_t>(k.second);
+      return size_t((a * 0x9E3779B97F4A7C15ull) ^ (b + 0x7F4A7C15ull + (a << 6) + (a >> 2)));
+    }
+  };
+  // One contact from Box2D's begin to its end, in a slot of contacts_; plain data, no heap.
   struct ContactRecord {
-    Key key;
-    uint64_t id;  // tells a contact from a later one between fixtures at the same addresses
+    Key key{};
+    uint64_t id = 0;  // tells a contact from a later one in the same slot or between the same fixtures
+    b2Contact* contact = nullptr;  // Box2D's, valid until its end
     Handle objA, objB;
-    Collider2D* a;
-    Collider2D* b;
-    bool trigger;
-    bool heard = false;      // its enter was delivered
+    Collider2D* a = nullptr;
+    Collider2D* b = nullptr;
+    bool trigger = false;
+    bool heard = false;  // its enter was delivered
+    bool ended = false;  // Box2D ended it; the slot is freed once its exit went out
+    bool live = false;
     Collision2D forA, forB;  // solid contacts only
   };
   struct Event {
-    enum Kind { Enter, Stay, Exit } kind;
-    ContactRecord rec;
+    enum Kind : uint8_t { Enter, Stay, Exit } kind;
+    uint32_t slot;
+    uint64_t id;
   };
 
   void AttachCollider(Collider2D* c);
@@ -84,15 +103,24 @@ class PhysicsWorld {
   void PullTransforms();
   void ApplyMass(Rigidbody2D* rb);
   void FillCollision(b2Contact* contact, ContactRecord& rec);
+  // Whether either party (or the body it belongs to) has a behaviour with this hook.
+  static bool Hears(const ContactRecord& rec, uint32_t phaseBit);
   void Dispatch(const Event& e);
+  void FreeSlot(uint32_t slot);
   static Key MakeKey(b2Fixture* a, b2Fixture* b) { return a < b ? Key{a, b} : Key{b, a}; }
 
   std::unique_ptr<b2World> world_;
   std::unique_ptr<class ContactBridge> bridge_;
   std::vector<Collider2D*> colliders_;
   std::vector<Rigidbody2D*> bodies_;
-  std::map<Key, ContactRecord> active_;
-  std::vector<Event> events_;
+  std::vector<ContactRecord> contacts_;  // slots; stays go out in slot order
+  std::vector<uint32_t> freeSlots_;
+  std::unordered_map<Key, uint32_t, KeyHash> active_;  // live, not yet ended contacts by fixture pair
+  std::vector<Event> events_, dispatching_;
+  std::vector<b2Fixture*> foundFixtures_;
+  std::vector<std::pair<float, Collider2D*>> overlapScratch_;
+  std::vector<RaycastHit2D> hitScratch_;
+  std::vector<Collider2D*> firstScratch_;
   double solverSeconds_ = 0;
   uint64_t nextContactId_ = 1;
   bool stepping_ = false;
@@ -107,6 +135,10 @@ struct Physics2D {
                                               uint32_t layerMask = Layers::kAll, const GameObject* ignore = nullptr);
   static std::vector<Collider2D*> OverlapCircleAll(Vec2 centre, float radius, uint32_t layerMask = Layers::kAll);
   static Collider2D* OverlapCircle(Vec2 centre, float radius, uint32_t layerMask = Layers::kAll);
+  // Without allocation once `out` has grown.
+  static void RaycastAll(Vec2 origin, Vec2 direction, float distance, uint32_t layerMask, const GameObject* ignore,
+                         std::vector<RaycastHit2D>& out);
+  static void OverlapCircleAll(Vec2 centre, float radius, uint32_t layerMask, std::vector<Collider2D*>& out);
 };
 
 // Registers Rigidbody2D and the collider types with the type registry.

@@ -47,7 +47,23 @@ class Rigidbody2D : public Behaviour {
 
  private:
   friend class PhysicsWorld;
+  // The fields as last brought to the body; a difference (or settingsDirty_) applies them again.
+  struct Applied {
+    std::string bodyType;
+    float mass = 0, drag = 0, angularDrag = 0, gravityScale = 0;
+    bool freezeRotation = false, isBullet = false;
+    bool operator==(const Applied&) const = default;
+  };
+  bool SettingsChanged() const {
+    return settingsDirty_ || applied_.mass != mass || applied_.drag != drag || applied_.angularDrag != angularDrag ||
+           applied_.gravityScale != gravityScale || applied_.freezeRotation != freezeRotation ||
+           applied_.isBullet != isBullet || applied_.bodyType != bodyType;
+  }
   mutable b2Body* body_ = nullptr;
+  Applied applied_;
+  bool settingsDirty_ = true;  // the body's fixtures changed (Box2D reset its mass)
+  uint64_t pushedVersion_ = 0;  // chain version of the transform the body last agreed with
+  bool awakeBeforeStep_ = false;
 };
 
 }  // namespace eng
