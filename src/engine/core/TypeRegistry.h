@@ -10,6 +10,8 @@
 #include <nlohmann/json.hpp>
 
 #include <array>
+#include <climits>
+#include <cmath>
 #include <functional>
 #include <map>
 #include <memory>
@@ -140,6 +142,26 @@ TypeBuilder<T>& TypeBuilder<T>::Base(std::string_view baseName) {
 
 std::string JsonKindName(const nlohmann::json& j);
 
+// Numbers in scene data stay within what the physics can take; no real scene comes near.
+inline constexpr double kMaxSceneNumber = 1e6;
+inline constexpr const char* kSceneNumberRange = "-1e6 to 1e6";
+inline bool IsSceneNumber(const nlohmann::json& j) {
+  return j.is_number() && std::abs(j.get<double>()) <= kMaxSceneNumber;
+}
+// A scene number as a float; false with a message naming the value otherwise.
+inline bool DecodeSceneNumber(const nlohmann::json& j, float& out, std::string& err) {
+  if (!j.is_number()) {
+    err = "expected a number, got " + JsonKindName(j);
+    return false;
+  }
+  if (!IsSceneNumber(j)) {
+    err = "expected a number from " + std::string(kSceneNumberRange) + ", got " + j.dump();
+    return false;
+  }
+  out = j.get<float>();
+  return true;
+}
+
 // A name the loader checks by kind (a sound clip, an art piece); null is allowed when `nullable`.
 inline bool DecodeCheckedName(const nlohmann::json& j, std::string_view kind, std::string_view what, bool nullable,
                               std::string& out, FieldContext& ctx, std::string& err) {
@@ -168,8 +190,8 @@ struct FieldCodec<bool> {
       out = j.get<bool>();
       return true;
     }
-    if (j.is_number_integer() && (j.get<int>() == 0 || j.get<int>() == 1)) {
-      out = j.get<int>() == 1;
+    if (j.is_number_integer() && (j.get<int64_t>() == 0 || j.get<int64_t>() == 1)) {
+      out = j.get<int64_t>() == 1;
       return true;
     }
     err = "expected true or false, got " + JsonKindName(j);
@@ -180,24 +202,25 @@ template <>
 struct FieldCodec<int> {
   static std::string Name() { return "int"; }
   static bool Decode(const nlohmann::json& j, int& out, FieldContext&, std::string& err) {
-    if (j.is_number_integer()) {
-      out = j.get<int>();
-      return true;
+    if (!j.is_number_integer()) {
+      err = "expected an integer, got " + JsonKindName(j);
+      return false;
     }
-    err = "expected an integer, got " + JsonKindName(j);
-    return false;
+    const bool fits = j.is_number_unsigned() ? j.get<uint64_t>() <= uint64_t(INT_MAX)
+                                             : j.get<int64_t>() >= INT_MIN && j.get<int64_t>() <= INT_MAX;
+    if (!fits) {
+      err = "expected an integer that fits 32 bits, got " + j.dump();
+      return false;
+    }
+    out = int(j.get<int64_t>());
+    return true;
   }
 };
 template <>
 struct FieldCodec<float> {
   static std::string Name() { return "float"; }
   static bool Decode(const nlohmann::json& j, float& out, FieldContext&, std::string& err) {
-    if (j.is_number()) {
-      out = j.get<float>();
-      return true;
-    }
-    err = "expected a number, got " + JsonKindName(j);
-    return false;
+    return DecodeSceneNumber(j, out, err);
   }
 };
 template <>
@@ -216,29 +239,30 @@ template <>
 struct FieldCodec<Vec2> {
   static std::string Name() { return "vec2"; }
   static bool Decode(const nlohmann::json& j, Vec2& out, FieldContext&, std::string& err) {
-    if (j.is_array() && j.size() == 2 && j[0].is_number() && j[1].is_number()) {
-      out = {j[0].get<float>(), j[1].get<float>()};
-      return true;
+    if (!j.is_array() || j.size() != 2) {
+      err = "expected [x, y], got " + JsonKindName(j);
+      return false;
     }
-    err = "expected [x, y], got " + JsonKindName(j);
-    return false;
+    Vec2 v;
+    if (!DecodeSceneNumber(j[0], v.x, err) || !DecodeSceneNumber(j[1], v.y, err)) return false;
+    out = v;
+    return true;
   }
 };
 template <>
 struct FieldCodec<Vec3> {
   static std::string Name() { return "vec3"; }
   static bool Decode(const nlohmann::json& j, Vec3& out, FieldContext&, std::string& err) {
-    if (j.is_array() && (j.size() == 2 || j.size() == 3)) {
-      for (auto& e : j)
-        if (!e.is_number()) {
-          err = "expected [x, y, z] of numbers";
-          return false;
-        }
-      out = {j[0].get<float>(), j[1].get<float>(), j.size() == 3 ? j[2].get<float>() : 0.0f};
-      return true;
+    if (!j.is_array() || (j.size() != 2 && j.size() != 3)) {
+      err = "expected [x, y, z], got " + JsonKindName(j);
+      return false;
     }
-    err = "expected [x, y, z], got " + JsonKindName(j);
-    return false;
+    Vec3 v;
+    if (!DecodeSceneNumber(j[0], v.x, err) || !DecodeSceneNumber(j[1], v.y, err) ||
+        (j.size() == 3 && !DecodeSceneNumber(j[2], v.z, err)))
+      return false;
+    out = v;
+    return true;
   }
 };
 template <class E>

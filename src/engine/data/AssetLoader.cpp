@@ -1,5 +1,7 @@
 #include "AssetLoader.h"
 
+#include "JsonText.h"
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -10,21 +12,53 @@ namespace fs = std::filesystem;
 using nlohmann::json;
 
 namespace {
-constexpr int kMaxDepth = 64;
+constexpr int kMaxDepth = 40;  // object levels; the shipped scenes use under 10
+// Objects one scene or template file may make, copies of templates and repeats included.
+constexpr size_t kMaxObjects = 100000;
+// Scene and template files stop here; the largest shipped one is far below.
+constexpr size_t kMaxFileBytes = size_t(16) << 20;
+
+constexpr const char* kInRange = " of numbers from -1e6 to 1e6";
 
 std::string Where(const std::string& file, const std::string& path) { return file + ": " + path; }
 
 // A lone number stands for all three only in a scale (fill 1); positions and offsets need [x, y(, z)].
+// Every coordinate is within what the physics can take.
 bool ReadVec3(const json& j, Vec3& out, float fill) {
   if (j.is_number() && fill == 1) {
+    if (!IsSceneNumber(j)) return false;
     out = {j.get<float>(), j.get<float>(), j.get<float>()};
     return true;
   }
   if (!j.is_array() || j.size() < 2 || j.size() > 3) return false;
   for (auto& e : j)
-    if (!e.is_number()) return false;
+    if (!IsSceneNumber(e)) return false;
   out = {j[0].get<float>(), j[1].get<float>(), j.size() == 3 ? j[2].get<float>() : fill};
   return true;
+}
+
+// A whole number within [lo, hi], read without wrapping.
+bool ReadCount(const json& j, long long lo, long long hi, int& out) {
+  if (!j.is_number_integer()) return false;
+  if (j.is_number_unsigned() && j.get<uint64_t>() > uint64_t(hi)) return false;
+  long long v = j.get<long long>();
+  if (v < lo || v > hi) return false;
+  out = int(v);
+  return true;
+}
+
+// Objects in a tree, itself included.
+size_t CountObjects(const ObjectDesc& d) {
+  size_t n = 1;
+  for (auto& c : d.children) n += CountObjects(*c);
+  return n;
+}
+
+// Levels below an object, itself counted.
+int Height(const ObjectDesc& d) {
+  int h = 0;
+  for (auto& c : d.children) h = std::max(h, Height(*c));
+  return h + 1;
 }
 
 // Replaces "{i}" in every string of a value (names and fields of repeated objects).
@@ -73,6 +107,14 @@ std::optional<std::string> ReadTextFile(const std::string& path) {
 
 AssetLoader::AssetLoader(std::string assetDir) : dir_(std::move(assetDir)) {}
 
+bool AssetLoader::Spend(size_t objects, const std::string& file, const std::string& path,
+                        std::vector<std::string>& errors) {
+  objects_ += objects;
+  if (objects_ <= kMaxObjects) return true;
+  errors.push_back(Where(file, path) + ": more than " + std::to_string(kMaxObjects) + " objects in one file");
+  return false;
+}
+
 struct AssetLoader::Pending {
   GameObject* object;
   Behaviour* behaviour;
@@ -83,39 +125,42 @@ struct AssetLoader::Pending {
 
 std::shared_ptr<const SceneDesc> AssetLoader::LoadSceneDesc(const std::string& name, std::vector<std::string>& errors) {
   std::string file = dir_ + "/scenes/" + name + ".json";
-  auto text = ReadTextFile(file);
-  if (!text) {
-    errors.push_back(file + ": no such scene file");
+  std::string text, why;
+  if (!JsonText::ReadFile(file, kMaxFileBytes, text, why)) {
+    errors.push_back(file + (why.starts_with("cannot open") ? ": no such scene file" : ": " + why));
     return nullptr;
   }
-  return ParseScene(name, file, *text, errors);
+  return ParseScene(name, file, text, errors);
 }
 
 std::shared_ptr<const SceneDesc> AssetLoader::ParseScene(const std::string& name, const std::string& file,
                                                          const std::string& text, std::vector<std::string>& errors) {
-  json j;
-  try {
-    j = json::parse(text);
-  } catch (const json::parse_error& e) {
-    errors.push_back(file + ": not valid JSON: " + e.what());
+  std::string why;
+  std::optional<json> parsed = JsonText::Parse(text, why);
+  if (!parsed) {
+    errors.push_back(file + ": not valid JSON: " + why);
     return nullptr;
   }
+  const json& j = *parsed;
   if (!j.is_object() || !j.contains("objects") || !j["objects"].is_array()) {
     errors.push_back(file + ": a scene file is an object with an \"objects\" array");
     return nullptr;
   }
   size_t before = errors.size();
   for (auto& [k, v] : j.items())
-    if (k != "objects" && k != "scene" && k != "comment") errors.push_back(file + ": unknown key \"" + k + "\"");
+    if (k != "objects" && k != "scene" && k != "comment") errors.push_back(file + ": unknown key " + JsonText::Quote(k));
   auto scene = std::make_shared<SceneDesc>();
   scene->name = name;
   scene->file = file;
+  size_t outerObjects = objects_;
+  objects_ = 0;
   try {
     ParseObjectList(j["objects"], file, "", scene->roots, errors, 0);
-  } catch (const json::exception& e) {
+  } catch (const std::exception& e) {
     // Every value is meant to be checked before it is read; this only keeps a slip from crashing a load.
     errors.push_back(file + ": " + e.what());
   }
+  objects_ = outerObjects;
   if (errors.size() != before) return nullptr;
   return scene;
 }
@@ -127,26 +172,27 @@ std::shared_ptr<const ObjectDesc> AssetLoader::LoadPrefab(const std::string& nam
     errors.push_back(file + ": template \"" + name + "\" includes itself");
     return nullptr;
   }
-  auto text = ReadTextFile(file);
-  if (!text) {
-    errors.push_back(file + ": no such template file");
+  std::string text, why;
+  if (!JsonText::ReadFile(file, kMaxFileBytes, text, why)) {
+    errors.push_back(file + (why.starts_with("cannot open") ? ": no such template file" : ": " + why));
     return nullptr;
   }
-  json j;
-  try {
-    j = json::parse(*text);
-  } catch (const json::parse_error& e) {
-    errors.push_back(file + ": not valid JSON: " + e.what());
+  std::optional<json> j = JsonText::Parse(text, why);
+  if (!j) {
+    errors.push_back(file + ": not valid JSON: " + why);
     return nullptr;
   }
   loadingPrefabs_.push_back(name);
   size_t before = errors.size();
+  size_t outerObjects = objects_;
+  objects_ = 0;
   std::shared_ptr<ObjectDesc> d;
   try {
-    d = ParseObject(j, file, "", errors, 0);
-  } catch (const json::exception& e) {
+    d = ParseObject(*j, file, "", errors, 0);
+  } catch (const std::exception& e) {
     errors.push_back(file + ": " + e.what());
   }
+  objects_ = outerObjects;
   loadingPrefabs_.pop_back();
   if (!d || errors.size() != before) return nullptr;
   prefabs_[name] = d;
@@ -169,20 +215,20 @@ void AssetLoader::ParseObjectList(const json& arr, const std::string& file, cons
       auto bad = [&](const std::string& msg) { errors.push_back(Where(file, here) + ": repeat: " + msg); };
       auto known = [&](const json& g, const std::string& what, std::initializer_list<std::string_view> keys) {
         for (auto& [k, v] : g.items())
-          if (std::find(keys.begin(), keys.end(), k) == keys.end()) bad(what + "unknown key \"" + k + "\"");
+          if (std::find(keys.begin(), keys.end(), k) == keys.end()) bad(what + "unknown key " + JsonText::Quote(k));
       };
       // Optional generator values, checked before they are read.
       auto number = [&](const json& g, const std::string& gen, const char* key, float fallback) {
         if (!g.contains(key)) return fallback;
-        if (!g[key].is_number()) {
-          bad(gen + ": \"" + key + "\" must be a number");
+        if (!IsSceneNumber(g[key])) {
+          bad(gen + ": \"" + key + "\" must be a number from " + kSceneNumberRange);
           return fallback;
         }
         return g[key].get<float>();
       };
       auto point = [&](const json& g, const std::string& gen, const char* key, Vec3 fallback) {
         Vec3 v = fallback;
-        if (g.contains(key) && !ReadVec3(g[key], v, 0)) bad(gen + ": \"" + key + "\" must be [x, y] or [x, y, z]");
+        if (g.contains(key) && !ReadVec3(g[key], v, 0)) bad(gen + ": \"" + key + "\" must be [x, y] or [x, y, z]" + kInRange);
         return v;
       };
       known(r, "", {"template", "object", "count", "ring", "grid", "line", "positions"});
@@ -202,13 +248,13 @@ void AssetLoader::ParseObjectList(const json& arr, const std::string& file, cons
         else
           for (auto& p : r["positions"]) {
             Vec3 v;
-            if (!ReadVec3(p, v, 0)) bad("positions are [x, y] or [x, y, z]");
+            if (!ReadVec3(p, v, 0)) bad(std::string("positions are [x, y] or [x, y, z]") + kInRange);
             spots.push_back(v);
             angles.push_back(0);
           }
       } else {
-        int count = r.contains("count") && r["count"].is_number_integer() ? r["count"].get<int>() : 0;
-        if (count <= 0 || count > 10000) {
+        int count = 0;
+        if (!r.contains("count") || !ReadCount(r["count"], 1, 10000, count)) {
           bad("\"count\" must be 1 to 10000");
           continue;
         }
@@ -233,10 +279,7 @@ void AssetLoader::ParseObjectList(const json& arr, const std::string& file, cons
           const json& g = r["grid"];
           known(g, "grid: ", {"cols", "spacing", "origin"});
           int cols = 1;
-          if (g.contains("cols") && (!g["cols"].is_number_integer() || g["cols"].get<int>() < 1))
-            bad("grid: \"cols\" must be a whole number from 1");
-          else
-            cols = g.value("cols", 1);
+          if (g.contains("cols") && !ReadCount(g["cols"], 1, 10000, cols)) bad("grid: \"cols\" must be 1 to 10000");
           Vec3 sp = point(g, "grid", "spacing", {1, 1, 0}), o = point(g, "grid", "origin", {});
           for (int k = 0; k < count; ++k) {
             spots.push_back(o + Vec3{sp.x * float(k % cols), sp.y * float(k / cols), 0});
@@ -247,7 +290,7 @@ void AssetLoader::ParseObjectList(const json& arr, const std::string& file, cons
           known(g, "line: ", {"from", "to"});
           Vec3 a, b;
           if (!g.contains("from") || !g.contains("to") || !ReadVec3(g["from"], a, 0) || !ReadVec3(g["to"], b, 0)) {
-            bad("line needs \"from\" and \"to\" as [x, y] or [x, y, z]");
+            bad(std::string("line needs \"from\" and \"to\" as [x, y] or [x, y, z]") + kInRange);
             continue;
           }
           for (int k = 0; k < count; ++k) {
@@ -263,7 +306,7 @@ void AssetLoader::ParseObjectList(const json& arr, const std::string& file, cons
         }
       }
       if (errors.size() != before) continue;
-      for (size_t k = 0; k < spots.size(); ++k) {
+      for (size_t k = 0; k < spots.size() && objects_ <= kMaxObjects; ++k) {
         json inst = proto;
         Substitute(inst, std::to_string(k));
         // The copy's own position and turn are relative to its spot; values that do not read are
@@ -297,9 +340,10 @@ std::shared_ptr<ObjectDesc> AssetLoader::ParseObject(const json& j, const std::s
                                                      const std::string& parentPath, std::vector<std::string>& errors,
                                                      int depth) {
   if (depth > kMaxDepth) {
-    errors.push_back(Where(file, parentPath) + ": objects nested too deeply");
+    errors.push_back(Where(file, parentPath) + ": objects nested more than " + std::to_string(kMaxDepth) + " deep");
     return nullptr;
   }
+  if (objects_ > kMaxObjects) return nullptr;  // reported once, when the budget ran out
   if (!j.is_object()) {
     errors.push_back(Where(file, parentPath + "/?") + ": an object entry must be a JSON object");
     return nullptr;
@@ -318,8 +362,15 @@ std::shared_ptr<ObjectDesc> AssetLoader::ParseObject(const json& j, const std::s
       for (auto& s : sub) errors.push_back(Where(file, parentPath + "/" + shown) + ": template \"" + t + "\": " + s);
       return nullptr;
     }
+    if (depth + Height(*base) - 1 > kMaxDepth) {
+      errors.push_back(Where(file, parentPath) + ": template \"" + t + "\" nests objects more than " +
+                       std::to_string(kMaxDepth) + " deep here");
+      return nullptr;
+    }
+    if (!Spend(CountObjects(*base), file, parentPath, errors)) return nullptr;
     d = DeepCopy(*base);
   } else {
+    if (!Spend(1, file, parentPath, errors)) return nullptr;
     d = std::make_shared<ObjectDesc>();
   }
   d->file = file;
@@ -352,14 +403,18 @@ std::shared_ptr<ObjectDesc> AssetLoader::ParseObject(const json& j, const std::s
       else
         d->active = v.get<bool>();
     } else if (k == "position") {
-      if (!ReadVec3(v, d->position, 0)) errors.push_back(here + ": \"position\" must be [x, y] or [x, y, z]");
+      if (!ReadVec3(v, d->position, 0))
+        errors.push_back(here + ": \"position\" must be [x, y] or [x, y, z]" + kInRange + ", got " + JsonText::Quote(v));
     } else if (k == "rotation") {
-      if (v.is_number())
+      if (IsSceneNumber(v))
         d->euler = {0, 0, v.get<float>()};
       else if (!ReadVec3(v, d->euler, 0))
-        errors.push_back(here + ": \"rotation\" must be degrees or [x, y, z] degrees");
+        errors.push_back(here + ": \"rotation\" must be degrees or [x, y, z] degrees" + kInRange + ", got " +
+                         JsonText::Quote(v));
     } else if (k == "scale") {
-      if (!ReadVec3(v, d->scale, 1)) errors.push_back(here + ": \"scale\" must be a number, [x, y] or [x, y, z]");
+      if (!ReadVec3(v, d->scale, 1))
+        errors.push_back(here + ": \"scale\" must be a number, [x, y] or [x, y, z]" + kInRange + ", got " +
+                         JsonText::Quote(v));
     } else if (k == "components") {
       if (!v.is_array()) {
         errors.push_back(here + ": \"components\" must be an array");
@@ -373,7 +428,7 @@ std::shared_ptr<ObjectDesc> AssetLoader::ParseObject(const json& j, const std::s
         std::string type = c["type"].get<std::string>();
         const TypeDesc* td = TypeRegistry::Get().Find(type);
         if (!td) {
-          errors.push_back(here + ": unknown behaviour type \"" + type + "\"");
+          errors.push_back(here + ": unknown behaviour type " + JsonText::Quote(type));
           continue;
         }
         ComponentDesc cd;
@@ -381,7 +436,7 @@ std::shared_ptr<ObjectDesc> AssetLoader::ParseObject(const json& j, const std::s
         for (auto& [fk, fv] : c.items()) {
           if (fk == "type" || fk == "comment") continue;
           if (!td->FindField(fk)) {
-            errors.push_back(here + ": " + type + ": unknown field \"" + fk + "\"");
+            errors.push_back(here + ": " + type + ": unknown field " + JsonText::Quote(fk));
             continue;
           }
           cd.fields[fk] = fv;
@@ -413,10 +468,13 @@ std::shared_ptr<ObjectDesc> AssetLoader::ParseObject(const json& j, const std::s
           continue;
         }
         for (auto& [fk, fv] : fields.items()) {
-          if (!it->type->FindField(fk))
-            errors.push_back(here + ": with: " + type + ": unknown field \"" + fk + "\"");
-          else
+          if (!it->type->FindField(fk)) {
+            errors.push_back(here + ": with: " + type + ": unknown field " + JsonText::Quote(fk));
+          } else {
             it->fields[fk] = fv;
+            // A bad value is this file's fault, not the template's.
+            it->overrides[fk] = {file, target};
+          }
         }
       }
     } else if (k == "children") {
@@ -425,7 +483,7 @@ std::shared_ptr<ObjectDesc> AssetLoader::ParseObject(const json& j, const std::s
       else
         ParseObjectList(v, file, path, d->children, errors, depth);
     } else {
-      errors.push_back(here + ": unknown key \"" + k + "\"");
+      errors.push_back(here + ": unknown key " + JsonText::Quote(k));
     }
   }
   return d;
@@ -504,7 +562,11 @@ bool AssetLoader::ApplyFields(World& world, std::vector<Pending>& pending, std::
       const FieldDesc* f = p.component->type->FindField(name);
       std::string err;
       if (!f->apply(*p.behaviour, value, ctx, err)) {
-        errors.push_back(p.file + ": " + p.object->Path() + ": " + p.component->type->name + "." + name + ": " + err);
+        std::string field = p.component->type->name + "." + name + ": " + err;
+        if (auto o = p.component->overrides.find(name); o != p.component->overrides.end())
+          errors.push_back(o->second.file + ": " + p.object->Path() + ": with \"" + o->second.target + "\": " + field);
+        else
+          errors.push_back(p.file + ": " + p.object->Path() + ": " + field);
         ok = false;
       }
     }

@@ -57,11 +57,14 @@ class AssetLoader {
   GameObject* CreateTree(World& world, const ObjectDesc& d, GameObject* parent, GameObject* root,
                          std::vector<Pending>& pending);
   bool ApplyFields(World& world, std::vector<Pending>& pending, std::vector<std::string>& errors);
+  // Counts objects against the file's budget; false (reported once) when it runs out.
+  bool Spend(size_t objects, const std::string& file, const std::string& path, std::vector<std::string>& errors);
 
   std::string dir_;
   std::map<std::string, std::shared_ptr<const ObjectDesc>> prefabs_;
   std::vector<std::string> loadingPrefabs_;  // to catch a template that includes itself
   std::function<std::string(std::string_view, std::string_view)> check_;
+  size_t objects_ = 0;  // made so far by the file being parsed
 };
 
 // Reads a whole file; nullopt when it cannot be read.

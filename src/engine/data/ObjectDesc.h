@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +15,12 @@ namespace eng {
 struct ComponentDesc {
   const TypeDesc* type = nullptr;
   nlohmann::json fields = nlohmann::json::object();  // field name -> value, as written
+  // Fields set by a "with" override of a file that places the template: where, for messages.
+  struct Override {
+    std::string file;
+    std::string target;  // "[Child/Path/]Type" as written
+  };
+  std::map<std::string, Override> overrides;
 };
 
 struct ObjectDesc {

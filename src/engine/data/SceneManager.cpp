@@ -1,5 +1,7 @@
 #include "SceneManager.h"
 
+#include "JsonText.h"
+
 #include <algorithm>
 
 namespace eng {
@@ -12,13 +14,18 @@ SceneManager* SceneManager::Current() { return g_scenes; }
 
 bool SceneManager::LoadCatalogue(std::string& error) {
   std::string file = loader_.assetDir() + "/scenes/catalogue.json";
-  auto text = ReadTextFile(file);
-  if (!text) {
-    error = file + ": cannot read the scene catalogue";
+  std::string text, why;
+  if (!JsonText::ReadFile(file, size_t(1) << 20, text, why)) {
+    error = file + ": cannot read the scene catalogue: " + why;
+    return false;
+  }
+  std::optional<nlohmann::json> parsed = JsonText::Parse(text, why);
+  if (!parsed) {
+    error = file + ": not valid JSON: " + why;
     return false;
   }
   try {
-    auto j = nlohmann::json::parse(*text);
+    const nlohmann::json& j = *parsed;
     std::vector<std::string> list;
     for (auto& e : j.at("scenes")) list.push_back(e.get<std::string>());
     if (list.size() < 2 || list[1] != "menu") {

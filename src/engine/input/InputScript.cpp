@@ -2,13 +2,11 @@
 
 #include "InputSystem.h"
 
-#include <nlohmann/json.hpp>
+#include "engine/data/JsonText.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <fstream>
-#include <sstream>
 #include <string_view>
 
 namespace eng {
@@ -25,11 +23,7 @@ std::string OneLine(std::string s) {
 }
 
 // A value quoted back in a message, cut short so a whole object cannot flood the line.
-std::string Quote(const json& v) {
-  std::string s = v.dump();
-  if (s.size() > 40) s = s.substr(0, 37) + "...";
-  return s;
-}
+std::string Quote(const json& v) { return JsonText::Quote(v); }
 
 constexpr std::array<std::string_view, 7> kFields{"t", "seat", "button", "stick", "click", "nav", "key"};
 constexpr std::array<std::string_view, 4> kKinds{"seat", "click", "nav", "key"};
@@ -43,18 +37,19 @@ constexpr std::array<std::pair<std::string_view, NavAction>, 6> kNavNames{{{"up"
 }  // namespace
 
 std::optional<InputScript> InputScript::Load(const std::string& path, std::string* error) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    if (error) *error = path + ": cannot open the input script";
+  std::string text, why;
+  if (!JsonText::ReadFile(path, kMaxBytes, text, why)) {
+    // "cannot open: ...", "cannot read: ..." or "larger than 8 MB"
+    if (why.starts_with("cannot open"))
+      why = "cannot open the input script";
+    else if (why.starts_with("cannot read"))
+      why = "cannot read the input script";
+    else
+      why = "the input script is " + why;
+    if (error) *error = OneLine(path + ": " + why);
     return std::nullopt;
   }
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (in.bad()) {
-    if (error) *error = path + ": cannot read the input script";
-    return std::nullopt;
-  }
-  return ParseNamed(text.str(), path, error);
+  return ParseNamed(text, path, error);
 }
 
 std::optional<InputScript> InputScript::Parse(const std::string& jsonText, std::string* error) {
@@ -68,15 +63,11 @@ std::optional<InputScript> InputScript::ParseNamed(const std::string& jsonText, 
     return std::nullopt;
   };
 
-  json doc;
-  try {
-    doc = json::parse(jsonText);
-  } catch (const json::parse_error& e) {
-    // Drop the library's "[json.exception.parse_error.101] " tag; the position stays.
-    std::string what = e.what();
-    if (auto pos = what.find("] "); pos != std::string::npos) what = what.substr(pos + 2);
-    return fail("not JSON: " + what);
-  }
+  if (jsonText.size() > kMaxBytes) return fail("larger than " + std::to_string(kMaxBytes >> 20) + " MB");
+  std::string why;
+  std::optional<json> parsed = JsonText::Parse(jsonText, why);
+  if (!parsed) return fail("not JSON: " + why);
+  const json& doc = *parsed;
   if (!doc.is_object() || !doc.contains("events") || !doc["events"].is_array())
     return fail("expected an object with an \"events\" array");
   for (const auto& [key, value] : doc.items())
@@ -90,14 +81,15 @@ std::optional<InputScript> InputScript::ParseNamed(const std::string& jsonText, 
     if (!ev.is_object()) return bad("expected an object, got " + Quote(ev));
 
     for (const auto& [key, value] : ev.items()) {
-      if (std::find(kFields.begin(), kFields.end(), key) == kFields.end()) return bad("unknown field \"" + key + "\"");
+      if (std::find(kFields.begin(), kFields.end(), key) == kFields.end()) return bad("unknown field " + Quote(key));
     }
     Event out;
     if (!ev.contains("t")) return bad("missing \"t\" (seconds since launch)");
     const json& t = ev["t"];
     if (!t.is_number()) return bad("\"t\" must be a number of seconds, got " + Quote(t));
     out.t = t.get<double>();
-    if (!(out.t >= 0) || !std::isfinite(out.t)) return bad("\"t\" must be 0 or more, got " + Quote(t));
+    if (!(out.t >= 0) || !(out.t <= kMaxTime))
+      return bad("\"t\" must be from 0 to " + std::to_string(int(kMaxTime)) + " seconds, got " + Quote(t));
     if (!script.events_.empty() && out.t < script.events_.back().t)
       return bad("out of order: t " + Quote(t) + " comes after t " + json(script.events_.back().t).dump());
 

@@ -9,7 +9,7 @@
 //     {"t": 4.0, "key": "F11"}                        an SDL key name
 //   ]}
 // Events are in time order (equal times play in file order); a seat event may carry both a button
-// and a stick.
+// and a stick. Times run from 0 to a day; files stop at 8 MB.
 
 #include "InputTypes.h"
 
@@ -26,6 +26,10 @@ class InputSystem;
 
 class InputScript {
  public:
+  // Longest script file and latest event time taken; longer ones are refused with a message.
+  static constexpr size_t kMaxBytes = size_t(8) << 20;
+  static constexpr double kMaxTime = 86400;
+
   // Reads and checks a script file. On failure returns nullopt and, if `error` is given, sets it to
   // one line naming the file and the event index ("a.json: events[2]: unknown seat \"Purple\" ...").
   static std::optional<InputScript> Load(const std::string& path, std::string* error);

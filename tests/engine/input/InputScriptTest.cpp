@@ -134,7 +134,14 @@ TEST(InputScriptTest, BadScriptsGiveOneLineNamingTheEvent) {
       {R"({"events": [7]})", "events[0]: expected an object"},
       {R"({"events": [{"seat": 0, "button": "down"}]})", "events[0]: missing \"t\""},
       {R"({"events": [{"t": "soon", "nav": "up"}]})", "events[0]: \"t\" must be a number"},
-      {R"({"events": [{"t": -1, "nav": "up"}]})", "events[0]: \"t\" must be 0 or more"},
+      {R"({"events": [{"t": -1, "nav": "up"}]})", "events[0]: \"t\" must be from 0 to 86400 seconds, got -1"},
+      {R"({"events": [{"t": 1e300, "nav": "up"}]})", "events[0]: \"t\" must be from 0 to 86400 seconds, got 1e+300"},
+      {R"({"events": [{"t": 1e400, "nav": "up"}]})", "not JSON: line 1, column 23: number overflow parsing '1e400'"},
+      {"{\"events\": [\n {\"t\": 1, \"seat\": 0, \"stick\": [-1e999, 0]}]}", "not JSON: line 2, column"},
+      {R"({"events": [{"t": 1, "seat": -1, "button": "down"}]})", "events[0]: unknown seat -1"},
+      {R"({"events": [{"t": 1, "seat": 18446744073709551615, "button": "down"}]})", "events[0]: unknown seat"},
+      {R"({"events": [{"t": 1, "seat": 0, "stick": [1e308, 0]}]})", "events[0]: bad stick [1e+308,0]"},
+      {"{\"events\": [\"\xff\"]}", "not JSON: line 1, column"},
       {R"({"events": [{"t": 1, "nav": "up"}, {"t": 1, "seat": "Purple", "button": "down"}]})",
        "events[1]: unknown seat \"Purple\""},
       {R"({"events": [{"t": 1, "seat": 4, "button": "down"}]})", "events[0]: unknown seat 4"},
@@ -153,8 +160,12 @@ TEST(InputScriptTest, BadScriptsGiveOneLineNamingTheEvent) {
        "events[0]: \"button\" and \"stick\" need a \"seat\""},
       {R"({"events": [{"t": 1, "seat": 0, "buton": "down"}]})", "events[0]: unknown field \"buton\""},
   };
-  for (const BadScript& c : cases) {
-    SCOPED_TRACE(c.text);
+  std::string deep = "{\"events\": [" + std::string(5000, '[') + std::string(5000, ']') + "]}";
+  std::string deepMessage = "not JSON: line 1, column 111: arrays and objects nested deeper than 100 levels";
+  std::vector<BadScript> all(std::begin(cases), std::end(cases));
+  all.push_back({deep.c_str(), deepMessage.c_str()});
+  for (const BadScript& c : all) {
+    SCOPED_TRACE(std::string(c.text).substr(0, 120));
     std::string error;
     EXPECT_FALSE(InputScript::Parse(c.text, &error));
     EXPECT_NE(error.find(c.message), std::string::npos) << error;
@@ -173,6 +184,20 @@ TEST(InputScriptTest, LoadNamesTheFileInErrors) {
 
   EXPECT_FALSE(InputScript::Load(path, &error));
   EXPECT_EQ(error, path + ": cannot open the input script");
+
+  // A file far longer than any script is refused before it is parsed.
+  {
+    std::ofstream big(path);
+    big << R"({"events": [)";
+    std::string event = R"({"t": 1, "seat": 0, "button": "tap"},)";
+    for (size_t written = 0; written < (size_t(10) << 20); written += event.size()) big << event;
+    big << R"({"t": 1, "nav": "up"}]})";
+  }
+  EXPECT_FALSE(InputScript::Load(path, &error));
+  EXPECT_EQ(error, path + ": the input script is larger than 8 MB");
+  std::remove(path.c_str());
+  EXPECT_FALSE(InputScript::Load("/", &error));
+  EXPECT_EQ(error.rfind("/: cannot read the input script", 0), 0u) << error;
 }
 
 }  // namespace
