@@ -21,6 +21,9 @@
 namespace {
 namespace fs = std::filesystem;
 
+// One line on standard error; text from files and arguments may hold any bytes.
+void Say(const std::string& message) { std::fprintf(stderr, "partygames: %s\n", Printable(message).c_str()); }
+
 // The assets next to the program (installed or in the build tree), else the source tree's.
 std::string FindAssets(const char* argv0) {
   std::vector<fs::path> tries;
@@ -54,7 +57,7 @@ int CheckData(eng::Engine& engine) {
       for (auto& e : built)
         if (e.find("no object at @/") == std::string::npos) errors.push_back(e);
     }
-    for (auto& e : errors) std::fprintf(stderr, "%s\n", e.c_str()), ++problems;
+    for (auto& e : errors) std::fprintf(stderr, "%s\n", Printable(e).c_str()), ++problems;
   }
   std::vector<std::string> files = assets.SceneFiles();
   for (const std::string& s : engine.scenes().catalogue())
@@ -71,7 +74,7 @@ int CheckData(eng::Engine& engine) {
         for (auto* r : *roots) scratch.DestroyImmediate(r);
       engine.world().MakeCurrent();
     }
-    for (auto& e : errors) std::fprintf(stderr, "%s\n", e.c_str()), ++problems;
+    for (auto& e : errors) std::fprintf(stderr, "%s\n", Printable(e).c_str()), ++problems;
     if (engine.scenes().IndexOf(s) < 0)
       std::fprintf(stderr, "%s/scenes/%s.json: not in the scene catalogue\n", assets.assetDir().c_str(), s.c_str()),
           ++problems;
@@ -97,7 +100,8 @@ void PrintSummary(eng::Engine& engine) {
       settings[k] = std::get<std::string>(v);
   }
   j["settings"] = settings;
-  std::printf("%s\n", j.dump().c_str());
+  // Stored strings may hold any bytes; the line stays valid JSON.
+  std::printf("%s\n", j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace).c_str());
   std::fflush(stdout);
 }
 }  // namespace
@@ -125,21 +129,21 @@ int Run(const CommandLine& cmd, const char* argv0) {
   eng::Engine engine(opt);
   std::string error;
   if (!engine.Init(error)) {
-    std::fprintf(stderr, "partygames: %s\n", error.c_str());
+    Say(error);
     return cmd.checkData ? 2 : 1;
   }
   if (cmd.checkData) return CheckData(engine);
   // The bridge, ads and options exist before any scene's own objects wake.
   InstallServices(engine);
   if (!engine.storeNotice().empty()) {
-    std::fprintf(stderr, "partygames: %s\n", engine.storeNotice().c_str());
+    Say(engine.storeNotice());
     if (!opt.headless) engine.ShowMessage(engine.storeNotice());
   }
 
   if (!cmd.inputScript.empty()) {
     auto script = eng::InputScript::Load(cmd.inputScript, &error);
     if (!script) {
-      std::fprintf(stderr, "partygames: %s\n", error.c_str());
+      Say(error);
       return 2;
     }
     engine.SetInputScript(std::move(*script));
@@ -158,17 +162,17 @@ int Run(const CommandLine& cmd, const char* argv0) {
   if (!cmd.tournament.empty()) {  // the schedule is written as the menu's panels write it
     first = pg::TournamentLauncher::Start(cmd.tournament, error);
     if (first.empty()) {
-      std::fprintf(stderr, "partygames: %s\n", error.c_str());
+      Say(error);
       return 2;
     }
   }
   if (!engine.OpenScene(first, error)) {
-    std::fprintf(stderr, "partygames: %s\n", error.c_str());
+    Say(error);
     if (opt.headless) return 2;
     engine.ShowMessage(error);
     std::string again;
     if (!engine.OpenScene(engine.scenes().catalogue()[1], again)) {
-      std::fprintf(stderr, "partygames: %s\n", again.c_str());
+      Say(again);
       return 2;
     }
   }
@@ -178,7 +182,7 @@ int Run(const CommandLine& cmd, const char* argv0) {
   while (true) {
     if (!engine.Frame()) break;
     if (opt.headless && !engine.loadError().empty()) {
-      std::fprintf(stderr, "partygames: %s\n", engine.loadError().c_str());
+      Say(engine.loadError());
       ok = false;
       break;
     }
@@ -187,7 +191,7 @@ int Run(const CommandLine& cmd, const char* argv0) {
   }
   if (!cmd.screenshot.empty()) {
     std::string why;
-    if (!engine.SaveScreenshot(cmd.screenshot, why)) std::fprintf(stderr, "partygames: screenshot: %s\n", why.c_str());
+    if (!engine.SaveScreenshot(cmd.screenshot, why)) Say("screenshot: " + why);
   }
   if (opt.headless) PrintSummary(engine);
   return ok ? 0 : 2;

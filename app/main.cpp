@@ -10,7 +10,7 @@ int main(int argc, char** argv) {
   std::string error;
   auto cmd = ParseCommandLine(args, error);
   if (!cmd) {
-    std::fprintf(stderr, "partygames: %s\n", error.c_str());
+    std::fprintf(stderr, "partygames: %s\n", Printable(error).c_str());
     return 2;
   }
   if (cmd->help) {

@@ -22,6 +22,12 @@ std::vector<std::string> SplitNames(const std::string& list) {
   return out;
 }
 
+// Scenes that frame the matches rather than play one.
+bool IsGameScene(const SceneManager& sm, const std::string& name) {
+  int at = sm.IndexOf(name);
+  return at >= 2 && name != "Intro" && name != "TournamentScene" && name != "TournamentSceneVS";
+}
+
 // The keys the menu deletes on creation, except the player answers the caller has just written.
 void ClearTournamentKeys() {
   for (auto* k : kPlayerCountKeys) PlayerPrefs::DeleteKey(k);
@@ -61,6 +67,15 @@ std::string TournamentLauncher::Start(const std::string& kind, std::string& erro
     error = "--tournament: match 1 \"" + rounds[0] + "\" is not a scene of this build";
     return {};
   }
+  // Picked matches are games, as on the menu's pick buttons: a round of the start scene, the menu or
+  // a scoreboard would never come back to the scoreboard.
+  if (big || kind.rfind("vs:", 0) == 0)
+    for (size_t i = 0; i < rounds.size(); ++i)
+      if (!IsGameScene(*sm, rounds[i])) {
+        error = "--tournament: match " + std::to_string(i + 1) + " \"" + rounds[i] + "\" is not a game scene" +
+                (sm->IndexOf(rounds[i]) < 0 ? " of this build" : "");
+        return {};
+      }
   for (size_t i = 1; i < rounds.size(); ++i)
     if (sm->IndexOf(rounds[i]) < 0)
       Log::Warn("tournament", "match " + std::to_string(i + 1) + " \"" + rounds[i] +

@@ -19,6 +19,23 @@ check badflag 2 --bogus
 check badvalue 2 --players many
 check unknownscene 2 --headless --scene Nope --settings :memory:
 check noscript 2 --headless --input-script /nonexistent/script.json --settings :memory:
+# Values the help does not promise are refused with one line, whatever bytes they hold.
+check players0 2 --players 0
+check players5 2 --players 5
+check emptyscene 2 --headless --scene "" --settings :memory:
+check emptytournament 2 --headless --tournament "" --settings :memory:
+check emptysettings 2 --headless --scene Sumo --settings ""
+check hexseed 2 --seed 0x10
+check signedseed 2 --seed +3
+check hexseconds 2 --seconds 0x10
+check expseconds 2 --seconds 1e9
+check nanseconds 2 --seconds nan
+check longseconds 2 --seconds 86401
+check menuround 2 --headless --tournament "vs:Sumo,menu,RaceMap1" --settings :memory:
+check scoreboardround 2 --headless --tournament "vs:Sumo,TournamentScene,RaceMap1" --settings :memory:
+check badutf8 2 "$(printf -- '--sc\377ene')"
+grep -q 'sc\\xffene' /tmp/pg_cli_err.$$ || { echo "FAIL invalid UTF-8 is not escaped: $(cat /tmp/pg_cli_err.$$)"; fail=1; }
+check spacedvs 0 --headless --tournament "vs: Sumo , RaceMap1,Sumo " --players 4 --seconds 1 --settings :memory:
 check match 0 --headless --scene Sumo --players 1 --autopilot --seed 3 --until-gameover --settings :memory:
 first=$(cat /tmp/pg_cli_out.$$)
 for field in '"scenes":\["Sumo"\]' '"game_over":true' '"winners":\[' '"draw":' '"game_time":' '"settings":{'; do
