@@ -4,12 +4,18 @@
 
 #include <SDL.h>
 #include <sqlite3.h>
+#include <signal.h>
+#include <unistd.h>
 
 #include <cassert>
+#include <cctype>
+#include <cerrno>
 #include <climits>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
 #include <system_error>
 
 namespace eng {
@@ -19,6 +25,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* kMemory = ":memory:";
+constexpr auto kRetryEvery = std::chrono::seconds(1);
 
 // The kind lives in which column is non-null; the CHECK keeps a key to exactly one kind.
 constexpr const char* kCreateTable =
@@ -28,7 +35,13 @@ constexpr const char* kCreateTable =
     " sval TEXT,"
     " CHECK ((ival IS NULL) <> (sval IS NULL)))";
 
-enum class OpenResult { kOk, kReadOnly, kBusy, kUnusable };
+// What a failing call says about the file.
+enum class Failure {
+  kDamaged,    // the file itself is broken: move it aside
+  kBusy,       // another copy holds a lock
+  kReadOnly,   // we may read but never write: a read-only file, folder or file system
+  kTransient,  // a full disk or an I/O error: try again later, never cost the file
+};
 
 // SQLite's reports can span lines; notices and log lines must not.
 std::string OneLine(std::string text) {
@@ -43,6 +56,28 @@ void Warn(const std::string& path, const std::string& message) { Log::Warn("stor
 int Primary(int rc) { return rc & 0xff; }
 
 bool IsBusy(int rc) { return Primary(rc) == SQLITE_BUSY || Primary(rc) == SQLITE_LOCKED; }
+
+Failure Classify(sqlite3* db, int rc) {
+  switch (Primary(rc)) {
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+      return Failure::kDamaged;
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+      return Failure::kBusy;
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+    case SQLITE_AUTH:
+      return Failure::kReadOnly;
+    case SQLITE_CANTOPEN: {
+      // A log or lock file that cannot be made beside the database: no right to, or no room.
+      const int err = db != nullptr ? sqlite3_system_errno(db) : 0;
+      return err == EACCES || err == EPERM || err == EROFS ? Failure::kReadOnly : Failure::kTransient;
+    }
+    default:
+      return Failure::kTransient;
+  }
+}
 
 std::string Describe(sqlite3* db, int rc) {
   std::string text = sqlite3_errstr(rc);
@@ -74,11 +109,47 @@ int QueryText(sqlite3* db, const char* sql, std::string* answer) {
   return rc;
 }
 
-// Reads every row into `values`. Rows that do not hold exactly one usable value are skipped with a
-// warning: a hand-edited or foreign row must not stop the game from starting.
-int LoadRows(sqlite3* db, const std::string& path, std::map<std::string, SettingsStore::Value>* values) {
+// One row's value; false (with a warning) for rows that do not hold exactly one usable value: a
+// hand-edited or foreign row must not stop the game from starting.
+bool ReadValue(sqlite3_stmt* stmt, int first, const std::string& path, const std::string& key,
+               SettingsStore::Value* out) {
+  const int itype = sqlite3_column_type(stmt, first);
+  const int stype = sqlite3_column_type(stmt, first + 1);
+  if (itype == SQLITE_INTEGER && stype == SQLITE_NULL) {
+    const sqlite3_int64 v = sqlite3_column_int64(stmt, first);
+    if (v < INT_MIN || v > INT_MAX) {
+      Warn(path, "ignoring setting \"" + key + "\": " + std::to_string(v) + " is out of range");
+      return false;
+    }
+    *out = static_cast<int>(v);
+    return true;
+  }
+  if (itype == SQLITE_NULL && stype == SQLITE_TEXT) {
+    *out = std::string(reinterpret_cast<const char*>(sqlite3_column_text(stmt, first + 1)),
+                       static_cast<size_t>(sqlite3_column_bytes(stmt, first + 1)));
+    return true;
+  }
+  Warn(path, "ignoring setting \"" + key + "\": it holds no int or string");
+  return false;
+}
+
+// Reads every row into `values`, or none when the table holds more than SettingsStore::kEagerRows
+// (`partial` then says so): keys are then read one by one as the game asks for them.
+int LoadRows(sqlite3* db, const std::string& path, std::map<std::string, SettingsStore::Value>* values,
+             bool* partial) {
+  values->clear();
+  *partial = false;
+  std::string count;
+  const std::string countSql =
+      "SELECT count(*) FROM (SELECT 1 FROM settings LIMIT " + std::to_string(SettingsStore::kEagerRows + 1) + ")";
+  int rc = QueryText(db, countSql.c_str(), &count);
+  if (rc != SQLITE_OK) return rc;
+  if (std::atoi(count.c_str()) > SettingsStore::kEagerRows) {
+    *partial = true;
+    return SQLITE_OK;
+  }
   sqlite3_stmt* stmt = nullptr;
-  int rc = sqlite3_prepare_v2(db, "SELECT key, ival, sval FROM settings", -1, &stmt, nullptr);
+  rc = sqlite3_prepare_v2(db, "SELECT key, ival, sval FROM settings", -1, &stmt, nullptr);
   if (rc != SQLITE_OK) return rc;
   while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
     if (sqlite3_column_type(stmt, 0) != SQLITE_TEXT) {
@@ -87,92 +158,225 @@ int LoadRows(sqlite3* db, const std::string& path, std::map<std::string, Setting
     }
     std::string key(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)),
                     static_cast<size_t>(sqlite3_column_bytes(stmt, 0)));
-    const int itype = sqlite3_column_type(stmt, 1);
-    const int stype = sqlite3_column_type(stmt, 2);
-    if (itype == SQLITE_INTEGER && stype == SQLITE_NULL) {
-      const sqlite3_int64 v = sqlite3_column_int64(stmt, 1);
-      if (v < INT_MIN || v > INT_MAX) {
-        Warn(path, "ignoring setting \"" + key + "\": " + std::to_string(v) + " is out of range");
-        continue;
-      }
-      (*values)[key] = static_cast<int>(v);
-    } else if (itype == SQLITE_NULL && stype == SQLITE_TEXT) {
-      (*values)[key] = std::string(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 2)),
-                                   static_cast<size_t>(sqlite3_column_bytes(stmt, 2)));
-    } else {
-      Warn(path, "ignoring setting \"" + key + "\": it holds no int or string");
-    }
+    SettingsStore::Value v;
+    if (ReadValue(stmt, 1, path, key, &v)) (*values)[key] = std::move(v);
   }
   sqlite3_finalize(stmt);
   return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
 
-// Opens the file and loads it. On kOk the caller owns `*db_out`; otherwise it is closed and `why`
-// says what went wrong. Nothing is written to a file before it is known to be ours and sound, so
-// a file that gets moved aside is moved exactly as it was found.
-OpenResult TryOpen(const std::string& path, sqlite3** db_out, std::map<std::string, SettingsStore::Value>* values,
-                   std::string* why) {
-  *db_out = nullptr;
-  values->clear();
+// "file:" URI of a path, for the read-only ways of opening it.
+std::string FileUri(const std::string& path, const char* query) {
+  static const char* hex = "0123456789ABCDEF";
+  std::string uri = "file:";
+  std::error_code ec;
+  fs::path full = fs::absolute(path, ec);
+  for (unsigned char c : (ec ? fs::path(path) : full).string()) {
+    if (std::isalnum(c) || c == '/' || c == '.' || c == '-' || c == '_' || c == '~') {
+      uri += char(c);
+    } else {
+      uri += '%';
+      uri += hex[c >> 4];
+      uri += hex[c & 15];
+    }
+  }
+  return uri + "?" + query;
+}
+
+// What the file at a path turned out to be.
+enum class Verdict { kOurs, kEmpty, kForeign, kDamaged, kBusy, kUnreadable };
+
+struct Inspection {
+  Verdict verdict = Verdict::kUnreadable;
+  std::string why;
+  sqlite3* reader = nullptr;  // kOurs: an open read-only connection, owned by the caller
+  bool applicationIdSet = false;
+};
+
+// Reads the file without writing a byte: its header, its pages, whose it is. A read-only folder
+// allows no lock files beside a write-ahead-logged file, so such a file is read as immutable.
+Inspection Inspect(const std::string& path) {
+  Inspection out;
+  {
+    std::error_code ec;
+    if (fs::file_size(path, ec) == 0 && !ec) {  // SQLite's own new files start empty
+      out.verdict = Verdict::kEmpty;
+      return out;
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+      out.why = std::string("cannot open it: ") + std::strerror(errno);
+      return out;
+    }
+    char header[16] = {};
+    in.read(header, sizeof header);
+    if (in.gcount() < 16 || std::memcmp(header, "SQLite format 3", 16) != 0) {
+      out.verdict = Verdict::kDamaged;
+      out.why = "it is not a database";
+      return out;
+    }
+  }
   sqlite3* db = nullptr;
-  int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  int rc = SQLITE_OK;
+  std::string answer;
+  for (const char* query : {"mode=ro", "immutable=1"}) {
+    sqlite3_close(db);
+    db = nullptr;
+    rc = sqlite3_open_v2(FileUri(path, query).c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    if (rc == SQLITE_OK) {
+      sqlite3_extended_result_codes(db, 1);
+      sqlite3_busy_timeout(db, 1000);
+      // Settings files are tiny, so a full page check at start-up is cheap and catches damage that
+      // a plain read of the table would miss.
+      rc = QueryText(db, "PRAGMA quick_check", &answer);
+    }
+    // No room or no right for the lock files beside it: read the file alone.
+    if (rc == SQLITE_OK || Classify(db, rc) == Failure::kDamaged || Classify(db, rc) == Failure::kBusy) break;
+  }
   auto fail = [&](int code) {
-    *why = Describe(db, code);
+    out.why = Describe(db, code);
+    switch (Classify(db, code)) {
+      case Failure::kDamaged:
+        out.verdict = Verdict::kDamaged;
+        break;
+      case Failure::kBusy:
+        out.verdict = Verdict::kBusy;
+        break;
+      default:
+        out.verdict = Verdict::kUnreadable;
+    }
     sqlite3_close(db);
-    values->clear();
-    return IsBusy(code) ? OpenResult::kBusy : OpenResult::kUnusable;
-  };
-  auto reject = [&](std::string reason) {
-    *why = std::move(reason);
-    sqlite3_close(db);
-    values->clear();
-    return OpenResult::kUnusable;
+    return out;
   };
   if (rc != SQLITE_OK) return fail(rc);
-  sqlite3_extended_result_codes(db, 1);
-  // Closing would otherwise fold a leftover log into a file we are about to reject.
-  sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-  // Another running copy of the game may hold a short write lock.
-  sqlite3_busy_timeout(db, 1000);
-
-  // Settings files are tiny, so a full page check at start-up is cheap and catches damage that a
-  // plain read of the table would miss.
-  std::string answer;
-  if ((rc = QueryText(db, "PRAGMA quick_check", &answer)) != SQLITE_OK) return fail(rc);
-  if (answer != "ok") return reject("damaged: " + OneLine(answer));
-  if ((rc = QueryText(db, "SELECT name FROM sqlite_schema WHERE type = 'table' AND name = 'settings'", &answer)) !=
+  if (answer != "ok") {
+    out.verdict = Verdict::kDamaged;
+    out.why = "damaged: " + OneLine(answer);
+    sqlite3_close(db);
+    return out;
+  }
+  if ((rc = QueryText(db, "PRAGMA application_id", &answer)) != SQLITE_OK) return fail(rc);
+  const long long id = std::atoll(answer.c_str());
+  auto foreign = [&](std::string why) {
+    out.verdict = Verdict::kForeign;
+    out.why = std::move(why);
+    sqlite3_close(db);
+    return out;
+  };
+  if (id != 0 && id != SettingsStore::kApplicationId) {
+    return foreign("it belongs to another program (application id " + std::to_string(id) + ")");
+  }
+  out.applicationIdSet = id != 0;
+  // Before the id, our files held our table and its key index, nothing else.
+  if ((rc = QueryText(db, "SELECT name FROM sqlite_schema WHERE tbl_name <> 'settings' LIMIT 1", &answer)) !=
       SQLITE_OK) {
     return fail(rc);
   }
-  const bool has_table = !answer.empty();
-  if (has_table) {
+  if (!answer.empty()) return foreign("it holds tables of another program, such as \"" + OneLine(answer) + "\"");
+  if ((rc = QueryText(db, "SELECT name FROM sqlite_schema WHERE name = 'settings' AND type = 'table'", &answer)) !=
+      SQLITE_OK) {
+    return fail(rc);
+  }
+  if (!answer.empty()) {
     sqlite3_stmt* probe = nullptr;
     rc = sqlite3_prepare_v2(db, "SELECT key, ival, sval FROM settings", -1, &probe, nullptr);
     sqlite3_finalize(probe);
-    if (rc != SQLITE_OK) return reject("its settings table is not ours: " + Describe(db, rc));
+    if (rc != SQLITE_OK) return foreign("its settings table is not ours: " + Describe(db, rc));
   }
+  out.verdict = Verdict::kOurs;
+  out.reader = db;
+  return out;
+}
 
-  if (sqlite3_db_readonly(db, "main") == 1) {
-    if (has_table && (rc = LoadRows(db, path, values)) != SQLITE_OK) return fail(rc);
+// Opens the file for writing and readies it: write-ahead log, our table and id. On success the
+// caller owns `*db_out`; otherwise it is closed and `rc`, `why` say what failed.
+bool OpenForWriting(const std::string& path, bool create, sqlite3** db_out, int* rc_out, std::string* why,
+                    Failure* failure) {
+  *db_out = nullptr;
+  sqlite3* db = nullptr;
+  int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0), nullptr);
+  auto fail = [&](int code) {
+    *rc_out = code;
+    *why = Describe(db, code);
+    *failure = Classify(db, code);
     sqlite3_close(db);
-    return OpenResult::kReadOnly;
+    return false;
+  };
+  if (rc != SQLITE_OK) return fail(rc);
+  sqlite3_extended_result_codes(db, 1);
+  // Closing would otherwise fold a leftover log into the file before it is known to be usable.
+  sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  // Another running copy of the game may hold a short write lock.
+  sqlite3_busy_timeout(db, 1000);
+  if (sqlite3_db_readonly(db, "main") == 1) return fail(SQLITE_READONLY);
+  std::string answer;
+  // The id first: a new file is then ours from its first page on.
+  if ((rc = QueryText(db, "PRAGMA application_id", &answer)) != SQLITE_OK) return fail(rc);
+  if (std::atoll(answer.c_str()) == 0) {
+    const std::string set = "PRAGMA application_id = " + std::to_string(SettingsStore::kApplicationId);
+    if ((rc = Exec(db, set.c_str())) != SQLITE_OK) return fail(rc);
   }
   // WAL makes each commit atomic and lets a killed process leave a consistent file behind.
   if ((rc = QueryText(db, "PRAGMA journal_mode=WAL", &answer)) != SQLITE_OK) return fail(rc);
-  if (answer != "wal") return reject("cannot use a write-ahead log (journal mode " + answer + ")");
+  if (answer != "wal") {
+    *rc_out = SQLITE_CANTOPEN;
+    *why = "cannot use a write-ahead log (journal mode " + answer + ")";
+    *failure = Failure::kReadOnly;
+    sqlite3_close(db);
+    return false;
+  }
   // NORMAL: in WAL mode every commit is still atomic and survives a crash of the process; only a
   // power loss can roll back the last commits, and it never corrupts. FULL would fsync on every
   // frame that changed a setting, which can stall that frame; Save() syncs on purpose instead.
   if ((rc = Exec(db, "PRAGMA synchronous=NORMAL")) != SQLITE_OK) return fail(rc);
   if ((rc = Exec(db, kCreateTable)) != SQLITE_OK) return fail(rc);
-  if ((rc = LoadRows(db, path, values)) != SQLITE_OK) return fail(rc);
-  // Ours and sound: closing may fold the log back into the file again.
   sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
   // A commit waits for another copy of the game only briefly: a frame must not stall, and a busy
   // commit is retried at the next one.
   sqlite3_busy_timeout(db, 100);
   *db_out = db;
-  return OpenResult::kOk;
+  return true;
+}
+
+// A new file is made whole under another name and linked into place, so a kill or a full disk
+// never leaves a half-made file at the path, and a copy that gets there first keeps its file.
+bool CreateFile(const std::string& path, std::string* why, Failure* failure) {
+  const std::string temp = path + ".new-" + std::to_string(getpid());
+  std::error_code ec;
+  // Left by copies killed while making theirs.
+  const fs::path folder = fs::path(path).parent_path().empty() ? fs::path(".") : fs::path(path).parent_path();
+  const std::string stem = fs::path(path).filename().string() + ".new-";
+  for (const auto& e : fs::directory_iterator(folder, ec)) {
+    const std::string name = e.path().filename().string();
+    if (name.rfind(stem, 0) != 0) continue;
+    const std::string pid = name.substr(stem.size(), name.find('-', stem.size()) - stem.size());
+    if (pid.empty() || pid.find_first_not_of("0123456789") != std::string::npos) continue;
+    if (::kill(pid_t(std::atol(pid.c_str())), 0) != 0 && errno == ESRCH) fs::remove(e.path(), ec);
+  }
+  fs::remove(temp, ec);
+  sqlite3* db = nullptr;
+  int rc = SQLITE_OK;
+  if (!OpenForWriting(temp, true, &db, &rc, why, failure)) {
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) fs::remove(temp + suffix, ec);
+    return false;
+  }
+  rc = sqlite3_close(db);  // folds the log into the file and removes it
+  int err = 0;
+  bool placed = false;
+  if (rc == SQLITE_OK && !fs::exists(temp + "-wal", ec)) {
+    placed = ::link(temp.c_str(), path.c_str()) == 0;
+    err = placed ? 0 : errno;
+    // Folders without hard links: a plain rename, unless another copy got there first.
+    if (!placed && err != EEXIST && err != EACCES && err != EROFS && err != ENOSPC && !fs::exists(path, ec)) {
+      placed = ::rename(temp.c_str(), path.c_str()) == 0;
+      err = placed ? 0 : errno;
+    }
+  }
+  for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(temp + suffix, ec);
+  if (placed || err == EEXIST) return true;
+  *why = rc != SQLITE_OK ? sqlite3_errstr(rc) : err != 0 ? std::strerror(err) : "its log stayed behind";
+  *failure = err == EACCES || err == EPERM || err == EROFS ? Failure::kReadOnly : Failure::kTransient;
+  return false;
 }
 
 std::string Timestamp() {
@@ -217,87 +421,129 @@ bool MoveAside(const std::string& path, std::string* moved_to, std::string* why)
 
 }  // namespace
 
+// What Open hands the constructor.
+struct SettingsStore::Opened {
+  sqlite3* db = nullptr;
+  bool writable = false;
+  bool retry = false;
+  bool partial = false;
+  std::map<std::string, Value> values;
+};
+
 std::unique_ptr<SettingsStore> SettingsStore::Open(const std::string& path, std::string* notice) {
-  std::string message;
-  auto memory = [&](std::map<std::string, Value> values = {}) {
+  auto make = [&](std::string at, Opened opened, std::string message) {
     message = OneLine(message);
-    Warn(path, message);
+    if (!message.empty()) Warn(path, message);
     if (notice != nullptr) *notice = message;
-    return std::unique_ptr<SettingsStore>(new SettingsStore(kMemory, nullptr, std::move(values)));
+    return std::unique_ptr<SettingsStore>(new SettingsStore(std::move(at), std::move(opened)));
   };
+  auto memory = [&](std::string message) { return make(kMemory, {}, std::move(message)); };
   if (notice != nullptr) notice->clear();
-  if (path == kMemory) return std::unique_ptr<SettingsStore>(new SettingsStore(kMemory, nullptr, {}));
-  if (path.empty()) {
-    message = "no settings file is available; settings will not be kept";
-    return memory();
-  }
+  if (path == kMemory) return memory("");
+  if (path.empty()) return memory("no settings file is available; settings will not be kept");
 
   std::error_code ec;
   const fs::file_status status = fs::status(path, ec);
-  const bool existed = fs::exists(status);
-  if (existed && !fs::is_regular_file(status)) {
-    message = "settings path " + path + " is not a file; settings will not be kept";
-    return memory();
+  if (fs::exists(status) && !fs::is_regular_file(status)) {
+    return memory("settings path " + path + " is not a file; settings will not be kept");
   }
-
-  sqlite3* db = nullptr;
-  std::map<std::string, Value> values;
   std::string why;
-  switch (TryOpen(path, &db, &values, &why)) {
-    case OpenResult::kOk: {
-      auto store = std::unique_ptr<SettingsStore>(new SettingsStore(path, db, std::move(values)));
-      if (store->db_ != nullptr) return store;
-      message = "cannot use settings file " + path + "; settings will not be kept";
-      return memory();
+  Failure failure = Failure::kTransient;
+  std::string moved_to;
+  if (!fs::exists(status)) {
+    if (!CreateFile(path, &why, &failure)) {
+      return memory("cannot create settings file " + path + " (" + why + "); settings will not be kept");
     }
-    case OpenResult::kReadOnly:
-      message = "settings file " + path + " is read-only; changes will not be kept";
-      return memory(std::move(values));
-    case OpenResult::kBusy:
-      message = "settings file " + path + " is in use (" + why + "); settings will not be kept";
-      return memory();
-    case OpenResult::kUnusable:
-      break;
-  }
-  if (!existed) {
-    message = "cannot create settings file " + path + " (" + why + "); settings will not be kept";
-    return memory();
   }
 
-  std::string moved_to, move_error;
-  if (!MoveAside(path, &moved_to, &move_error)) {
-    message = "settings file " + path + " cannot be read (" + why + ") nor moved aside (" + move_error +
-              "); settings will not be kept";
-    return memory();
-  }
-  std::string why_new;
-  if (TryOpen(path, &db, &values, &why_new) == OpenResult::kOk) {
-    auto store = std::unique_ptr<SettingsStore>(new SettingsStore(path, db, std::move(values)));
-    if (store->db_ != nullptr) {
-      message = "settings file " + path + " could not be read (" + why + "); moved it to " + moved_to +
-                " and started with empty settings";
-      message = OneLine(message);
-      Warn(path, message);
-      if (notice != nullptr) *notice = message;
-      return store;
+  Inspection seen = Inspect(path);
+  switch (seen.verdict) {
+    case Verdict::kOurs:
+    case Verdict::kEmpty:
+      break;
+    case Verdict::kForeign:
+      return memory("settings file " + path + " is not a settings file of this game (" + seen.why +
+                    "); it is left as it is and settings will not be kept");
+    case Verdict::kBusy:
+      return memory("settings file " + path + " is in use (" + seen.why + "); settings will not be kept");
+    case Verdict::kUnreadable:
+      return memory("settings file " + path + " cannot be read now (" + seen.why +
+                    "); it is left as it is and settings will not be kept");
+    case Verdict::kDamaged: {
+      std::string move_error;
+      if (!MoveAside(path, &moved_to, &move_error)) {
+        return memory("settings file " + path + " is damaged (" + seen.why + ") and cannot be moved aside (" +
+                      move_error + "); settings will not be kept");
+      }
+      why = seen.why;
+      if (!CreateFile(path, &why, &failure)) {
+        return memory("settings file " + path + " was damaged (" + seen.why + "); moved it to " + moved_to +
+                      " but cannot create a new one (" + why + "); settings will not be kept");
+      }
+      break;
     }
-    why_new = "cannot prepare statements";
   }
-  message = "settings file " + path + " could not be read (" + why + "); moved it to " + moved_to +
-            " but cannot create a new one (" + why_new + "); settings will not be kept";
-  return memory();
+  const std::string damaged =
+      moved_to.empty() ? ""
+                       : "settings file " + path + " could not be read (" + why + "); moved it to " + moved_to +
+                             " and started with empty settings";
+
+  Opened opened;
+  int rc = SQLITE_OK;
+  std::string write_why;
+  if (OpenForWriting(path, false, &opened.db, &rc, &write_why, &failure)) {
+    sqlite3_close(seen.reader);
+    opened.writable = true;
+    if ((rc = LoadRows(opened.db, path, &opened.values, &opened.partial)) == SQLITE_OK) {
+      auto store = make(path, std::move(opened), damaged);
+      if (store->db_ != nullptr) return store;
+      return memory("cannot use settings file " + path + "; settings will not be kept");
+    }
+    write_why = Describe(opened.db, rc);
+    failure = Classify(opened.db, rc);
+    sqlite3_close(opened.db);
+    opened = {};
+  }
+  // Readable but not writable: read what the inspection saw, keep changes in memory.
+  if (seen.reader == nullptr) {
+    return memory("settings file " + path + " cannot be used (" + write_why + "); settings will not be kept");
+  }
+  opened.db = seen.reader;
+  if (failure == Failure::kDamaged ||
+      (rc = LoadRows(opened.db, path, &opened.values, &opened.partial)) != SQLITE_OK) {
+    sqlite3_close(opened.db);
+    return memory("settings file " + path + " cannot be read (" + write_why + "); it is left as it is and settings "
+                  "will not be kept");
+  }
+  if (failure == Failure::kReadOnly) {
+    return make(path, std::move(opened), "settings file " + path + " is read-only; changes will not be kept");
+  }
+  opened.retry = true;
+  return make(path, std::move(opened),
+              "cannot write settings file " + path + " now (" + write_why +
+                  "); changes are kept in memory and saved once it works again");
 }
 
-SettingsStore::SettingsStore(std::string path, sqlite3* db, std::map<std::string, Value> values)
-    : path_(std::move(path)), db_(db), values_(std::move(values)) {
+SettingsStore::SettingsStore(std::string path, Opened opened)
+    : path_(std::move(path)),
+      db_(opened.db),
+      writable_(opened.writable),
+      retry_(opened.retry),
+      partial_(opened.partial),
+      values_(std::move(opened.values)) {
   if (db_ != nullptr && !PrepareStatements()) {
     CloseDb();
     path_ = kMemory;
+    partial_ = false;
   }
+  retryAt_ = std::chrono::steady_clock::now() + kRetryEvery;
 }
 
 SettingsStore::~SettingsStore() {
-  Commit();
+  Commit(true);
+  if (!dirty_.empty() && (writable_ || retry_)) {
+    Warn(path_, std::to_string(dirty_.size()) + " changed setting(s) could not be saved");
+  }
   CloseDb();
 }
 
@@ -305,6 +551,8 @@ bool SettingsStore::PrepareStatements() {
   const auto prepare = [this](const char* sql, sqlite3_stmt** stmt) {
     return sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, stmt, nullptr) == SQLITE_OK;
   };
+  if (!prepare("SELECT ival, sval FROM settings WHERE key = ?1", &select_)) return false;
+  if (!writable_) return true;
   // IMMEDIATE takes the write lock up front, so a busy file fails at BEGIN, not halfway through.
   return prepare("BEGIN IMMEDIATE", &begin_) && prepare("COMMIT", &commit_) &&
          prepare(
@@ -315,7 +563,7 @@ bool SettingsStore::PrepareStatements() {
 }
 
 void SettingsStore::CloseDb() {
-  for (sqlite3_stmt** stmt : {&begin_, &commit_, &upsert_, &delete_}) {
+  for (sqlite3_stmt** stmt : {&begin_, &commit_, &upsert_, &delete_, &select_}) {
     sqlite3_finalize(*stmt);
     *stmt = nullptr;
   }
@@ -324,53 +572,101 @@ void SettingsStore::CloseDb() {
     assert(rc == SQLITE_OK && "a statement outlived the store");
     db_ = nullptr;
   }
+  writable_ = false;
+}
+
+const SettingsStore::Value* SettingsStore::Lookup(const std::string& key) const {
+  if (auto it = values_.find(key); it != values_.end()) return &it->second;
+  if (!partial_ || select_ == nullptr || absent_.count(key) != 0) return nullptr;
+  sqlite3_bind_text(select_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+  Value v;
+  const bool found = sqlite3_step(select_) == SQLITE_ROW && ReadValue(select_, 0, path_, key, &v);
+  sqlite3_reset(select_);
+  sqlite3_clear_bindings(select_);
+  if (!found) {
+    absent_.insert(key);
+    return nullptr;
+  }
+  return &(values_[key] = std::move(v));
 }
 
 int SettingsStore::GetInt(const std::string& key) const {
-  const auto it = values_.find(key);
-  if (it == values_.end()) return 0;
-  const int* value = std::get_if<int>(&it->second);
+  const Value* v = Lookup(key);
+  const int* value = v != nullptr ? std::get_if<int>(v) : nullptr;
   return value != nullptr ? *value : 0;
 }
 
 std::string SettingsStore::GetString(const std::string& key) const {
-  const auto it = values_.find(key);
-  if (it == values_.end()) return {};
-  const std::string* value = std::get_if<std::string>(&it->second);
+  const Value* v = Lookup(key);
+  const std::string* value = v != nullptr ? std::get_if<std::string>(v) : nullptr;
   return value != nullptr ? *value : std::string();
 }
 
-bool SettingsStore::HasKey(const std::string& key) const { return values_.count(key) != 0; }
+bool SettingsStore::HasKey(const std::string& key) const { return Lookup(key) != nullptr; }
 
 void SettingsStore::SetInt(const std::string& key, int value) {
-  auto [it, inserted] = values_.try_emplace(key, value);
-  if (!inserted) {
-    // Games write the same value every frame; that must not cost a transaction.
-    if (const int* old = std::get_if<int>(&it->second); old != nullptr && *old == value) return;
-    it->second = value;
-  }
+  // Games write the same value every frame; that must not cost a transaction.
+  if (const Value* old = Lookup(key); old != nullptr && std::get_if<int>(old) != nullptr && std::get<int>(*old) == value)
+    return;
+  values_[key] = value;
+  absent_.erase(key);
   Dirty(key);
 }
 
 void SettingsStore::SetString(const std::string& key, const std::string& value) {
-  auto [it, inserted] = values_.try_emplace(key, value);
-  if (!inserted) {
-    if (const auto* old = std::get_if<std::string>(&it->second); old != nullptr && *old == value) return;
-    it->second = value;
-  }
+  if (const Value* old = Lookup(key);
+      old != nullptr && std::get_if<std::string>(old) != nullptr && std::get<std::string>(*old) == value)
+    return;
+  values_[key] = value;
+  absent_.erase(key);
   Dirty(key);
 }
 
 void SettingsStore::DeleteKey(const std::string& key) {
-  if (values_.erase(key) != 0) Dirty(key);
+  if (Lookup(key) == nullptr) return;
+  values_.erase(key);
+  if (partial_) absent_.insert(key);
+  Dirty(key);
 }
 
 void SettingsStore::Dirty(const std::string& key) {
-  if (db_ != nullptr) dirty_.insert(key);
+  if (path_ != kMemory) dirty_.insert(key);
 }
 
-void SettingsStore::Commit() {
-  if (dirty_.empty() || db_ == nullptr) return;
+void SettingsStore::Commit() { Commit(false); }
+
+void SettingsStore::Commit(bool force) {
+  if (dirty_.empty()) return;
+  const auto now = std::chrono::steady_clock::now();
+  if ((failing_ || retry_) && !force && now < retryAt_) return;
+  retryAt_ = now + kRetryEvery;
+  if (retry_) {
+    // The file could be read but not written at open; it may take writes now.
+    sqlite3* db = nullptr;
+    int rc = SQLITE_OK;
+    std::string why;
+    Failure failure = Failure::kTransient;
+    if (!OpenForWriting(path_, false, &db, &rc, &why, &failure)) {
+      if (failure == Failure::kDamaged) {
+        retry_ = false;
+        dirty_.clear();
+      }
+      return;
+    }
+    CloseDb();
+    db_ = db;
+    writable_ = true;
+    retry_ = false;
+    if (!PrepareStatements()) {
+      CloseDb();
+      path_ = kMemory;
+      partial_ = false;
+      dirty_.clear();
+      return;
+    }
+    Warn(path_, "saving settings works again");
+  }
+  if (db_ == nullptr || !writable_) return;
   int rc = sqlite3_step(begin_);
   sqlite3_reset(begin_);
   if (rc != SQLITE_DONE) return OnWriteFailure(rc, "cannot start saving settings");
@@ -423,17 +719,18 @@ void SettingsStore::OnWriteFailure(int rc, const char* what) {
     sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     CloseDb();
     path_ = kMemory;
+    partial_ = false;
     dirty_.clear();
     return;
   }
-  // Busy or full disks may clear up; the changes stay pending for the next commit.
+  // Busy or full disks may clear up; the changes stay pending for a later commit.
   if (!failing_) Warn(path_, std::string(what) + " (" + why + "); will retry");
   failing_ = true;
 }
 
 void SettingsStore::Save() {
-  Commit();
-  if (db_ == nullptr || !dirty_.empty() || !unsynced_) return;
+  Commit(true);
+  if (db_ == nullptr || !writable_ || !dirty_.empty() || !unsynced_) return;
   // The checkpoint syncs the log and the database file, which NORMAL commits leave to the OS.
   const int rc = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
   if (rc == SQLITE_OK) {

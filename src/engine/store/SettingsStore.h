@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <map>
 #include <memory>
 #include <set>
@@ -15,16 +16,27 @@ namespace eng {
 
 // Persistent map from case-sensitive text keys to a 32-bit int or a string. Reads come from an
 // in-memory copy; writes apply to it at once and reach the file at the next Commit(). Main thread
-// only.
+// only. Our files carry an application id; a database of another program is never written.
 class SettingsStore {
  public:
   using Value = std::variant<int, std::string>;
 
-  // Opens or creates the store at `path`; ":memory:" keeps nothing. Never fails: a file that is not
-  // a database, is corrupt or cannot be read is moved aside to "<path>.broken-<YYYYmmdd-HHMMSS>"
-  // and an empty store is used; if no file can be used the store lives in memory. `notice` (may be
-  // null) receives a one-line message when either happened, "" otherwise.
+  // Opens or creates the store at `path`; ":memory:" keeps nothing. Never fails, and `notice` (may
+  // be null) receives a one-line message for each of these, "" otherwise:
+  //  - a damaged file (its header is not a database's, or the page check fails) is moved aside to
+  //    "<path>.broken-<YYYYmmdd-HHMMSS>" and an empty store is used;
+  //  - a database of another program is left as it is; an empty store lives in memory;
+  //  - a file that can be read but not written (read-only file or folder) is read; changes stay
+  //    in memory;
+  //  - a file that cannot be written for now (a full disk) is read; changes stay in memory and are
+  //    written once it works again;
+  //  - any other file that cannot be used leaves the store in memory, the file untouched.
+  // A file of more than kEagerRows rows is not read whole: keys are read from it as they are asked
+  // for, and the rest stays in the file untouched.
   static std::unique_ptr<SettingsStore> Open(const std::string& path, std::string* notice);
+  static constexpr int kEagerRows = 10000;
+  // Our files' `PRAGMA application_id`; files of the first builds have 0 and only our table.
+  static constexpr int kApplicationId = 0x50475354;
   SettingsStore(const SettingsStore&) = delete;
   SettingsStore& operator=(const SettingsStore&) = delete;
   // Commits pending writes and closes the file.
@@ -46,30 +58,43 @@ class SettingsStore {
   // The explicit save: commits now and makes the file durable against power loss.
   void Save();
   // End-of-frame commit: every change since the last commit in one transaction; no-op when
-  // nothing changed. A failing write is retried at the next call; a damaged file turns the store
-  // into a memory-only one (logged to stderr).
+  // nothing changed. A failing write is reported once and retried at later calls (at most once a
+  // second); a damaged file turns the store into a memory-only one (logged to stderr).
   void Commit();
 
-  // Every key with its value, sorted by key (byte order).
+  // Every key read or written so far with its value (all of a file of up to kEagerRows rows),
+  // sorted by key (byte order).
   std::vector<std::pair<std::string, Value>> All() const;
   // The file backing the store, or ":memory:" when nothing is kept: asked for, fallen back to at
-  // open, or after the file turned out damaged while running.
+  // open, or after the file turned out damaged while running. A read-only file or one waiting for
+  // disk space keeps its path.
   const std::string& Path() const;
+  // Changes are kept in memory only for now: read-only, or waiting to be written.
+  bool Unsaved() const { return !dirty_.empty() && !writable_; }
 
  private:
-  SettingsStore(std::string path, sqlite3* db, std::map<std::string, Value> values);
+  struct Opened;
+  SettingsStore(std::string path, Opened opened);
   void Dirty(const std::string& key);
+  const Value* Lookup(const std::string& key) const;
   bool PrepareStatements();
   void CloseDb();
   void OnWriteFailure(int rc, const char* what);
+  void Commit(bool force);
 
   std::string path_;
-  sqlite3* db_ = nullptr;
+  sqlite3* db_ = nullptr;  // read-only when !writable_; null when nothing is read from the file
+  bool writable_ = false;
+  bool retry_ = false;  // not writable for now: reopen for writing at a later commit
+  std::chrono::steady_clock::time_point retryAt_{};
   sqlite3_stmt* begin_ = nullptr;
   sqlite3_stmt* commit_ = nullptr;
   sqlite3_stmt* upsert_ = nullptr;
   sqlite3_stmt* delete_ = nullptr;
-  std::map<std::string, Value> values_;
+  mutable sqlite3_stmt* select_ = nullptr;  // one key, for files too large to read whole
+  bool partial_ = false;                     // values_ holds only the keys asked for so far
+  mutable std::map<std::string, Value> values_;
+  mutable std::set<std::string, std::less<>> absent_;  // asked for and not in the file (partial_)
   std::set<std::string> dirty_;
   bool failing_ = false;   // the last commit failed; quiets the log until one succeeds
   bool unsynced_ = false;  // commits since the last checkpoint, which Save() makes durable

@@ -1,5 +1,7 @@
 #include "engine/store/store.h"
 
+#include "FullDiskVfs.h"
+
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -14,7 +16,10 @@
 #include <iterator>
 #include <new>
 #include <random>
+#include <sched.h>
 #include <sys/mman.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -231,13 +236,6 @@ const BrokenCase kBrokenCases[] = {
        std::fill_n(bytes.begin() + (page - 1) * 4096, 4096, '\x5a');
        WriteFile(path, bytes);
      }},
-    {"ForeignTable",
-     [](const std::string& path) {
-       sqlite3* db = nullptr;
-       sqlite3_open(path.c_str(), &db);
-       sqlite3_exec(db, "CREATE TABLE settings(name TEXT, data BLOB)", nullptr, nullptr, nullptr);
-       sqlite3_close(db);
-     }},
     {"GarbageWithLog",
      [](const std::string& path) {
        // A log of committed changes beside a main file that is now garbage. The change touches
@@ -412,6 +410,10 @@ TEST_F(SettingsStoreTest, KilledWriterLeavesTheLastCommittedFrame) {
     ASSERT_EQ(waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFSIGNALED(status)) << "child exited with " << WEXITSTATUS(status);
 
+    if (!fs::exists(path_)) {  // killed while making the file: nothing half-made is left
+      ASSERT_EQ(committed->load(), 0);
+      continue;
+    }
     ASSERT_EQ(IntegrityCheck(path_), "ok");
     auto store = OpenClean();
     const int frame = store->GetInt("frame");
@@ -425,6 +427,8 @@ TEST_F(SettingsStoreTest, KilledWriterLeavesTheLastCommittedFrame) {
   }
   // Without frames written, the kills proved nothing.
   EXPECT_GT(committed->load(), 0);
+  for (const auto& e : fs::directory_iterator(dir_))
+    EXPECT_EQ(e.path().filename().string().find(".new-"), std::string::npos) << "a file half-made by a killed copy";
   munmap(shared, sizeof(std::atomic<int>));
 }
 
@@ -437,6 +441,255 @@ TEST_F(SettingsStoreTest, DefaultPathIsInThePerUserFolder) {
   EXPECT_EQ(path.filename(), "settings.db");
   EXPECT_EQ(path.string().rfind(dir_.string(), 0), 0u) << path;
   EXPECT_TRUE(fs::is_directory(path.parent_path()));
+}
+
+
+// ---- files that are not ours, or not writable, or not writable for now ----
+
+// Runs SQL on a file with a plain connection of another program.
+void Sql(const std::string& path, const char* sql) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+  sqlite3_close(db);
+}
+
+struct ForeignCase {
+  const char* name;
+  const char* sql;
+  const char* says;
+};
+
+TEST_F(SettingsStoreTest, DatabaseOfAnotherProgramIsNeverWritten) {
+  const ForeignCase cases[] = {
+      {"other tables", "CREATE TABLE scores(player TEXT, points INTEGER); INSERT INTO scores VALUES('ann', 3);",
+       "tables of another program"},
+      {"our table beside others",
+       "CREATE TABLE settings(key TEXT PRIMARY KEY NOT NULL, ival INTEGER, sval TEXT); CREATE TABLE notes(t TEXT);",
+       "tables of another program"},
+      {"a settings table of its own", "CREATE TABLE settings(name TEXT, data BLOB);", "settings table is not ours"},
+      {"another program's id", "PRAGMA application_id = 1234; CREATE TABLE settings(key TEXT, ival, sval);",
+       "application id 1234"},
+      {"another program's id, no tables", "PRAGMA application_id = 77; PRAGMA user_version = 1;", "application id 77"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove(path_);
+    Sql(path_, c.sql);
+    const std::string before = ReadFile(path_);
+    std::string notice;
+    {
+      auto store = SettingsStore::Open(path_, &notice);
+      EXPECT_EQ(store->Path(), ":memory:");
+      EXPECT_TRUE(store->All().empty());
+      store->SetInt("AudioCheck", 1);  // the game runs on, in memory
+      store->Save();
+      EXPECT_EQ(store->GetInt("AudioCheck"), 1);
+    }
+    EXPECT_NE(notice.find(c.says), std::string::npos) << notice;
+    EXPECT_NE(notice.find("left as it is"), std::string::npos) << notice;
+    EXPECT_TRUE(ReadFile(path_) == before) << "the file's bytes are unchanged";
+    EXPECT_FALSE(fs::exists(path_ + "-wal"));
+    EXPECT_TRUE(BrokenFiles(dir_).empty());
+  }
+}
+
+TEST_F(SettingsStoreTest, OurFilesCarryTheApplicationIdAndOlderOnesAreStillOurs) {
+  OpenClean()->SetInt("a", 1);
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(path_.c_str(), &db), SQLITE_OK);
+  sqlite3_stmt* stmt = nullptr;
+  ASSERT_EQ(sqlite3_prepare_v2(db, "PRAGMA application_id", -1, &stmt, nullptr), SQLITE_OK);
+  ASSERT_EQ(sqlite3_step(stmt), SQLITE_ROW);
+  EXPECT_EQ(sqlite3_column_int(stmt, 0), SettingsStore::kApplicationId);
+  sqlite3_finalize(stmt);
+  sqlite3_close(db);
+  // A file made before the id existed: our table only, id 0.
+  Sql(path_, "PRAGMA application_id = 0");
+  EXPECT_EQ(OpenClean()->GetInt("a"), 1);
+  // An empty file, as a crashed first start may leave.
+  fs::remove(path_);
+  WriteFile(path_, "");
+  OpenClean()->SetInt("b", 2);
+  EXPECT_EQ(OpenClean()->GetInt("b"), 2);
+}
+
+// A store of a few values, closed cleanly.
+void MakeStore(const std::string& path) {
+  auto store = SettingsStore::Open(path, nullptr);
+  store->SetInt("AudioCheck", 1);
+  store->SetString("Language", "Deutsch");
+}
+
+void ExpectValuesOfMakeStore(const SettingsStore& store) {
+  EXPECT_EQ(store.GetInt("AudioCheck"), 1);
+  EXPECT_EQ(store.GetString("Language"), "Deutsch");
+}
+
+bool CanWrite(const fs::path& p) { return access(p.c_str(), W_OK) == 0; }
+
+// A file in a folder or file that cannot be written is read; root may write anyway, and then does.
+TEST_F(SettingsStoreTest, UnwritableFileOrFolderIsReadAndLeftAsItIs) {
+  for (bool folder : {false, true}) {
+    SCOPED_TRACE(folder ? "read-only folder" : "read-only file");
+    const fs::path sub = dir_ / (folder ? "ro-folder" : "ro-file");
+    fs::create_directory(sub);
+    const std::string path = (sub / "settings.db").string();
+    MakeStore(path);
+    chmod((folder ? sub : fs::path(path)).c_str(), folder ? 0555 : 0444);
+    const bool writable = folder ? CanWrite(sub) : CanWrite(path);  // root
+    const std::string before = ReadFile(path);
+    std::string notice;
+    {
+      auto store = SettingsStore::Open(path, &notice);
+      ExpectValuesOfMakeStore(*store);
+      store->SetInt("AudioCheck", 0);
+      store->Commit();
+      EXPECT_EQ(store->GetInt("AudioCheck"), 0);
+      EXPECT_EQ(store->Unsaved(), !writable);
+    }
+    chmod(sub.c_str(), 0755);
+    chmod(path.c_str(), 0644);
+    if (writable) {
+      EXPECT_EQ(notice, "");
+      EXPECT_EQ(SettingsStore::Open(path, nullptr)->GetInt("AudioCheck"), 0);
+    } else {
+      EXPECT_NE(notice.find("read-only; changes will not be kept"), std::string::npos) << notice;
+      EXPECT_TRUE(ReadFile(path) == before);
+      EXPECT_TRUE(BrokenFiles(sub).empty());
+    }
+  }
+}
+
+// Fills the file system of `folder` to the last byte; returns the filler to delete.
+fs::path FillUp(const fs::path& folder) {
+  const fs::path filler = folder / "filler";
+  std::ofstream out(filler, std::ios::binary);
+  std::string block(4096, 'f');
+  while (out.write(block.data(), std::streamsize(block.size())) && out.flush()) {
+  }
+  return filler;
+}
+
+// The file system under the test: a simulated one, or a small real one when we may mount it.
+enum class Disk { kSimulated, kTmpfs };
+
+class FullDiskTest : public SettingsStoreTest, public ::testing::WithParamInterface<Disk> {
+ protected:
+  void SetUp() override {
+    SettingsStoreTest::SetUp();
+    if (GetParam() == Disk::kSimulated) {
+      vfs_ = std::make_unique<store_test::FullDiskVfs>();
+      return;
+    }
+    // A mount of our own, in a mount namespace of our own, so nothing outlives the test.
+    static const bool ownNamespace = unshare(CLONE_NEWNS) == 0 && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE,
+                                                                        nullptr) == 0;
+    if (!ownNamespace || mount("tmpfs", dir_.c_str(), "tmpfs", 0, "size=256k") != 0)
+      GTEST_SKIP() << "cannot mount a small file system here (not root?); the simulated disk stands in";
+    mounted_ = true;
+  }
+  void TearDown() override {
+    vfs_.reset();
+    if (mounted_) umount2(dir_.c_str(), MNT_DETACH);
+    SettingsStoreTest::TearDown();
+  }
+  void Fill() {
+    if (vfs_) vfs_->full = true;
+    else filler_ = FillUp(dir_);
+  }
+  void Free() {
+    if (vfs_) vfs_->full = false;
+    else fs::remove(filler_);
+  }
+  std::unique_ptr<store_test::FullDiskVfs> vfs_;
+  bool mounted_ = false;
+  fs::path filler_;
+};
+
+TEST_P(FullDiskTest, SoundFileIsKeptAndChangesAreSavedOnceThereIsRoom) {
+  MakeStore(path_);
+  const std::string before = ReadFile(path_);
+  Fill();
+  std::string notice;
+  auto store = SettingsStore::Open(path_, &notice);
+  EXPECT_NE(notice.find("changes are kept in memory and saved once it works again"), std::string::npos) << notice;
+  EXPECT_EQ(store->Path(), path_);
+  ExpectValuesOfMakeStore(*store);
+  EXPECT_TRUE(BrokenFiles(dir_).empty()) << "a full disk never costs the file";
+  EXPECT_TRUE(ReadFile(path_) == before);
+
+  ::testing::internal::CaptureStderr();
+  store->SetString("Language", "French");
+  store->Save();
+  store->SetInt("RateCount", 2);
+  store->Save();
+  EXPECT_TRUE(store->Unsaved());
+  EXPECT_EQ(store->GetString("Language"), "French");
+
+  Free();
+  store->Save();
+  const std::string log = ::testing::internal::GetCapturedStderr();
+  EXPECT_FALSE(store->Unsaved());
+  EXPECT_NE(log.find("works again"), std::string::npos) << log;
+  store.reset();
+  auto again = OpenClean();
+  EXPECT_EQ(again->GetString("Language"), "French");
+  EXPECT_EQ(again->GetInt("RateCount"), 2);
+  EXPECT_EQ(again->GetInt("AudioCheck"), 1);
+}
+
+TEST_P(FullDiskTest, WritesFailingWhileRunningAreReportedOnceAndRetried) {
+  auto store = OpenClean();
+  store->SetInt("before", 1);
+  store->Commit();
+  Fill();
+  ::testing::internal::CaptureStderr();
+  for (int frame = 0; frame < 5; ++frame) {
+    store->SetInt("frame", frame);
+    store->Save();
+  }
+  std::string log = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(store->Path(), path_);
+  size_t reports = 0;
+  for (size_t at = 0; (at = log.find("will retry", at)) != std::string::npos; ++at) ++reports;
+  EXPECT_EQ(reports, 1u) << log;
+  Free();
+  store->Save();
+  store.reset();
+  auto again = OpenClean();
+  EXPECT_EQ(again->GetInt("before"), 1);
+  EXPECT_EQ(again->GetInt("frame"), 4);
+  EXPECT_TRUE(BrokenFiles(dir_).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Disks, FullDiskTest, ::testing::Values(Disk::kSimulated, Disk::kTmpfs),
+                         [](const auto& info) { return info.param == Disk::kSimulated ? "Simulated" : "Tmpfs"; });
+
+TEST_F(SettingsStoreTest, HugeFileIsReadOnlyForTheKeysAskedFor) {
+  OpenClean()->SetInt("AudioCheck", 1);
+  std::string sql = "BEGIN;";
+  for (int i = 0; i < SettingsStore::kEagerRows + 10; ++i)
+    sql += "INSERT INTO settings VALUES('junk" + std::to_string(i) + "', " + std::to_string(i) + ", NULL);";
+  sql += "COMMIT;";
+  Sql(path_, sql.c_str());
+  {
+    auto store = OpenClean();
+    EXPECT_TRUE(store->All().empty()) << "nothing is read up front";
+    EXPECT_EQ(store->GetInt("AudioCheck"), 1);
+    EXPECT_EQ(store->GetInt("junk7"), 7);
+    EXPECT_FALSE(store->HasKey("missing"));
+    EXPECT_EQ(store->All().size(), 2u) << "the keys asked for";
+    store->SetInt("junk8", 80);
+    store->DeleteKey("junk9");
+    EXPECT_FALSE(store->HasKey("junk9"));
+    store->SetString("new", "x");
+  }
+  auto store = OpenClean();
+  EXPECT_EQ(store->GetInt("junk8"), 80);
+  EXPECT_FALSE(store->HasKey("junk9"));
+  EXPECT_EQ(store->GetString("new"), "x");
+  EXPECT_EQ(store->GetInt("junk10005"), 10005) << "the rest is untouched";
 }
 
 }  // namespace
