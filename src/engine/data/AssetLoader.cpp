@@ -177,6 +177,12 @@ std::shared_ptr<const ObjectDesc> AssetLoader::LoadPrefab(const std::string& nam
     errors.push_back(file + (why.starts_with("cannot open") ? ": no such template file" : ": " + why));
     return nullptr;
   }
+  return ParsePrefab(name, file, text, errors);
+}
+
+std::shared_ptr<const ObjectDesc> AssetLoader::ParsePrefab(const std::string& name, const std::string& file,
+                                                           const std::string& text, std::vector<std::string>& errors) {
+  std::string why;
   std::optional<json> j = JsonText::Parse(text, why);
   if (!j) {
     errors.push_back(file + ": not valid JSON: " + why);
@@ -574,16 +580,34 @@ bool AssetLoader::ApplyFields(World& world, std::vector<Pending>& pending, std::
   return ok;
 }
 
+// Each value is within bounds, but scales multiply down a tree: the physics takes only places and
+// sizes that stay within bounds in the world.
+static bool CheckPlacement(GameObject* o, const std::string& file, std::vector<std::string>& errors) {
+  Vec3 p = o->transform.position(), s = o->transform.lossyScale();
+  auto within = [](float v) { return std::isfinite(v) && std::abs(v) <= float(kMaxSceneNumber); };
+  bool ok = within(p.x) && within(p.y) && within(p.z) && within(s.x) && within(s.y) && within(s.z);
+  if (!ok) {
+    errors.push_back(file + ": " + o->Path() + ": with its parents' scales its place or size in the world is beyond " +
+                     kSceneNumberRange);
+    return false;
+  }
+  for (GameObject* c : o->transform.children())
+    if (!CheckPlacement(c, file, errors)) return false;
+  return true;
+}
+
 std::optional<std::vector<GameObject*>> AssetLoader::BuildScene(World& world, const SceneDesc& scene,
                                                                 std::vector<std::string>& errors) {
   std::vector<Pending> pending;
   std::vector<GameObject*> roots;
+  bool placed = true;
   for (const auto& r : scene.roots) {
     GameObject* o = CreateTree(world, *r, nullptr, nullptr, pending);
     o->desc = r;
     roots.push_back(o);
+    placed = CheckPlacement(o, r->file, errors) && placed;
   }
-  if (!ApplyFields(world, pending, errors)) {
+  if (!placed || !ApplyFields(world, pending, errors)) {
     for (GameObject* o : roots) world.DestroyImmediate(o);
     return std::nullopt;
   }
@@ -594,7 +618,7 @@ GameObject* AssetLoader::BuildObject(World& world, const ObjectDesc& desc, GameO
                                      std::vector<std::string>& errors) {
   std::vector<Pending> pending;
   GameObject* o = CreateTree(world, desc, parent, nullptr, pending);
-  if (!ApplyFields(world, pending, errors)) {
+  if (!CheckPlacement(o, desc.file, errors) || !ApplyFields(world, pending, errors)) {
     world.DestroyImmediate(o);
     return nullptr;
   }

@@ -33,6 +33,9 @@ class AssetLoader {
   std::shared_ptr<const SceneDesc> LoadSceneDesc(const std::string& name, std::vector<std::string>& errors);
   // A template by name (assets/prefabs/NAME.json), parsed once and cached.
   std::shared_ptr<const ObjectDesc> LoadPrefab(const std::string& name, std::vector<std::string>& errors);
+  // Parses a template from text and keeps it under `name`, as if read from its file (tests).
+  std::shared_ptr<const ObjectDesc> ParsePrefab(const std::string& name, const std::string& file,
+                                                const std::string& text, std::vector<std::string>& errors);
   // Parses a scene from text (tests).
   std::shared_ptr<const SceneDesc> ParseScene(const std::string& name, const std::string& file, const std::string& text,
                                               std::vector<std::string>& errors);
@@ -43,6 +46,9 @@ class AssetLoader {
                                                      std::vector<std::string>& errors);
   // Builds one object tree (an instance of a template), unbuilt; null on error.
   GameObject* BuildObject(World& world, const ObjectDesc& desc, GameObject* parent, std::vector<std::string>& errors);
+
+  // Drops the parsed templates, so changed template files are read again.
+  void ForgetTemplates() { prefabs_.clear(); }
 
   // Names of every scene file and template file present.
   std::vector<std::string> SceneFiles() const;

@@ -20,6 +20,7 @@ FontPicker::FontPicker() {
     Log::Warn("render", "fontconfig failed to start; text will not show");
     return;
   }
+  started_ = true;
   Load(false, &regular_);
   Load(true, &bold_);
   if (Empty()) Log::Warn("render", "no scalable fonts installed; text will not show");
@@ -29,6 +30,9 @@ FontPicker::~FontPicker() {
   for (auto* list : {&regular_, &bold_}) {
     for (Candidate& c : *list) FcCharSetDestroy(static_cast<FcCharSet*>(c.charset));
   }
+  // Fontconfig keeps its configuration and caches until told to let go; leak-checked runs see it
+  // otherwise. Nothing of fontconfig is held past this point.
+  if (started_) FcFini();
 }
 
 void FontPicker::Load(bool bold, std::vector<Candidate>* out) {

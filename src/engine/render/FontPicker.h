@@ -41,6 +41,7 @@ class FontPicker {
   void Load(bool bold, std::vector<Candidate>* out);
 
   std::vector<Candidate> regular_, bold_;
+  bool started_ = false;  // FcInit succeeded; FcFini at exit
   std::vector<uint32_t> scratch_;
 };
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -198,6 +199,22 @@ TEST(InputScriptTest, LoadNamesTheFileInErrors) {
   std::remove(path.c_str());
   EXPECT_FALSE(InputScript::Load("/", &error));
   EXPECT_EQ(error.rfind("/: cannot read the input script", 0), 0u) << error;
+}
+
+// Scripts that once crashed or hung the parser.
+TEST(InputScriptTest, HostileFilesAreRefusedWithOneLine) {
+  int files = 0;
+  for (const auto& e : std::filesystem::directory_iterator(PG_HOSTILE_DIR)) {
+    SCOPED_TRACE(e.path().filename().string());
+    std::string error;
+    auto script = InputScript::Load(e.path().string(), &error);
+    if (!script) {
+      EXPECT_EQ(error.rfind(e.path().string() + ": ", 0), 0u) << error;
+      EXPECT_EQ(error.find('\n'), std::string::npos) << error;
+    }
+    ++files;
+  }
+  EXPECT_GT(files, 0);
 }
 
 }  // namespace

@@ -692,4 +692,28 @@ TEST_F(SettingsStoreTest, HugeFileIsReadOnlyForTheKeysAskedFor) {
   EXPECT_EQ(store->GetInt("junk10005"), 10005) << "the rest is untouched";
 }
 
+// Settings files that once crashed the opener: each opens as the game would and leaves the store
+// working. Files that are not damaged but not ours keep their bytes.
+TEST_F(SettingsStoreTest, HostileFilesLeaveAWorkingStore) {
+  int files = 0;
+  for (const auto& e : fs::directory_iterator(PG_HOSTILE_DIR)) {
+    SCOPED_TRACE(e.path().filename().string());
+    for (const auto& old : fs::directory_iterator(dir_)) fs::remove_all(old.path());
+    fs::copy_file(e.path(), path_);
+    std::string notice;
+    {
+      auto store = SettingsStore::Open(path_, &notice);
+      store->SetInt("AudioCheck", 1);
+      store->Save();
+      EXPECT_EQ(store->GetInt("AudioCheck"), 1);
+    }
+    EXPECT_EQ(notice.find('\n'), std::string::npos);
+    if (notice.find("left as it is") != std::string::npos) {
+      EXPECT_TRUE(ReadFile(path_) == ReadFile(e.path()));
+    }
+    ++files;
+  }
+  EXPECT_GT(files, 0);
+}
+
 }  // namespace
