@@ -53,9 +53,11 @@ int CheckData(eng::Engine& engine) {
       eng::GameObject* o = assets.BuildObject(scratch, *d, nullptr, built);
       if (o) scratch.DestroyImmediate(o);
       engine.world().MakeCurrent();
-      // References to scene objects ("@/...") are checked in the scenes that place the template.
+      // References to scene objects ("@/...") and the kinds that stand in for abstract types are
+      // checked in the scenes that place the template.
       for (auto& e : built)
-        if (e.find("no object at @/") == std::string::npos) errors.push_back(e);
+        if (e.find("no object at @/") == std::string::npos && e.find(" is abstract: ") == std::string::npos)
+          errors.push_back(e);
     }
     for (auto& e : errors) std::fprintf(stderr, "%s\n", Printable(e).c_str()), ++problems;
   }

@@ -31,7 +31,7 @@ void StartRace(pgtest::GameRun& run, const std::string& map) {
   bot->SetActive(true);
   bot->GetComponent<eng::ArtRenderer>()->tint = eng::SeatColors::Red();
   bot->GetComponent<pg::AIcarScript>()->LastRotation = eng::Quat::AboutZ(facing);
-  auto* c = pg::RaceGameController::Find();
+  auto* c = pg::MatchController::Current<pg::RaceGameController>();
   c->ActivePlayers.erase(c->ActivePlayers.begin());
   c->ActivePlayers.insert(c->ActivePlayers.begin(), bot);
 }

@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <filesystem>
 
 namespace eng {
@@ -12,7 +13,6 @@ void SetAudioSystem(AudioSystem* a);
 
 namespace {
 Engine* g_engine = nullptr;
-constexpr float kHeadlessFrame = 1.0f / 60.0f;
 constexpr double kMessageSeconds = 5;
 }  // namespace
 
@@ -155,7 +155,7 @@ void Engine::PollEvents() {
 bool Engine::Frame() {
   world_->MakeCurrent();
   physics_->MakeCurrent();
-  float dt = kHeadlessFrame;
+  float dt = 1.0f / std::max(1.0f, options_.headlessFps);
   if (!options_.headless) {
     uint64_t now = SDL_GetPerformanceCounter();
     dt = float(double(now - lastCounter_) / double(SDL_GetPerformanceFrequency()));

@@ -27,6 +27,7 @@ struct EngineOptions {
   uint64_t seed = 0;
   bool fullscreen = false;
   int width = 1280, height = 720;  // window size, and the headless screenshot size
+  float headlessFps = 60;          // frames per second of game time in a headless run
 };
 
 class Engine {

@@ -28,6 +28,11 @@ class Module {
   TypeBuilder<T> Type(std::string typeName, std::source_location where = std::source_location::current()) {
     return TypeRegistry::Get().Register<T>(std::move(typeName), where);
   }
+  // An abstract behaviour type: templates hold it, scenes name a kind of it in its place.
+  template <class T>
+  TypeBuilder<T> AbstractType(std::string typeName, std::source_location where = std::source_location::current()) {
+    return TypeRegistry::Get().RegisterAbstract<T>(std::move(typeName), where);
+  }
   // The art piece "<prefix>.<local>".
   void Art(std::string_view local, ArtFn fn, std::source_location where = std::source_location::current());
   // The sound clip "<prefix>.<recipe.name>".

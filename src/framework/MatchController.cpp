@@ -2,6 +2,8 @@
 
 #include "GameServices.h"
 
+#include <algorithm>
+
 namespace pg {
 using namespace eng;
 
@@ -17,42 +19,14 @@ void MatchController::OnDestroy() {
 
 int MatchController::IsCups() const { return PlayerPrefs::GetInt(keys::IsCups); }
 
-bool MatchController::winnerFlag(int seat) const {
-  switch (seat) {
-    case 0:
-      return IsRedTrue;
-    case 1:
-      return IsBlueTrue;
-    case 2:
-      return IsGreenTrue;
-    case 3:
-      return IsYellowTrue;
-    default:
-      return false;
-  }
-}
-
-void MatchController::setWinnerFlag(int seat, bool v) {
-  switch (seat) {
-    case 0:
-      IsRedTrue = v;
-      break;
-    case 1:
-      IsBlueTrue = v;
-      break;
-    case 2:
-      IsGreenTrue = v;
-      break;
-    case 3:
-      IsYellowTrue = v;
-      break;
-    default:
-      break;
-  }
-}
-
 void MatchController::WritePoints(int seat, int points) {
   if (seat >= 0 && seat < kSeats) PlayerPrefs::SetInt(kNewCountKeys[size_t(seat)], points);
+}
+
+void MatchController::SortBySeat(std::vector<Ref<GameObject>>& players) {
+  std::stable_sort(players.begin(), players.end(), [](const Ref<GameObject>& a, const Ref<GameObject>& b) {
+    return unsigned(a ? SeatOf(*a) : -1) < unsigned(b ? SeatOf(*b) : -1);
+  });
 }
 
 void MatchController::Awake() {
@@ -65,10 +39,13 @@ void MatchController::Awake() {
 void MatchController::Start() {
   SeatSetup s = SeatActivation(PlayerNumers, NeedBot);
   for (int i = 0; i < kSeats; ++i) {
-    GameObject* p = Player[size_t(i)].get();
-    if (!p || !s.active[size_t(i)]) continue;
+    if (!s.active[size_t(i)]) continue;
+    bool bot = s.bot[size_t(i)];
+    GameObject* p = SeatObject(i, bot);
+    if (!p) continue;
     p->SetActive(true);
-    SetBot(*p, s.bot[size_t(i)]);
+    SetBot(*p, bot);
+    OnSeatActive(i, bot, *p);
   }
   ActivePlayers.clear();
   for (GameObject* o : World::Current()->FindGameObjectsWithTag("Player")) ActivePlayers.push_back(o);
@@ -94,6 +71,9 @@ void MatchController::AddName(const std::string& name) { Names.push_back(name); 
 
 void MatchController::Update() {
   if (GameLength() > 0) {
+    // The repeating call comes only every 1/60 s of game time: read the clock at every frame too,
+    // so the end falls on the right frame at any frame rate.
+    if (IsStart && !IsGameOver) UpdateTimer();
     // The warning sound plays once: nothing raises the timer again.
     if (time > 0 && time <= 2 && !IsGameOver && CountDownSoundTimer >= 2) {
       if (AudioSource* s = Source.get()) s->PlayOneShot(TimerSound);
@@ -104,9 +84,8 @@ void MatchController::Update() {
       GameOver();
       IsGameOver = true;
     }
-    return;
   }
-  if (!IsStart) return;
+  if (!IsStart || !EndsWithLastStanding()) return;
   std::erase_if(Players, [](const Ref<GameObject>& p) { return !p; });
   ListNumber = int(Players.size());
   if (ListNumber <= 1 && !IsGameOver) {
@@ -116,7 +95,13 @@ void MatchController::Update() {
   }
 }
 
-void MatchController::IGameOver() {
+bool MatchController::BeginGameOver() {
+  if (gameOverBegun_) return false;
+  gameOverBegun_ = true;
+  return true;
+}
+
+void MatchController::ShowGameOverPanel() {
   if (GameObject* p = GameOverPanel.get()) p->SetActive(true);
   if (GameObject* m = BGMusic.get()) m->SetActive(false);
   int cups = IsCups();
@@ -124,56 +109,42 @@ void MatchController::IGameOver() {
     Invoke("GetButtons", 2);
   else if (cups == 1)
     Invoke("GetCount", 3);
+}
 
+void MatchController::IGameOver() {
+  if (!BeginGameOver()) return;
+  ShowGameOverPanel();
+  const int cups = IsCups();
   if (ListNumber == 0) {
     if (GameObject* t = GameOverTie.get()) t->SetActive(true);
     for (int s = 0; s < kSeats; ++s) WritePoints(s, 0);
   } else if (ListNumber == 1 && Players.front()) {
     GameObject& last = *Players.front().get();
-    int seat = SeatOfName(last.name);
+    int seat = SeatOf(last);
     if (seat >= 0) {
       if (GameObject* w = WinObject[size_t(seat)].get()) w->SetActive(true);
       if (cups == 1) {
         WritePoints(seat, 3);
-        setWinnerFlag(seat, true);
+        WinnerFlag[size_t(seat)] = true;
       }
     }
     SetMove(last, false);
   }
   GameServices::ShowBannerAndInterstitial();
   if (cups != 1) return;
-  std::array<bool, kSeats> flags{IsRedTrue, IsBlueTrue, IsGreenTrue, IsYellowTrue};
-  for (const PointsWrite& w : EliminationPoints(PlayerNumers, NeedBot, Names, flags)) WritePoints(w.seat, w.points);
+  for (const PointsWrite& w : EliminationPoints(PlayerNumers, NeedBot, Names, WinnerFlag))
+    WritePoints(w.seat, w.points);
 }
 
 void MatchController::GameOver() {
+  if (!BeginGameOver()) return;
   IsGameOver = true;
   IsStart = false;
-  if (GameObject* p = GameOverPanel.get()) p->SetActive(true);
-  if (GameObject* m = BGMusic.get()) m->SetActive(false);
-  AwardTimedPoints();
-  int cups = IsCups();
-  if (cups == 0)
-    Invoke("GetButtons", 2);
-  else if (cups == 1)
-    Invoke("GetCount", 3);
+  ShowGameOverPanel();
+  AwardPoints();
   for (auto& p : ActivePlayers)
     if (GameObject* o = p.get()) SetMove(*o, false);
   GameServices::ShowBannerAndInterstitial();
-}
-
-void MatchController::AwardTimedPoints() {
-  bool cup = IsCups() == 1;
-  RankingResult r = ScoreRanking(Scores(), int(ActivePlayers.size()), cup);
-  if (r.draw) {
-    if (GameObject* t = GameOverTie.get()) t->SetActive(true);
-  }
-  for (int s = 0; s < kSeats; ++s)
-    if (r.winners[size_t(s)]) {
-      if (GameObject* w = WinObject[size_t(s)].get()) w->SetActive(true);
-      if (cup) setWinnerFlag(s, true);
-    }
-  for (const PointsWrite& w : r.writes) WritePoints(w.seat, w.points);
 }
 
 void MatchController::GetButtons() {
@@ -199,6 +170,7 @@ void MatchController::RestartButton() {
 
 void MatchController::StartCoundownTimer() {
   time = GameLength();
+  timerStartedAt_ = Time::time;
   for (auto& t : TimerText)
     if (Text* x = t.get()) x->SetText(FormatTimer(time));
   UpdateTimer();
@@ -207,8 +179,9 @@ void MatchController::StartCoundownTimer() {
 
 void MatchController::UpdateTimer() {
   if (IsGameOver) return;
-  time -= Time::deltaTime;
-  if (time < 0) time = 0;
+  // From the game time that really passed, however often this runs: at 30 frames per second the
+  // repeating call comes twice in some frames, and at 144 not every frame.
+  time = std::max(0.0f, GameLength() - float(Time::time - timerStartedAt_));
   for (auto& t : TimerText)
     if (Text* x = t.get()) x->SetText(FormatTimer(time));
 }

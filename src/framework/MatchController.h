@@ -1,6 +1,8 @@
 #pragma once
 // The match lifecycle every game's controller follows: seats and bots from the settings store, the
 // start calls, the end check, the game-over steps, tournament points and the end-of-match buttons.
+// A game derives from it (or from one of its kinds: ScoreMatch, TeamMatch) and overrides the hooks
+// below; everything else is shared.
 
 #include "MatchRules.h"
 
@@ -8,6 +10,7 @@
 #include "engine/ui/ui.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,30 +19,35 @@ namespace pg {
 class MatchController : public eng::Behaviour {
  public:
   // Scene fields.
-  std::array<eng::Ref<eng::GameObject>, kSeats> Player;
+  std::array<eng::Ref<eng::GameObject>, kSeats> Player;  // each seat's player object, inactive at first
   eng::Ref<eng::GameObject> GameOverPanel, GameOverTie, GameOverButtons, BGMusic, TimerAnimation;
-  std::array<eng::Ref<eng::GameObject>, kSeats> WinObject;
-  eng::Ref<eng::AudioSource> Source;
+  std::array<eng::Ref<eng::GameObject>, kSeats> WinObject;  // each seat's win banner
+  eng::Ref<eng::AudioSource> Source;                        // the controller's own (default: on its object)
   eng::ClipRef ButtonSound, SoundGo;
   // Timed games.
-  std::vector<eng::Ref<eng::Text>> TimerText;
-  eng::ClipRef TimerSound;
+  std::vector<eng::Ref<eng::Text>> TimerText;  // every label showing the time left
+  eng::ClipRef TimerSound;                     // the warning at two seconds left
 
   // State.
   int PlayerNumers = 0;
   int NeedBot = 0;
-  std::vector<eng::Ref<eng::GameObject>> ActivePlayers;
-  std::vector<eng::Ref<eng::GameObject>> Players;
+  std::vector<eng::Ref<eng::GameObject>> ActivePlayers;  // tagged "Player" once the seats are active
+  std::vector<eng::Ref<eng::GameObject>> Players;        // those still in the match
   int ListNumber = 0;
-  std::vector<std::string> Names;
+  std::vector<std::string> Names;  // the elimination list, first knocked out first
   bool IsStart = false;
   bool IsGameOver = false;
-  bool IsRedTrue = false, IsBlueTrue = false, IsGreenTrue = false, IsYellowTrue = false;
-  float time = 0;
+  std::array<bool, kSeats> WinnerFlag{};  // set when a seat is awarded the win in a tournament
+  float time = 0;                         // seconds left on a timed game's clock
   float CountDownSoundTimer = 2;
 
-  // The running scene's controller, or null.
+  // The running scene's controller (the one on its main camera), or null.
   static MatchController* Current();
+  // The running scene's controller when it is a T, or null.
+  template <class T>
+  static T* Current() {
+    return dynamic_cast<T*>(Current());
+  }
 
   void Awake() override;
   void Start() override;
@@ -50,8 +58,10 @@ class MatchController : public eng::Behaviour {
   void StartAnimation();
   void StartGame();
   void AddName(const std::string& name);
-  void IGameOver();
-  void GameOver();
+  // Game over of games that end when one player is left; runs once.
+  virtual void IGameOver();
+  // Game over of timed games (and of games that end on their own event); runs once.
+  virtual void GameOver();
   void GetButtons();
   void GetCount();
   void MainMenuButton();
@@ -59,33 +69,54 @@ class MatchController : public eng::Behaviour {
   void StartCoundownTimer();
   void UpdateTimer();
 
-  bool winnerFlag(int seat) const;
-  void setWinnerFlag(int seat, bool v);
-  // Seats whose win banner shows.
+  // Seats whose win banner shows, and whether the draw banner does (what a run reports).
   std::vector<std::string> ShownWinners() const;
   bool DrawShown() const;
+
+  // The fields and operations of every controller, for a game's registration:
+  // MatchController::Fields(m.Type<SumoGameController>("SumoGameController")).
+  template <class T>
+  static eng::TypeBuilder<T> Fields(eng::TypeBuilder<T> b);
 
  protected:
   // How a game marks bots and enables movement on its player objects.
   virtual void SetBot(eng::GameObject& player, bool bot) = 0;
   virtual void SetMove(eng::GameObject& player, bool move) = 0;
-  // Timed games count down from this many seconds (0 = an elimination game).
+  // The object that plays `seat`: its player object, or for a game with a separate bot object per
+  // seat, that one when `bot`. Null leaves the seat empty.
+  virtual eng::GameObject* SeatObject(int seat, bool bot) { return Player[size_t(seat)].get(); }
+  // After a seat's object is active: a game shows the seat's own controls or labels here.
+  virtual void OnSeatActive(int /*seat*/, bool /*bot*/, eng::GameObject& /*player*/) {}
+  // Timed games count down from this many seconds; 0 = no clock.
   virtual float GameLength() const { return 0; }
+  // True: the match ends when one player or none is left (the elimination games). Games that end
+  // on their own event (a capture, a finish line) say false.
+  virtual bool EndsWithLastStanding() const { return GameLength() <= 0; }
   virtual std::string ScoreboardScene() const { return "TournamentScene"; }
-  // Per-seat scores of games ranked by score (timed games).
-  virtual std::array<int, kSeats> Scores() const { return {}; }
-  // Points of a timed game; the default is the score ranking.
-  virtual void AwardTimedPoints();
+  // The points and banners of GameOver (timed and event games); the default awards nothing.
+  virtual void AwardPoints() {}
   // The main-menu button loads the menu by position (one game loads it by name).
   virtual bool MenuByName() const { return false; }
 
+  // The first call of a match's game over returns true and marks it over; later calls return false,
+  // so banners, points and ad requests happen once whoever asks again.
+  bool BeginGameOver();
+  // Game over's shared steps: the panel up, the music off, and the end buttons or the scoreboard.
+  void ShowGameOverPanel();
   void WritePoints(int seat, int points);
   int IsCups() const;
+  // Seat of a player object (-1 for none of the four names).
+  static int SeatOf(const eng::GameObject& player) { return SeatOfName(player.name); }
+  // Keeps `players` in seat order; objects of no seat go last, in their order.
+  static void SortBySeat(std::vector<eng::Ref<eng::GameObject>>& players);
+
+ private:
+  double timerStartedAt_ = 0;  // game time when the clock started
+  bool gameOverBegun_ = false;
 };
 
-// Adds the shared fields and operations to a controller type's registration.
 template <class T>
-void RegisterMatchController(eng::TypeBuilder<T> b) {
+eng::TypeBuilder<T> MatchController::Fields(eng::TypeBuilder<T> b) {
   b.Field("Player", &MatchController::Player)
       .Field("GameOverPanel", &MatchController::GameOverPanel)
       .Field("GameOverTie", &MatchController::GameOverTie)
@@ -107,7 +138,9 @@ void RegisterMatchController(eng::TypeBuilder<T> b) {
       .Op("MainMenuButton", &MatchController::MainMenuButton)
       .Op("RestartButton", &MatchController::RestartButton)
       .Op("StartCoundownTimer", &MatchController::StartCoundownTimer)
-      .Op("UpdateTimer", &MatchController::UpdateTimer);
+      .Op("UpdateTimer", &MatchController::UpdateTimer)
+      .Extends("MatchController");
+  return b;
 }
 
 }  // namespace pg

@@ -72,35 +72,54 @@ RankingResult ScoreRanking(const std::array<int, kSeats>& scores, int participan
       for (int s = 0; s < kSeats; ++s) r.writes.push_back({s, 0});
     return r;
   }
-  std::array<bool, kSeats> flag{};
   for (int s = 0; s < kSeats; ++s)
     if (scores[size_t(s)] == r.top) {
       r.winners[size_t(s)] = true;
-      if (tournament) {
-        r.writes.push_back({s, 3});
-        flag[size_t(s)] = true;
-      }
+      if (tournament) r.writes.push_back({s, 3});
     }
   if (!tournament) return r;
-  std::vector<int> placePoints;
-  if (participants == 4)
-    placePoints = {3, 2, 1, 0};
-  else if (participants == 3)
-    placePoints = {3, 2, 0};
-  else if (participants == 2)
-    placePoints = {3, 0};
-  else
-    return r;
-  std::array<int, kSeats> sorted = scores;
-  std::sort(sorted.begin(), sorted.end(), std::greater<int>());
-  for (size_t place = 0; place < placePoints.size(); ++place) {
-    for (int s = 0; s < participants; ++s) {
-      if (scores[size_t(s)] != sorted[place]) continue;
-      if (!flag[size_t(s)]) r.writes.push_back({s, placePoints[place]});
-      break;
-    }
+  const std::vector<int> placePoints = PlacePoints(participants);
+  if (placePoints.empty()) return r;
+  // Seats with equal scores share their place: each one below the top gets that place's points,
+  // so every seat in play is written and none keeps the last match's value.
+  for (int s = 0; s < participants; ++s) {
+    if (r.winners[size_t(s)]) continue;
+    int ahead = 0;
+    for (int o = 0; o < participants; ++o) ahead += scores[size_t(o)] > scores[size_t(s)];
+    r.writes.push_back({s, placePoints[size_t(std::min(ahead, int(placePoints.size()) - 1))]});
   }
   return r;
+}
+
+std::vector<int> PlacePoints(int seatsInPlay) {
+  switch (seatsInPlay) {
+    case 4:
+      return {3, 2, 1, 0};
+    case 3:
+      return {3, 2, 0};
+    case 2:
+      return {3, 0};
+    default:
+      return {};
+  }
+}
+
+std::vector<PointsWrite> FinishingPoints(int playerNumers, int needBot, const std::vector<std::string>& order,
+                                         const std::array<bool, kSeats>& winner) {
+  std::vector<int> table;
+  if (playerNumers == 2 && needBot != 1)
+    table = PlacePoints(2);
+  else if (playerNumers == 3 && needBot != 1)
+    table = PlacePoints(3);
+  else if (playerNumers >= 1 && playerNumers <= 4)
+    table = PlacePoints(4);
+  std::vector<PointsWrite> out;
+  for (size_t i = 0; i < std::min(order.size(), table.size()); ++i) {
+    int seat = SeatOfName(order[i]);
+    if (seat < 0 || winner[size_t(seat)]) continue;
+    out.push_back({seat, table[i]});
+  }
+  return out;
 }
 
 std::string FormatTimer(float seconds) {

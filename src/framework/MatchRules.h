@@ -35,10 +35,20 @@ struct RankingResult {
   bool draw = false;                   // top score 0
 };
 
-// Score ranking of timed games: the seats with the top score win (3 points in a tournament), the
-// other places are scored by sorted score (4 seats 3/2/1/0, 3 seats 3/2/0, 2 seats 3/0); a place goes
-// to the first seat in seat order with that score unless that seat's winner flag is set.
+// Score ranking of timed games: the seats with the top score win (3 points in a tournament); every
+// other seat of the first `participants` seats gets the points of its place (4 seats 3/2/1/0,
+// 3 seats 3/2/0, 2 seats 3/0), where seats with equal scores share a place. A top score of 0 is a
+// draw: all four seats get 0.
 RankingResult ScoreRanking(const std::array<int, kSeats>& scores, int participants, bool tournament);
+
+// Points by finishing place with this many seats in play: 3/2/1/0, 3/2/0 or 3/0 (empty otherwise).
+std::vector<int> PlacePoints(int seatsInPlay);
+
+// Tournament points by finishing order (`order`: object names, winner first): 3/0 for two people
+// without bots, 3/2/0 for three, 3/2/1/0 for four seats in play. Seats with their winner flag set
+// and names that are no seat are skipped; positions beyond the table are not scored.
+std::vector<PointsWrite> FinishingPoints(int playerNumers, int needBot, const std::vector<std::string>& order,
+                                         const std::array<bool, kSeats>& winner);
 
 // "MM:SS" of a countdown: minutes and whole seconds left (cut, never "60").
 std::string FormatTimer(float seconds);

@@ -21,6 +21,10 @@ void RegisterFrameworkModule(eng::Module& m) {
       .Field("SpawnTransform", &NoteSpawner::SpawnTransform);
   m.Type<NotesScript>("NotesScript").Field("speed", &NotesScript::speed);
   m.Type<SpawnOnDestroy>("SpawnOnDestroy").Field("Effect", &SpawnOnDestroy::Effect);
+  // The match kinds: a match template holds one of them, and each game's scene names its own kind.
+  MatchController::Fields(m.AbstractType<MatchController>("MatchController"));
+  ScoreMatch::Fields(m.AbstractType<ScoreMatch>("ScoreMatch"));
+  TeamMatch::Fields(m.AbstractType<TeamMatch>("TeamMatch"));
   art::RegisterMatchArt(m);
   RegisterGameClips(m);
 }

@@ -39,6 +39,11 @@ inline constexpr const char* RateCount = "RateCount";
 inline constexpr const char* RandomCount = "RandomCount";
 inline constexpr const char* AdsCounter = "AdsCounter";
 inline constexpr const char* Tournament = "Tournament";
+// The tournament schedule: scene names of rounds 2 to 5.
+inline constexpr const char* Level2name = "Level2name";
+inline constexpr const char* Level3name = "Level3name";
+inline constexpr const char* Level4name = "Level4name";
+inline constexpr const char* Level5name = "Level5name";
 }  // namespace keys
 
 }  // namespace pg

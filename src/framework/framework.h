@@ -6,7 +6,9 @@
 #include "MatchRules.h"
 #include "RunReport.h"
 #include "SceneComponents.h"
+#include "ScoreMatch.h"
 #include "Seats.h"
+#include "TeamMatch.h"
 
 namespace pg {
 // The framework module's entry point: shared scene components, the match screen's art pieces and

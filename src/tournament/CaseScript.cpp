@@ -95,8 +95,8 @@ void CaseScript::OpenLevel() {
     return;
   }
   PlayerPrefs::SetInt(keys::IsCups, 1);
-  PlayerPrefs::SetString("Level2name", Level2name);
-  PlayerPrefs::SetString("Level3name", Level3name);
+  PlayerPrefs::SetString(keys::Level2name, Level2name);
+  PlayerPrefs::SetString(keys::Level3name, Level3name);
   GameServices::HideBanner();
   sm->LoadScene(Level1name);
 }

@@ -51,10 +51,10 @@ void Scoreboard::OnDestroy() {
 
 void Scoreboard::ReadSession() {
   TournamentLevelCount = PlayerPrefs::GetInt(keys::TournamentLevelCount) + 1;
-  Level2name = PlayerPrefs::GetString("Level2name");
-  Level3name = PlayerPrefs::GetString("Level3name");
-  Level4name = PlayerPrefs::GetString("Level4name");
-  Level5name = PlayerPrefs::GetString("Level5name");
+  Level2name = PlayerPrefs::GetString(keys::Level2name);
+  Level3name = PlayerPrefs::GetString(keys::Level3name);
+  Level4name = PlayerPrefs::GetString(keys::Level4name);
+  Level5name = PlayerPrefs::GetString(keys::Level5name);
   PlayerNumers = PlayerPrefs::GetInt(keys::PlayerNumers);
   if (Text* r = RoundText.get())
     r->SetText("Round " + std::to_string(TournamentLevelCount) + " of " + std::to_string(MatchCount()));

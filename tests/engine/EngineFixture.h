@@ -118,14 +118,19 @@ inline void RegisterTestTypes() {
   static const bool done = [] {
     RegisterPhysicsTypes();
     auto& r = TypeRegistry::Get();
-    r.Register<Probe>("Probe")
-        .Field("speed", &Probe::speed)
-        .Field("count", &Probe::count)
-        .Field("label", &Probe::label)
-        .Field("target", &Probe::target)
-        .Field("spawn", &Probe::spawn)
-        .Op("Ping", &Probe::Ping)
-        .Op("Pong", &Probe::Pong);
+    auto fields = [](auto b) {
+      return b.Field("speed", &Probe::speed)
+          .Field("count", &Probe::count)
+          .Field("label", &Probe::label)
+          .Field("target", &Probe::target)
+          .Field("spawn", &Probe::spawn)
+          .Op("Ping", &Probe::Ping)
+          .Op("Pong", &Probe::Pong);
+    };
+    fields(r.Register<Probe>("Probe"));
+    // A stand-in that templates hold and scenes replace with a kind of it.
+    fields(r.RegisterAbstract<Probe>("AbstractProbe"));
+    fields(r.Register<Probe>("KindOfProbe")).Extends("AbstractProbe");
     return true;
   }();
   (void)done;

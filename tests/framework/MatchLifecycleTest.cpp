@@ -1,8 +1,6 @@
-// The shared match lifecycle, played through the sumo scene (the reference elimination game).
+// The shared match lifecycle, played on the framework's own match scene with an elimination game.
 
-#include "GameFixture.h"
-
-#include "framework/framework.h"
+#include "MatchFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -10,28 +8,9 @@ namespace pg {
 namespace {
 using eng::GameObject;
 
-class Lifecycle : public ::testing::Test {
+class Lifecycle : public matchtest::MatchFixture {
  protected:
-  void Open(int players, int needBot, int cups) {
-    if (players >= 0) run.store().SetInt(keys::PlayerNumers, players);
-    if (needBot >= 0) run.store().SetInt(keys::NeedBot, needBot);
-    if (cups >= 0) run.store().SetInt(keys::IsCups, cups);
-    ASSERT_TRUE(run.Open("Sumo"));
-  }
-  MatchController& controller() { return *MatchController::Current(); }
-  bool Active(const std::string& path) {
-    GameObject* o = run.Find(path);
-    return o && o->activeInHierarchy();
-  }
-  // Pushes a wrestler off the arena; it leaves the ring trigger at the next physics step.
-  void Knock(const std::string& name) {
-    GameObject* o = run.world().FindPath("/" + name);
-    ASSERT_NE(o, nullptr) << name;
-    o->transform.SetPosition({12, 0, 0});
-  }
-  int Points(int seat) { return run.store().GetInt(kNewCountKeys[size_t(seat)]); }
-
-  pgtest::GameRun run{7};
+  void Open(int players, int needBot, int cups) { MatchFixture::Open("LastStandingMatch", players, needBot, cups); }
 };
 
 TEST_F(Lifecycle, EmptyStoreActivatesNoSeatAndEndsInADraw) {
@@ -105,7 +84,7 @@ TEST_F(Lifecycle, WinnerKnockedOutJustAfterKeepsItsThreePoints) {
   run.Seconds(0.5);
   ASSERT_TRUE(controller().IsGameOver);
   EXPECT_EQ(controller().ShownWinners(), std::vector<std::string>{"PlayerBlue"});
-  EXPECT_TRUE(controller().IsBlueTrue);
+  EXPECT_TRUE(controller().WinnerFlag[1]);
   EXPECT_EQ(Points(1), 3);
   EXPECT_EQ(Points(0), 0);
 }
@@ -118,7 +97,7 @@ TEST_F(Lifecycle, AnOddTournamentFlagSchedulesNeitherButtonsNorScoreboard) {
   EXPECT_TRUE(controller().IsGameOver);
   EXPECT_TRUE(Active("/MatchHud/GameOverPanel"));
   EXPECT_FALSE(Active("/MatchHud/GameOverButtons"));
-  EXPECT_EQ(run.engine().scenes().activeName(), "Sumo");
+  EXPECT_EQ(run.engine().scenes().activeName(), "Match");
 }
 
 TEST_F(Lifecycle, RestartReloadsTheSceneAndMainMenuGoesToPositionOne) {
@@ -130,7 +109,7 @@ TEST_F(Lifecycle, RestartReloadsTheSceneAndMainMenuGoesToPositionOne) {
   std::string why;
   ASSERT_TRUE(run.engine().ui().ClickPath(run.world(), "/MatchHud/GameOverButtons/RestartButton", &why)) << why;
   run.Frames(1);
-  EXPECT_EQ(run.engine().scenes().history(), (std::vector<std::string>{"Sumo", "Sumo"}));
+  EXPECT_EQ(run.engine().scenes().history(), (std::vector<std::string>{"Match", "Match"}));
   EXPECT_FALSE(controller().IsGameOver);
   run.Seconds(1.5);
   Knock("PlayerBlue");

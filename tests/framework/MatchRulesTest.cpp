@@ -79,16 +79,13 @@ struct RankCase {
 
 TEST(MatchRules, ScoreRankingOfTimedGames) {
   const RankCase cases[] = {
-      {"four distinct", {5, 9, 1, 3}, 4, {0, 1, 0, 0}, {{1, 3}, {0, 2}, {3, 1}, {2, 0}}, false},
+      {"four distinct", {5, 9, 1, 3}, 4, {0, 1, 0, 0}, {{1, 3}, {0, 2}, {2, 0}, {3, 1}}, false},
       {"shared top both win", {7, 7, 2, 0}, 4, {1, 1, 0, 0}, {{0, 3}, {1, 3}, {2, 1}, {3, 0}}, false},
-      {"three seats 3/2/0", {1, 4, 2, 0}, 3, {0, 1, 0, 0}, {{1, 3}, {2, 2}, {0, 0}}, false},
+      {"three seats 3/2/0", {1, 4, 2, 0}, 3, {0, 1, 0, 0}, {{1, 3}, {0, 0}, {2, 2}}, false},
       {"two seats 3/0", {0, 2, 0, 0}, 2, {0, 1, 0, 0}, {{1, 3}, {0, 0}}, false},
-      {"tie below the top: the first seat takes both places",
-       {9, 4, 4, 1},
-       4,
-       {1, 0, 0, 0},
-       {{0, 3}, {1, 2}, {1, 1}, {3, 0}},
-       false},
+      {"a tie below the top shares the place", {9, 4, 4, 1}, 4, {1, 0, 0, 0}, {{0, 3}, {1, 2}, {2, 2}, {3, 0}}, false},
+      {"three sharing second", {9, 4, 4, 4}, 4, {1, 0, 0, 0}, {{0, 3}, {1, 2}, {2, 2}, {3, 2}}, false},
+      {"three seats, two sharing second", {5, 2, 2, 0}, 3, {1, 0, 0, 0}, {{0, 3}, {1, 2}, {2, 2}}, false},
       {"all zero is a draw with zeros written", {0, 0, 0, 0}, 4, {0, 0, 0, 0}, {{0, 0}, {1, 0}, {2, 0}, {3, 0}}, true},
       {"other participant counts score only the winners", {3, 1, 0, 0}, 1, {1, 0, 0, 0}, {{0, 3}}, false},
   };
@@ -101,6 +98,23 @@ TEST(MatchRules, ScoreRankingOfTimedGames) {
   RankingResult single = ScoreRanking({5, 9, 1, 3}, 4, false);
   EXPECT_TRUE(single.writes.empty());
   EXPECT_EQ(single.winners, (std::array<bool, 4>{0, 1, 0, 0}));
+}
+
+TEST(MatchRules, FinishingPointsByPlayersAndBots) {
+  struct Case {
+    int players, needBot;
+    std::vector<std::string> order;
+    std::vector<PointsWrite> writes;
+  };
+  std::array<bool, 4> none{}, redWon{true, false, false, false};
+  const std::vector<std::string> four{"PlayerRed", "PlayerBlue", "PlayerGreen", "PlayerYellow"};
+  for (const Case& c : {Case{2, 0, {"PlayerBlue", "PlayerRed"}, {{1, 3}, {0, 0}}},
+                        Case{3, 0, {"PlayerGreen", "PlayerRed", "PlayerBlue"}, {{2, 3}, {0, 2}, {1, 0}}},
+                        Case{3, 1, four, {{0, 3}, {1, 2}, {2, 1}, {3, 0}}},
+                        Case{1, 0, four, {{0, 3}, {1, 2}, {2, 1}, {3, 0}}}, Case{2, 0, four, {{0, 3}, {1, 0}}},
+                        Case{5, 0, four, {}}, Case{4, 0, {"PlayerRed", "Nobody", "PlayerGreen"}, {{0, 3}, {2, 1}}}})
+    EXPECT_EQ(FinishingPoints(c.players, c.needBot, c.order, none), c.writes) << c.players << "/" << c.needBot;
+  EXPECT_EQ(FinishingPoints(4, 0, four, redWon), (std::vector<PointsWrite>{{1, 2}, {2, 1}, {3, 0}}));
 }
 
 TEST(MatchRules, TimerShowsMinutesAndCutSeconds) {

@@ -2,19 +2,21 @@
 
 #include "Registration.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace pgtest {
 
 std::string AssetDir() { return PG_TEST_ASSET_DIR; }
 
-GameRun::GameRun(uint64_t seed, const std::string& settings) {
+GameRun::GameRun(uint64_t seed, const std::string& settings, float fps) : fps_(fps) {
   RegisterAllTypes();
   eng::EngineOptions o;
   o.headless = true;
   o.assetDir = AssetDir();
   o.settingsPath = settings;
   o.seed = seed;
+  o.headlessFps = fps;
   engine_ = std::make_unique<eng::Engine>(o);
   std::string error;
   if (!engine_->Init(error))
@@ -34,14 +36,21 @@ bool GameRun::Open(const std::string& scene) {
   return true;
 }
 
+void GameRun::AddScene(const std::string& name, const std::string& json) {
+  engine_->assets().AddSceneText(name, json);
+  std::vector<std::string> list = engine_->scenes().catalogue();
+  if (std::find(list.begin(), list.end(), name) == list.end()) list.push_back(name);
+  engine_->scenes().SetCatalogue(std::move(list));
+}
+
 void GameRun::Frames(int n) {
   for (int i = 0; i < n; ++i) engine_->Frame();
 }
 
-void GameRun::Seconds(double s) { Frames(int(s * 60 + 0.5)); }
+void GameRun::Seconds(double s) { Frames(int(s * fps_ + 0.5)); }
 
 bool GameRun::RunUntil(const std::function<bool()>& done, double maxSeconds) {
-  int frames = int(maxSeconds * 60 + 0.5);
+  int frames = int(maxSeconds * fps_ + 0.5);
   for (int i = 0; i < frames; ++i) {
     if (done()) return true;
     engine_->Frame();

@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <array>
 #include <climits>
 #include <cmath>
@@ -50,7 +51,8 @@ struct FieldDesc {
 
 struct TypeDesc {
   std::string name;
-  std::function<std::unique_ptr<Behaviour>()> create;
+  std::function<std::unique_ptr<Behaviour>()> create;  // empty for an abstract type
+  std::vector<std::string> bases;                      // names of the registered types it extends
   std::vector<FieldDesc> fields;
   std::map<std::string, std::function<void(Behaviour&)>, std::less<>> ops;
   const FieldDesc* FindField(std::string_view n) const {
@@ -58,6 +60,8 @@ struct TypeDesc {
       if (f.name == n) return &f;
     return nullptr;
   }
+  // True for this type and every type it extends.
+  bool IsA(std::string_view n) const { return name == n || std::find(bases.begin(), bases.end(), n) != bases.end(); }
   const std::function<void(Behaviour&)>* FindOp(std::string_view n) const {
     auto it = ops.find(n);
     return it == ops.end() ? nullptr : &it->second;
@@ -88,6 +92,13 @@ class TypeBuilder {
   // Takes the fields and operations of a registered base type.
   template <class B>
   TypeBuilder& Base(std::string_view baseName);
+  // Marks the type as a kind of `baseName`: a scene may put it in place of a `baseName` component
+  // that a template holds (see "with" in scene files).
+  TypeBuilder& Extends(std::string baseName) {
+    if (std::find(d_.bases.begin(), d_.bases.end(), baseName) == d_.bases.end())
+      d_.bases.push_back(std::move(baseName));
+    return *this;
+  }
 
  private:
   TypeDesc& d_;
@@ -101,6 +112,22 @@ class TypeRegistry {
   // site claiming the name is refused (RegistrationErrors) and fills a discarded entry instead.
   template <class T>
   TypeBuilder<T> Register(std::string name, std::source_location where = std::source_location::current()) {
+    return Add<T>(std::move(name), where, [] { return std::unique_ptr<Behaviour>(std::make_unique<T>()); });
+  }
+  // An abstract type: templates may hold it, and scenes put a registered kind of it in its place.
+  template <class T>
+  TypeBuilder<T> RegisterAbstract(std::string name, std::source_location where = std::source_location::current()) {
+    return Add<T>(std::move(name), where, nullptr);
+  }
+  const TypeDesc* Find(std::string_view name) const;
+  const TypeDesc* FindByType(std::type_index t) const;
+  std::vector<std::string> Names() const;
+  // Creates a behaviour of a registered type with its type attached; null for unknown names.
+  std::unique_ptr<Behaviour> Create(std::string_view name) const;
+
+ private:
+  template <class T>
+  TypeBuilder<T> Add(std::string name, std::source_location where, std::function<std::unique_ptr<Behaviour>()> create) {
     if (!claims_.Claim(name, RegistrationSite::Here(where))) {
       refused_.push_back(std::make_unique<TypeDesc>());
       return TypeBuilder<T>(*refused_.back());
@@ -110,18 +137,15 @@ class TypeRegistry {
     TypeDesc& ref = *slot;
     ref = TypeDesc{};
     ref.name = name;
-    ref.create = [] { return std::unique_ptr<Behaviour>(std::make_unique<T>()); };
-    byType_[std::type_index(typeid(T))] = &ref;
-    TypeFacts::Of(typeid(T)).SetPhases(PhasesOf<T>());
+    ref.create = std::move(create);
+    // An abstract type never stands for a concrete class in lookups by type.
+    if (ref.create) {
+      byType_[std::type_index(typeid(T))] = &ref;
+      TypeFacts::Of(typeid(T)).SetPhases(PhasesOf<T>());
+    }
     return TypeBuilder<T>(ref);
   }
-  const TypeDesc* Find(std::string_view name) const;
-  const TypeDesc* FindByType(std::type_index t) const;
-  std::vector<std::string> Names() const;
-  // Creates a behaviour of a registered type with its type attached; null for unknown names.
-  std::unique_ptr<Behaviour> Create(std::string_view name) const;
 
- private:
   std::map<std::string, std::unique_ptr<TypeDesc>, std::less<>> byName_;
   std::map<std::type_index, const TypeDesc*> byType_;
   NameClaims claims_{"behaviour type"};

@@ -124,6 +124,8 @@ struct AssetLoader::Pending {
 };
 
 std::shared_ptr<const SceneDesc> AssetLoader::LoadSceneDesc(const std::string& name, std::vector<std::string>& errors) {
+  if (auto given = sceneTexts_.find(name); given != sceneTexts_.end())
+    return ParseScene(name, "scenes/" + name + ".json (given)", given->second, errors);
   std::string file = dir_ + "/scenes/" + name + ".json";
   std::string text, why;
   if (!JsonText::ReadFile(file, kMaxFileBytes, text, why)) {
@@ -194,7 +196,23 @@ std::shared_ptr<const ObjectDesc> AssetLoader::ParsePrefab(const std::string& na
   objects_ = 0;
   std::shared_ptr<ObjectDesc> d;
   try {
-    d = ParseObject(*j, file, "", errors, 0);
+    if (j->is_object() && j->contains("objects")) {
+      // Several roots placed together (a match scene's camera, interface and music, say).
+      for (auto& [k, v] : j->items())
+        if (k != "objects" && k != "comment")
+          errors.push_back(file + ": a template of several objects holds only \"objects\", not \"" + k + "\"");
+      if (!(*j)["objects"].is_array()) {
+        errors.push_back(file + ": \"objects\" must be an array");
+      } else {
+        d = std::make_shared<ObjectDesc>();
+        d->name = name;
+        d->group = true;
+        d->file = file;
+        ParseObjectList((*j)["objects"], file, "", d->children, errors, 1);
+      }
+    } else {
+      d = ParseObject(*j, file, "", errors, 0);
+    }
   } catch (const std::exception& e) {
     errors.push_back(file + ": " + e.what());
   }
@@ -338,7 +356,14 @@ void AssetLoader::ParseObjectList(const json& arr, const std::string& file, cons
       }
       continue;
     }
-    if (auto d = ParseObject(e, file, path, errors, depth + 1)) out.push_back(d);
+    if (auto d = ParseObject(e, file, path, errors, depth + 1)) {
+      if (d->group) {
+        // Each root reads as placed by this file, as a single template's instance does.
+        for (auto& root : d->children) root->file = file;
+        out.insert(out.end(), d->children.begin(), d->children.end());
+      } else
+        out.push_back(d);
+    }
   }
 }
 
@@ -392,6 +417,10 @@ std::shared_ptr<ObjectDesc> AssetLoader::ParseObject(const json& j, const std::s
   std::string here = Where(file, path);
   for (auto& [k, v] : j.items()) {
     if (k == "name" || k == "template" || k == "comment") continue;
+    if (d->group && k != "with") {
+      errors.push_back(here + ": a template of several objects takes only \"with\", not \"" + k + "\"");
+      continue;
+    }
     if (k == "tag") {
       if (!v.is_string())
         errors.push_back(here + ": \"tag\" must be a text");
@@ -473,7 +502,23 @@ std::shared_ptr<ObjectDesc> AssetLoader::ParseObject(const json& j, const std::s
           errors.push_back(here + ": with: \"" + target + "\" must be an object of fields");
           continue;
         }
+        if (fields.contains("type")) {
+          // A kind of the template's type takes its place and keeps its field values.
+          const json& tv = fields["type"];
+          const TypeDesc* kind = tv.is_string() ? TypeRegistry::Get().Find(tv.get<std::string>()) : nullptr;
+          if (!kind) {
+            errors.push_back(here + ": with: \"" + target + "\": unknown behaviour type " + tv.dump());
+            continue;
+          }
+          if (!kind->IsA(it->type->name)) {
+            errors.push_back(here + ": with: \"" + target + "\": " + kind->name + " is not a kind of " +
+                             it->type->name);
+            continue;
+          }
+          it->type = kind;
+        }
         for (auto& [fk, fv] : fields.items()) {
+          if (fk == "type") continue;
           if (!it->type->FindField(fk)) {
             errors.push_back(here + ": with: " + type + ": unknown field " + JsonText::Quote(fk));
           } else {
@@ -596,8 +641,27 @@ static bool CheckPlacement(GameObject* o, const std::string& file, std::vector<s
   return true;
 }
 
+namespace {
+// An abstract component (a template's stand-in for the game's own type) cannot be built.
+bool RefuseAbstract(const ObjectDesc& d, const std::string& path, std::vector<std::string>& errors) {
+  bool ok = true;
+  for (const ComponentDesc& c : d.components)
+    if (!c.type->create) {
+      errors.push_back(Where(d.file, path) + ": " + c.type->name +
+                       " is abstract: the scene names its own kind of it with \"with\": {\"" + d.name + "/" +
+                       c.type->name + "\": {\"type\": ...}}");
+      ok = false;
+    }
+  for (const auto& ch : d.children) ok = RefuseAbstract(*ch, path + "/" + ch->name, errors) && ok;
+  return ok;
+}
+}  // namespace
+
 std::optional<std::vector<GameObject*>> AssetLoader::BuildScene(World& world, const SceneDesc& scene,
                                                                 std::vector<std::string>& errors) {
+  bool buildable = true;
+  for (const auto& r : scene.roots) buildable = RefuseAbstract(*r, "/" + r->name, errors) && buildable;
+  if (!buildable) return std::nullopt;
   std::vector<Pending> pending;
   std::vector<GameObject*> roots;
   bool placed = true;
@@ -616,6 +680,7 @@ std::optional<std::vector<GameObject*>> AssetLoader::BuildScene(World& world, co
 
 GameObject* AssetLoader::BuildObject(World& world, const ObjectDesc& desc, GameObject* parent,
                                      std::vector<std::string>& errors) {
+  if (!RefuseAbstract(desc, "/" + desc.name, errors)) return nullptr;
   std::vector<Pending> pending;
   GameObject* o = CreateTree(world, desc, parent, nullptr, pending);
   if (!CheckPlacement(o, desc.file, errors) || !ApplyFields(world, pending, errors)) {

@@ -30,6 +30,9 @@ class AssetLoader {
   void SetChecker(std::function<std::string(std::string_view, std::string_view)> check) { check_ = std::move(check); }
 
   // Parses a scene file (assets/scenes/NAME.json); null with messages on failure.
+  // A scene given as text instead of a file (tests build their own scenes this way); it takes the
+  // place of a file of that name.
+  void AddSceneText(std::string name, std::string text) { sceneTexts_[std::move(name)] = std::move(text); }
   std::shared_ptr<const SceneDesc> LoadSceneDesc(const std::string& name, std::vector<std::string>& errors);
   // A template by name (assets/prefabs/NAME.json), parsed once and cached.
   std::shared_ptr<const ObjectDesc> LoadPrefab(const std::string& name, std::vector<std::string>& errors);
@@ -68,6 +71,7 @@ class AssetLoader {
 
   std::string dir_;
   std::map<std::string, std::shared_ptr<const ObjectDesc>> prefabs_;
+  std::map<std::string, std::string> sceneTexts_;
   std::vector<std::string> loadingPrefabs_;  // to catch a template that includes itself
   std::function<std::string(std::string_view, std::string_view)> check_;
   size_t objects_ = 0;  // made so far by the file being parsed

@@ -34,6 +34,8 @@ struct ObjectDesc {
   std::vector<ComponentDesc> components;
   std::vector<std::shared_ptr<ObjectDesc>> children;
   std::string file;  // where it was written, for messages
+  // A template of several objects ({"objects": [...]}): placing it places its children, the roots.
+  bool group = false;
 };
 
 }  // namespace eng

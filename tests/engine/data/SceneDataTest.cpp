@@ -124,6 +124,14 @@ TEST_F(SceneDataTest, BadScenesAreRefusedNamingFileObjectAndField) {
       {"bad value in a child's override",
        R"({"objects": [{"template": "Pillar", "name": "A", "with": {"Cap/Probe": {"speed": 1e9}}}]})",
        {"/A/Cap: with \"Cap/Probe\": Probe.speed", "1e6"}},
+      {"a stand-in left in place", R"({"objects": [{"template": "Pair"}]})", {"/Left", "AbstractProbe", "abstract"}},
+      {"a stand-in replaced by what is not a kind of it",
+       R"({"objects": [{"template": "Pair", "with": {"Left/AbstractProbe": {"type": "Probe"}}}]})",
+       {"Left/AbstractProbe", "not a kind of"}},
+      {"a stand-in replaced by an unknown type",
+       R"({"objects": [{"template": "Pair", "with": {"Left/AbstractProbe": {"type": "Nope"}}}]})",
+       {"Left/AbstractProbe", "Nope"}},
+      {"a group moved as one", R"({"objects": [{"template": "Pair", "position": [1, 0]}]})", {"Pair", "position"}},
       {"bad repeat among children",
        R"({"objects": [{"name": "A", "children": [{"repeat": {"template": "Pillar", "count": -1}}]}]})",
        {"/A/[0]", "count"}},
@@ -162,6 +170,27 @@ TEST_F(SceneDataTest, TemplatesTakeTheirOverrides) {
   EXPECT_FLOAT_EQ(tall->GetComponent<CircleCollider2D>()->radius, 0.5f);
   EXPECT_FLOAT_EQ(tall->transform().position().x, 5);
   EXPECT_FLOAT_EQ(ProbeAt("/Tall/Cap")->transform().position().y, 6);
+}
+
+TEST_F(SceneDataTest, AGroupTemplatePlacesItsRootsAndAKindTakesTheStandInsPlace) {
+  std::vector<std::string> errors;
+  auto desc = loader.ParseScene("pair", "scenes/pair.json", R"({"objects": [
+      {"template": "Pair", "with": {"Left/AbstractProbe": {"type": "KindOfProbe", "label": "kind"}}},
+      {"name": "After"}]})",
+                                errors);
+  ASSERT_TRUE(desc) << (errors.empty() ? "" : errors.front());
+  auto roots = loader.BuildScene(world, *desc, errors);
+  ASSERT_TRUE(roots) << (errors.empty() ? "" : errors.front());
+  ASSERT_EQ(roots->size(), 3u);
+  EXPECT_EQ((*roots)[0]->name, "Left");
+  EXPECT_EQ((*roots)[1]->name, "Right");
+  EXPECT_EQ((*roots)[2]->name, "After");
+  Probe* left = ProbeAt("/Left");
+  ASSERT_NE(left, nullptr);
+  EXPECT_EQ(left->type()->name, "KindOfProbe");
+  EXPECT_EQ(left->speed, 3) << "the template's values stay";
+  EXPECT_EQ(left->label, "kind");
+  EXPECT_NE(world.FindPath("/Right/Pillar"), nullptr);
 }
 
 TEST_F(SceneDataTest, RepeatsPlaceNumberedCopies) {

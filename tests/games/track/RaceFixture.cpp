@@ -14,7 +14,7 @@ RaceRun::RaceRun(const RaceSettings& s, const std::string& scene, uint64_t seed)
   st.SetInt("IsCups", s.cups);
   EXPECT_TRUE(run_->Open(scene));
   run_->Frames(1);
-  controller_ = pg::RaceGameController::Find();
+  controller_ = pg::MatchController::Current<pg::RaceGameController>();
   EXPECT_NE(controller_, nullptr);
 }
 

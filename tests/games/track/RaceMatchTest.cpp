@@ -14,15 +14,7 @@ using racetest::RaceSettings;
 
 const char* kWin[] = {"/MatchHud/WinRed", "/MatchHud/WinBlue", "/MatchHud/WinGreen", "/MatchHud/WinYellow"};
 
-// Counts the banner-and-interstitial requests for the test's lifetime.
-struct AdRequests {
-  int count = 0;
-  std::function<void()> saved = pg::GameServices::showBannerAndInterstitial;
-  AdRequests() {
-    pg::GameServices::showBannerAndInterstitial = [this] { ++count; };
-  }
-  ~AdRequests() { pg::GameServices::showBannerAndInterstitial = saved; }
-};
+using pgtest::AdRequests;
 
 TEST(SingleRace, FirstHomeWinsAndEveryCarStops) {
   RaceRun race({.players = 4});
@@ -155,7 +147,7 @@ TEST(Tournament, FinishingOrderScoresThreeTwoOneNothing) {
   EXPECT_EQ(st.GetInt("YellowNewCount"), 1);
   EXPECT_EQ(st.GetInt("GreenNewCount"), 0);
   EXPECT_TRUE(race.Shown(kWin[1]));
-  EXPECT_TRUE(race.controller().IsBlueWin);
+  EXPECT_TRUE(race.controller().WinnerFlag[1]);
   EXPECT_TRUE(race.controller().IsInvoking("GetCount"));
   EXPECT_FALSE(race.controller().IsInvoking("GetButtons"));
 }
@@ -214,23 +206,6 @@ TEST(Tournament, EliminationRaceScoresTheWinnerThenTheLastToExplode) {
   EXPECT_EQ(st.GetInt("BlueNewCount"), 1);
   EXPECT_EQ(st.GetInt("YellowNewCount"), 0);
   EXPECT_TRUE(race.controller().IsInvoking("GetCount"));
-}
-
-TEST(Tournament, PointsTableByPlayersAndBots) {
-  struct Case {
-    int players, needBot;
-    std::vector<std::string> order;
-    std::vector<pg::PointsWrite> writes;
-  };
-  std::array<bool, 4> none{}, redWon{true, false, false, false};
-  const std::vector<std::string> four{"PlayerRed", "PlayerBlue", "PlayerGreen", "PlayerYellow"};
-  for (const Case& c : {Case{2, 0, {"PlayerBlue", "PlayerRed"}, {{1, 3}, {0, 0}}},
-                        Case{3, 0, {"PlayerGreen", "PlayerRed", "PlayerBlue"}, {{2, 3}, {0, 2}, {1, 0}}},
-                        Case{3, 1, four, {{0, 3}, {1, 2}, {2, 1}, {3, 0}}},
-                        Case{1, 0, four, {{0, 3}, {1, 2}, {2, 1}, {3, 0}}}, Case{2, 0, four, {{0, 3}, {1, 0}}},
-                        Case{5, 0, four, {}}, Case{4, 0, {"PlayerRed", "Nobody", "PlayerGreen"}, {{0, 3}, {2, 1}}}})
-    EXPECT_EQ(pg::FinishingPoints(c.players, c.needBot, c.order, none), c.writes) << c.players << "/" << c.needBot;
-  EXPECT_EQ(pg::FinishingPoints(4, 0, four, redWon), (std::vector<pg::PointsWrite>{{1, 2}, {2, 1}, {3, 0}}));
 }
 
 TEST(Rules, TurnTowardsTakesTheShortWayAndWrapBackStaysOnTheLoop) {

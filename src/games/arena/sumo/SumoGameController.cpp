@@ -13,7 +13,7 @@ void SumoGameController::SetMove(eng::GameObject& player, bool move) {
 }
 
 void SumoGameController::Register(eng::Module& m) {
-  RegisterMatchController(m.Type<SumoGameController>("SumoGameController"));
+  MatchController::Fields(m.Type<SumoGameController>("SumoGameController"));
 }
 
 }  // namespace pg

@@ -110,11 +110,11 @@ void SumoPlayer::OnTriggerStay2D(Collider2D& other) { other.gameObject().tag = "
 void SumoPlayer::OnTriggerExit2D(Collider2D& other) {
   if (!other.gameObject().CompareTag("Ground") || falling_) return;
   falling_ = true;
-  if (PlayerPrefs::GetInt("VibrationCheck") == 0) GameServices::TriggerVibrate();
+  if (PlayerPrefs::GetInt(keys::VibrationCheck) == 0) GameServices::TriggerVibrate();
   transform().localScale = NewScale;
   Invoke("CreateWaterSplash", 0.15f);
-  if (PlayerPrefs::GetInt("IsCups") == 1)
-    if (auto* c = World::Current()->FindObjectOfType<SumoGameController>()) c->AddName(gameObject().name);
+  if (PlayerPrefs::GetInt(keys::IsCups) == 1)
+    if (auto* c = MatchController::Current<SumoGameController>()) c->AddName(gameObject().name);
 }
 
 void SumoPlayer::CreateWaterSplash() {

@@ -21,7 +21,7 @@ void RaceDriver::Awake() {
 }
 
 void RaceDriver::Start() {
-  if (!RGC) RGC = RaceGameController::Find();
+  if (!RGC) RGC = MatchController::Current<RaceGameController>();
   SpeedTimer = 3.5f;
   if (AudioSource* s = Source.get()) {
     s->clip = EngineSound;

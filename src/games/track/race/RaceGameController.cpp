@@ -12,57 +12,28 @@ namespace {
 bool Gone(const Ref<GameObject>& r) { return !r || r->destroyRequested(); }
 }  // namespace
 
-RaceGameController* RaceGameController::Find() {
-  World* w = World::Current();
-  if (!w) return nullptr;
-  if (GameObject* cam = w->FindWithTag("MainCamera"))
-    if (auto* c = cam->GetComponent<RaceGameController>()) return c;
-  return w->FindObjectOfType<RaceGameController>();
-}
-
-void RaceGameController::SetWinFlag(int seat) {
-  switch (seat) {
-    case 0:
-      IsRedWin = true;
-      break;
-    case 1:
-      IsBlueWin = true;
-      break;
-    case 2:
-      IsGreenWin = true;
-      break;
-    case 3:
-      IsYellowWin = true;
-      break;
-    default:
-      break;
-  }
-}
-
 void RaceGameController::SetMove(GameObject& car, bool move) {
   if (auto* d = car.GetComponent<RaceDriver>()) d->IsSMove = move;
 }
 
+GameObject* RaceGameController::SeatObject(int seat, bool bot) {
+  if (!bot) return Player[size_t(seat)].get();
+  return seat > 0 ? AIPlayer[size_t(seat - 1)].get() : nullptr;
+}
+
+void RaceGameController::OnSeatActive(int seat, bool bot, GameObject&) {
+  if (!bot)
+    if (GameObject* j = PlayerJoystick[size_t(seat)].get()) j->SetActive(true);
+  if (GameObject* l = LapLabel[size_t(seat)].get()) l->SetActive(true);
+}
+
 void RaceGameController::Start() {
-  SeatSetup s = SeatActivation(PlayerNumers, NeedBot);
-  for (int i = 0; i < kSeats; ++i) {
-    if (!s.active[size_t(i)]) continue;
-    GameObject* car = s.bot[size_t(i)] ? (i > 0 ? AIPlayer[size_t(i - 1)].get() : nullptr) : Player[size_t(i)].get();
-    if (car) car->SetActive(true);
-    if (!s.bot[size_t(i)])
-      if (GameObject* j = PlayerJoystick[size_t(i)].get()) j->SetActive(true);
-    if (GameObject* l = LapLabel[size_t(i)].get()) l->SetActive(true);
-  }
-  if (!Source) Source = GetComponent<AudioSource>();
-  Invoke("StartAnimation", 0.5f);
-  Invoke("StartGame", 1.2f);
-  ActivePlayers.clear();
-  for (GameObject* o : World::Current()->FindGameObjectsWithTag("Player"))
-    if (o->activeInHierarchy()) ActivePlayers.push_back(o);
+  MatchController::Start();
   // Release and stop address the cars by seat, so keep them in seat order whatever the scene order.
-  std::stable_sort(ActivePlayers.begin(), ActivePlayers.end(), [](const Ref<GameObject>& a, const Ref<GameObject>& b) {
-    return unsigned(SeatOfName(a->name)) < unsigned(SeatOfName(b->name));
-  });
+  SortBySeat(ActivePlayers);
+  // Only the elimination race keeps a list of the cars still playing for the win.
+  Players.clear();
+  ListNumber = 0;
   if (PlayerPrefs::GetInt(keys::GameMode) == 1) {
     Players = ActivePlayers;
     NeedPlayersCount = int(Players.size());
@@ -78,7 +49,6 @@ void RaceGameController::Update() {
   if (DeadlineLeft > 0) return;
   for (const std::string& n : Unfinished()) Names.push_back(n);
   FinishTournament(Names);
-  GameServices::ShowBannerAndInterstitial();
 }
 
 std::vector<std::string> RaceGameController::Unfinished() const {
@@ -95,15 +65,15 @@ std::vector<std::string> RaceGameController::Unfinished() const {
 }
 
 void RaceGameController::FinishTournament(const std::vector<std::string>& order) {
+  if (!BeginGameOver()) return;
   if (!order.empty())
     if (int seat = SeatOfName(order.front()); seat >= 0) {
       if (GameObject* w = WinObject[size_t(seat)].get()) w->SetActive(true);
       WritePoints(seat, 3);
-      SetWinFlag(seat);
+      WinnerFlag[size_t(seat)] = true;
     }
   StopAll();
-  std::array<bool, kSeats> flags{IsRedWin, IsBlueWin, IsGreenWin, IsYellowWin};
-  for (const PointsWrite& w : FinishingPoints(PlayerNumers, NeedBot, order, flags)) WritePoints(w.seat, w.points);
+  for (const PointsWrite& w : FinishingPoints(PlayerNumers, NeedBot, order, WinnerFlag)) WritePoints(w.seat, w.points);
   if (GameObject* p = GameOverPanel.get()) p->SetActive(true);
   if (GameObject* m = BGMusic.get()) m->SetActive(false);
   if (GameObject* panel = DeadlinePanel.get()) panel->SetActive(false);
@@ -182,13 +152,18 @@ void RaceGameController::IGameOver() {
       if (Text* t = DeadlineText.get()) t->SetText(FormatTimer(DeadlineLeft));
       if (GameObject* panel = DeadlinePanel.get()) panel->SetActive(true);
     }
-  } else if (cups == 0) {
-    ActivateGameOver();
+    // Every finish of a tournament race asks for the banner and an interstitial.
+    GameServices::ShowBannerAndInterstitial();
+  } else if (cups == 0 && EndSingleMatch()) {
+    GameServices::ShowBannerAndInterstitial();
   }
-  GameServices::ShowBannerAndInterstitial();
 }
 
-void RaceGameController::ActivateGameOver() {
+void RaceGameController::ActivateGameOver() { EndSingleMatch(); }
+
+bool RaceGameController::EndSingleMatch() {
+  // A second car crossing the line after the end (or a second elimination call) changes nothing.
+  if (!BeginGameOver()) return false;
   for (auto& r : ActivePlayers)
     if (r && r->name == PlayerName) Players.push_back(r);
   ListNumber = int(Players.size());
@@ -209,6 +184,7 @@ void RaceGameController::ActivateGameOver() {
   }
   IsStart = false;
   IsGameOver = true;
+  return true;
 }
 
 }  // namespace pg

@@ -26,22 +26,18 @@ class RaceGameController : public MatchController {
   eng::Ref<eng::Text> DeadlineText;         // the seconds left (optional)
 
   // State.
-  std::string PlayerName;    // the car that reported last
-  int NeedPlayersCount = 0;  // elimination race: cars left to play for (3 cars: 2 after the first)
-  int LastPlayer = 0;        // finish crossings since the last elimination
-  int Counter = 0;           // crossings reported in a three-car elimination race
-  bool IsRedWin = false, IsBlueWin = false, IsGreenWin = false, IsYellowWin = false;
+  std::string PlayerName;               // the car that reported last
+  int NeedPlayersCount = 0;             // elimination race: cars left to play for (3 cars: 2 after the first)
+  int LastPlayer = 0;                   // finish crossings since the last elimination
+  int Counter = 0;                      // crossings reported in a three-car elimination race
   std::vector<std::string> Eliminated;  // cars blown up, in order
   float DeadlineLeft = -1;              // seconds left for the others to finish; < 0 while not running
-
-  // The running scene's race controller, or null.
-  static RaceGameController* Find();
 
   void Start() override;
   void Update() override;
 
-  // Called by the cars (after writing PlayerName).
-  void IGameOver();
+  // Called by the cars (after writing PlayerName): a car is home.
+  void IGameOver() override;
   void CheckPlayer();
   // Operations.
   void ActivateGameOver();
@@ -51,12 +47,18 @@ class RaceGameController : public MatchController {
  protected:
   void SetBot(eng::GameObject&, bool) override {}
   void SetMove(eng::GameObject& car, bool move) override;
+  // Bots drive their own cars, apart from the person-driven ones.
+  eng::GameObject* SeatObject(int seat, bool bot) override;
+  void OnSeatActive(int seat, bool bot, eng::GameObject& car) override;
+  // The race ends at the finish line, never by the last car left.
+  bool EndsWithLastStanding() const override { return false; }
 
  private:
   // Blows up every car in the race with this name.
   void Eliminate(const std::string& name);
   void StopAll();
-  void SetWinFlag(int seat);
+  // The single match's end; false when the match had ended already.
+  bool EndSingleMatch();
   // Winner's banner and points, panel, scoreboard call: the end of a tournament race.
   void FinishTournament(const std::vector<std::string>& order);
   // Cars not yet home, best placed first: more laps, then more checkpoints, then seat order.

@@ -12,12 +12,6 @@ namespace pg {
 
 constexpr int kRaceLaps = 3;
 
-// Tournament points by finishing order (`order`: object names, winner first): 3/0 for two people
-// without bots, 3/2/0 for three, 3/2/1/0 for four seats in play. Seats with their winner flag set
-// and names that are no seat are skipped; positions beyond the table are not scored.
-std::vector<PointsWrite> FinishingPoints(int playerNumers, int needBot, const std::vector<std::string>& order,
-                                         const std::array<bool, kSeats>& winner);
-
 // The finishing order of an elimination race: the winner, then the cars in reverse order of
 // elimination (the last one blown up came second).
 std::vector<std::string> EliminationOrder(const std::string& winner, const std::vector<std::string>& eliminated);

@@ -32,8 +32,7 @@ void RegisterRaceModule(eng::Module& m) {
   raceart::Register(m);
   RegisterRaceClips(m);
   // The race's own game over and fields, on top of the shared lifecycle.
-  auto c = m.Type<RaceGameController>("RaceGameController");
-  RegisterMatchController(c);
+  auto c = MatchController::Fields(m.Type<RaceGameController>("RaceGameController"));
   c.Field("AIPlayer", &RaceGameController::AIPlayer)
       .Field("PlayerJoystick", &RaceGameController::PlayerJoystick)
       .Field("LapLabel", &RaceGameController::LapLabel)
