@@ -84,7 +84,7 @@ class MatchController : public eng::Behaviour {
   virtual void SetMove(eng::GameObject& player, bool move) = 0;
   // The object that plays `seat`: its player object, or for a game with a separate bot object per
   // seat, that one when `bot`. Null leaves the seat empty.
-  virtual eng::GameObject* SeatObject(int seat, bool bot) { return Player[size_t(seat)].get(); }
+  virtual eng::GameObject* SeatObject(int seat, bool /*bot*/) { return Player[size_t(seat)].get(); }
   // After a seat's object is active: a game shows the seat's own controls or labels here.
   virtual void OnSeatActive(int /*seat*/, bool /*bot*/, eng::GameObject& /*player*/) {}
   // Timed games count down from this many seconds; 0 = no clock.
