@@ -93,6 +93,7 @@ bool Engine::Init(std::string& error) {
   audio_->Clips().AddRecipes();
   SetAudioSystem(audio_.get());
   input_ = std::make_unique<InputSystem>();
+  AutopilotHints::Reset();
   if (target_) {
     SDL_Point s = target_->Size();
     input_->SetWindowSize(s.x, s.y);

@@ -2,12 +2,27 @@
 
 #include "Registration.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <cstdio>
+#include <fstream>
 
 namespace pgtest {
 
 std::string AssetDir() { return PG_TEST_ASSET_DIR; }
+
+std::vector<std::string> GameScenes() {
+  std::vector<std::string> out;
+  std::ifstream in(AssetDir() + "/scenes/catalogue.json");
+  nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
+  if (!j.is_object() || !j.contains("scenes") || !j["scenes"].is_array()) return out;
+  const std::vector<std::string> frontEnd{"Start", "Intro", "menu", "TournamentScene", "TournamentSceneVS"};
+  for (const auto& s : j["scenes"])
+    if (s.is_string() && std::find(frontEnd.begin(), frontEnd.end(), s.get<std::string>()) == frontEnd.end())
+      out.push_back(s.get<std::string>());
+  return out;
+}
 
 GameRun::GameRun(uint64_t seed, const std::string& settings, float fps) : fps_(fps) {
   RegisterAllTypes();

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace pgtest {
 
@@ -49,5 +50,9 @@ struct AdRequests {
 
 // The source tree's assets folder.
 std::string AssetDir();
+
+// The game scenes of the catalogue, in its order: every scene but the start scene, the loading
+// screen, the menu and the scoreboards.
+std::vector<std::string> GameScenes();
 
 }  // namespace pgtest

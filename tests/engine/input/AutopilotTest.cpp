@@ -42,13 +42,13 @@ TEST(AutopilotTest, SameSeedSamePlayOtherSeedOtherPlay) {
   EXPECT_TRUE(anyDiffer);
 }
 
-TEST(AutopilotTest, PlaysWithHumanRhythms) {
+TEST(AutopilotTest, TapsAndSweepsLikeACasualPlayer) {
   auto frames = PlayFrames(7, 60 * 120);
   for (int s = 0; s < kSeatCount; ++s) {
     SCOPED_TRACE(kSeatNames[s]);
-    // Run lengths in frames of each button state and of each stick value, whole runs only.
-    std::vector<int> held, released, stick;
-    int run = 0, stickRun = 0, centred = 0;
+    // Run lengths in frames of each button state, whole runs only.
+    std::vector<int> held, released;
+    int run = 0, centred = 0;
     for (size_t f = 1; f < frames.size(); ++f) {
       const SeatState& now = frames[f][s];
       const SeatState& before = frames[f - 1][s];
@@ -57,33 +57,55 @@ TEST(AutopilotTest, PlaysWithHumanRhythms) {
         (before.held ? held : released).push_back(run);
         run = 0;
       }
-      ++stickRun;
-      if (now.x != before.x || now.y != before.y) {
-        // Centred twice in a row looks like one long rest, so only moved runs have an upper bound.
-        bool rested = before.x == 0 && before.y == 0;
-        stick.push_back(rested ? -stickRun : stickRun);
-        stickRun = 0;
-        if (now.x == 0 && now.y == 0) ++centred;
-      }
+      // The hand moves the stick, it never jumps.
+      EXPECT_LE(std::hypot(now.x - before.x, now.y - before.y), 6.0f * kDt + 1e-4f);
       EXPECT_LE(std::hypot(now.x, now.y), 1.0f + 1e-5f);
+      if (now.x == 0 && now.y == 0 && (before.x != 0 || before.y != 0)) ++centred;
     }
-    ASSERT_GT(held.size(), 20u);
-    ASSERT_GT(stick.size(), 20u);
+    ASSERT_GT(held.size(), 40u);
     released.erase(released.begin());  // the first run started before the recording
-    stick.erase(stick.begin());
     auto within = [](const std::vector<int>& runs, float lo, float hi) {
       for (int r : runs)
         if (r * kDt < lo - kDt || r * kDt > hi + kDt) return false;
       return true;
     };
-    EXPECT_TRUE(within(held, 0.15f, 1.2f));
-    EXPECT_TRUE(within(released, 0.2f, 1.5f));
-    std::vector<int> moved, rested;
-    for (int r : stick) (r > 0 ? moved : rested).push_back(std::abs(r));
-    EXPECT_TRUE(within(moved, 0.3f, 2.0f));
-    EXPECT_TRUE(within(rested, 0.3f, 1e9f));
-    EXPECT_GT(centred, 0);
+    EXPECT_TRUE(within(held, 0.06f, 0.3f)) << "short taps, never a long blind hold";
+    EXPECT_TRUE(within(released, 0.25f, 1.4f));
+    EXPECT_GT(centred, 0) << "now and then the stick is let go";
   }
+}
+
+TEST(AutopilotTest, FollowsAGameHintLateAndALittleOff) {
+  AutopilotHints::Reset();
+  int owner = 0;
+  bool press = true;
+  AutopilotHints::Offer(0, &owner, [&] { return AutopilotHint{press, 1, 0}; });
+  InputSystem input;
+  Autopilot pilot(5);
+  int heldFrames = 0, pointedRight = 0, frames = 60 * 60;
+  for (int f = 0; f < frames; ++f) {
+    input.BeginFrame();
+    pilot.Step(kDt, input, 1);
+    input.EndFrame();
+    heldFrames += input.Seat(0).held;
+    const SeatState& st = input.Seat(0);
+    pointedRight += std::hypot(st.x, st.y) > 0.5f && std::fabs(std::atan2(st.y, st.x)) < 0.5f;
+  }
+  EXPECT_GT(heldFrames, frames * 3 / 4) << "holds while the game says so";
+  EXPECT_LT(heldFrames, frames) << "but not every moment";
+  EXPECT_GT(pointedRight, frames * 3 / 4);
+  // The game changes its mind: the hand follows within a look or two.
+  press = false;
+  int lag = 0;
+  for (; lag < 60 && input.Seat(0).held; ++lag) {
+    input.BeginFrame();
+    pilot.Step(kDt, input, 1);
+    input.EndFrame();
+  }
+  EXPECT_GE(lag, 1);
+  EXPECT_LT(lag, 60);
+  AutopilotHints::Clear(0, &owner);
+  EXPECT_FALSE(AutopilotHints::Offered(0));
 }
 
 TEST(AutopilotTest, LeavesSeatsOutsideTheMaskAlone) {

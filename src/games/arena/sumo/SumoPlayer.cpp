@@ -24,6 +24,15 @@ void SumoPlayer::Start() {
   curSpeed = Speed;
   RandomTimer = Random::Range(0.4f, 1.3f);
   InvokeRandomWait = Random::Range(0.5f, 1.2f);
+  AutopilotHints::Offer(SeatOfName(gameObject().name), this, [this] { return PlayerHint(); });
+}
+
+void SumoPlayer::OnDestroy() { AutopilotHints::Clear(SeatOfName(gameObject().name), this); }
+
+AutopilotHint SumoPlayer::PlayerHint() const {
+  RaycastHit2D hit =
+      Physics2D::Raycast(transform().position().xy(), transform().up().xy(), 1e6f, Layers::kAll, &gameObject());
+  return {hit && hit.gameObject()->CompareTag("Player"), 0, 0};
 }
 
 void SumoPlayer::PlayClip(const char* clip) {

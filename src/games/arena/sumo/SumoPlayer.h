@@ -32,6 +32,7 @@ class SumoPlayer : public eng::Behaviour {
   void Awake() override;
   void OnEnable() override;
   void Start() override;
+  void OnDestroy() override;
   void FixedUpdate() override;
   void OnCollisionEnter2D(const eng::Collision2D& c) override;
   void OnTriggerStay2D(eng::Collider2D& other) override;
@@ -44,6 +45,8 @@ class SumoPlayer : public eng::Behaviour {
   void CreateWaterSplash();
 
   static void Register(eng::Module& m);
+  // What a casual player of this wrestler would do: hold the button while another one is ahead.
+  eng::AutopilotHint PlayerHint() const;
 
   // True between leaving the arena and the splash.
   bool falling() const { return falling_; }

@@ -1,5 +1,6 @@
 #include "RaceCar.h"
 
+#include "PathWay.h"
 #include "RaceRules.h"
 
 #include <cmath>
@@ -16,6 +17,24 @@ constexpr const char* kDriveClip = "RaceCarAnimation";
 void RaceCar::Start() {
   RaceDriver::Start();
   LastRotation = transform().rotation();
+  AutopilotHints::Offer(SeatOfName(gameObject().name), this, [this] { return DriverHint(); });
+}
+
+void RaceCar::OnDestroy() { AutopilotHints::Clear(SeatOfName(gameObject().name), this); }
+
+AutopilotHint RaceCar::DriverHint() const {
+  const PathWay* path = World::Current() ? World::Current()->FindObjectOfType<PathWay>() : nullptr;
+  if (!path) return {};
+  std::vector<Vec2> points = path->Points();
+  if (points.empty()) return {};
+  Vec2 at = transform().position().xy();
+  size_t nearest = 0;
+  for (size_t i = 1; i < points.size(); ++i)
+    if ((points[i] - at).Length() < (points[nearest] - at).Length()) nearest = i;
+  Vec2 ahead = points[(nearest + 2) % points.size()] - at;
+  float len = ahead.Length();
+  if (len < 1e-4f) return {};
+  return {false, ahead.x / len, ahead.y / len};
 }
 
 Vec2 RaceCar::Stick() const {
