@@ -58,15 +58,10 @@ void RemoveHooks() {
 OptionsIntro* OptionsIntro::Instance() { return g_instance; }
 
 void OptionsIntro::Awake() {
-  if (g_instance && g_instance != this) {
+  if (!eng::KeepAcrossScenes(*this, g_instance)) {
     duplicate_ = true;
-    eng::World::Current()->Destroy(&gameObject());
     return;
   }
-  g_instance = this;
-  eng::GameObject* root = &gameObject();
-  while (eng::Transform* p = root->transform.parent()) root = &p->gameObject();
-  root->dontDestroyOnLoad = true;
   AudioCheck = eng::PlayerPrefs::GetInt(keys::AudioCheck);
   VibrationCheck = eng::PlayerPrefs::GetInt(keys::VibrationCheck);
   if (AudioCheck == 1)

@@ -9,16 +9,7 @@ AdsControl* g_instance = nullptr;
 
 AdsControl* AdsControl::Instance() { return g_instance; }
 
-void AdsControl::Awake() {
-  if (g_instance && g_instance != this) {
-    eng::World::Current()->Destroy(&gameObject());
-    return;
-  }
-  g_instance = this;
-  eng::GameObject* root = &gameObject();
-  while (eng::Transform* p = root->transform.parent()) root = &p->gameObject();
-  root->dontDestroyOnLoad = true;
-}
+void AdsControl::Awake() { eng::KeepAcrossScenes(*this, g_instance); }
 
 void AdsControl::OnDestroy() {
   if (g_instance == this) g_instance = nullptr;

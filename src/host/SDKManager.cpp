@@ -10,11 +10,6 @@ namespace {
 SDKManager* g_instance = nullptr;
 HostObject g_host;
 
-eng::GameObject& RootOf(eng::GameObject& o) {
-  eng::GameObject* r = &o;
-  while (eng::Transform* p = r->transform.parent()) r = &p->gameObject();
-  return *r;
-}
 }  // namespace
 
 SDKManager* SDKManager::Instance() { return g_instance; }
@@ -49,13 +44,10 @@ bool SDKManager::ReceiveFromHost(std::string_view object, std::string_view metho
 void SDKManager::DebugLog(std::string_view line) { eng::Log::Topic("host", line); }
 
 void SDKManager::Awake() {
-  if (g_instance && g_instance != this) {
+  if (!eng::KeepAcrossScenes(*this, g_instance)) {
     duplicate_ = true;
-    eng::World::Current()->Destroy(&gameObject());
     return;
   }
-  g_instance = this;
-  RootOf(gameObject()).dontDestroyOnLoad = true;
   InitSDK();
 }
 

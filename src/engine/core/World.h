@@ -192,4 +192,20 @@ T* Ref<T>::get() const {
   return Resolve(handle_) ? cached_ : nullptr;
 }
 
+// For a behaviour that lives across scene loads as one copy (the host bridge, the options): the first
+// copy to wake keeps its root object across loads and takes `instance`; a later copy removes its
+// own object. True for the copy that stays.
+template <class T>
+bool KeepAcrossScenes(T& self, T*& instance) {
+  if (instance && instance != &self) {
+    World::Current()->Destroy(&self.gameObject());
+    return false;
+  }
+  instance = &self;
+  GameObject* root = &self.gameObject();
+  while (Transform* p = root->transform.parent()) root = &p->gameObject();
+  root->dontDestroyOnLoad = true;
+  return true;
+}
+
 }  // namespace eng
