@@ -1,6 +1,7 @@
 // Settings-file bytes in: opened as the game would, read, changed and closed. Damaged files are
 // moved aside; nothing may crash or be written into a file that is not ours.
 
+#include "engine/core/Log.h"
 #include "engine/store/SettingsStore.h"
 
 #include <cstdint>
@@ -15,6 +16,7 @@ namespace fs = std::filesystem;
 
 const fs::path& Folder() {
   static const fs::path dir = [] {
+    eng::Log::SetQuiet(true);  // every damaged input says so
     char tmpl[] = "/tmp/pg-fuzz-store-XXXXXX";
     return fs::path(mkdtemp(tmpl));
   }();

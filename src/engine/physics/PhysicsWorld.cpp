@@ -101,8 +101,9 @@ b2Body* PhysicsWorld::EnsureBody(Rigidbody2D* rb) {
   Vec3 p = rb->transform().position();
   def.position.Set(p.x, p.y);
   def.angle = rb->transform().angleZ() * kDeg2Rad;
-  def.linearDamping = rb->drag;
-  def.angularDamping = rb->angularDrag;
+  // Box2D asserts on negative damping; a scene may well write one.
+  def.linearDamping = std::max(0.0f, rb->drag);
+  def.angularDamping = std::max(0.0f, rb->angularDrag);
   def.gravityScale = rb->gravityScale;
   def.fixedRotation = rb->freezeRotation;
   def.bullet = rb->isBullet;
