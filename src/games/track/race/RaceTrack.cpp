@@ -19,9 +19,10 @@ void RaceTrack::Awake() {
   if (GameObject* path = Path.get())
     for (GameObject* c : path->transform.children())
       pts.push_back(transform().InverseTransformPoint(c->transform.position()).xy());
-  if (pts.size() < 3 || Width <= 0) {
+  if (pts.size() < 3 || pts.size() > size_t(TrackGeometry::kMaxSamples) || Width <= 0) {
     Log::Warn(gameObject().Path() + ": RaceTrack",
-              "needs a Path with at least 3 waypoints and a positive Width; no road built");
+              "needs a Path with 3 to " + std::to_string(TrackGeometry::kMaxSamples) +
+                  " waypoints and a positive Width; no road built");
     return;
   }
   geometry_ = std::make_unique<TrackGeometry>(pts, Width);

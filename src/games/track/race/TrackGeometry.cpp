@@ -75,6 +75,11 @@ std::vector<Vec2> TrackGeometry::Simplify(const std::vector<Vec2>& p, bool loop,
 TrackGeometry::TrackGeometry(const std::vector<Vec2>& cp, float width, float step) : width_(width) {
   size_t n = cp.size();
   if (n < 3 || width <= 0 || step <= 0) return;
+  // A waypoint far off the screen would make millions of samples, and the wall builder is
+  // quadratic in them: past kMaxSamples the step grows instead.
+  float total = 0;
+  for (size_t i = 0; i < n; ++i) total += Vec2::Distance(cp[i], cp[(i + 1) % n]);
+  step = std::max(step, total / float(kMaxSamples));
   for (size_t i = 0; i < n; ++i) {
     Vec2 p0 = cp[(i + n - 1) % n], p1 = cp[i], p2 = cp[(i + 1) % n], p3 = cp[(i + 2) % n];
     if (Vec2::Distance(p1, p2) < 1e-4f) continue;

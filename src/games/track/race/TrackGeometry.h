@@ -19,6 +19,8 @@ class TrackGeometry {
   // A centre line through every control point (closed, at least 3 points), sampled about every
   // `step` units; `width` is wall to wall.
   TrackGeometry(const std::vector<eng::Vec2>& controlPoints, float width, float step = 0.15f);
+  // Most centre points a road is sampled into (a real track takes a few hundred).
+  static constexpr int kMaxSamples = 4000;
 
   bool valid() const { return centre_.size() >= 3; }
   float width() const { return width_; }
