@@ -46,7 +46,7 @@ def mutate(text, rng):
                 m = rng.choice(nums)
                 depth = rng.choice([50, 200, 5000])
                 text = text[:m.start()] + "[" * depth + m.group(0) + "]" * depth + text[m.end():]
-        elif kind == 5:  # a cut
+        elif kind == 5 and text:  # a cut
             text = text[:rng.randrange(len(text))]
         elif kind == 6:  # a repeat made huge, or a count
             text = re.sub(r"\"count\":\s*\d+", "\"count\": %d" % rng.choice([0, 10000, 100000, 2**31]), text, count=1)
