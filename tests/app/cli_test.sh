@@ -43,6 +43,11 @@ for field in '"scenes":\["Sumo"\]' '"game_over":true' '"winners":\[' '"draw":' '
 done
 check again 0 --headless --scene Sumo --players 1 --autopilot --seed 3 --until-gameover --settings :memory:
 [ "$(cat /tmp/pg_cli_out.$$)" = "$first" ] || { echo "FAIL the same seed gave another line"; fail=1; }
+# An elimination race whose game over once fired twice: one winner, one ad request.
+check gameoveronce 0 --headless --scene RaceMap3 --mode 1 --players 2 --bots --autopilot --seed 32 --until-gameover --settings :memory:
+line=$(cat /tmp/pg_cli_out.$$)
+echo "$line" | grep -q '"winners":\["Player[A-Za-z]*"\]' || { echo "FAIL game over twice? $line"; fail=1; }
+echo "$line" | grep -q '"AdsCounter":1[,}]' || { echo "FAIL more than one ad request: $line"; fail=1; }
 rm -f /tmp/pg_cli_err.$$ /tmp/pg_cli_out.$$
 [ $fail = 0 ] && echo "1 passed, 0 failed" || echo "0 passed, 1 failed"
 exit $fail
