@@ -1,14 +1,24 @@
 #pragma once
 // Seats and settings keys, the match lifecycle, shared scene components and what a run reports.
 
+#include "CameraManager.h"
+#include "DestroyByTime.h"
+#include "DestroyObjectOnTrigger.h"
 #include "GameServices.h"
 #include "MatchController.h"
 #include "MatchRules.h"
+#include "NoteSpawner.h"
+#include "NotesScript.h"
+#include "RandomImage.h"
 #include "RunReport.h"
-#include "SceneComponents.h"
+#include "SawScript.h"
 #include "ScoreMatch.h"
 #include "Seats.h"
+#include "SpawnOnDestroy.h"
+#include "Spriteshadow.h"
 #include "TeamMatch.h"
+#include "TimerManager.h"
+#include "freezeRotationChild.h"
 
 namespace pg {
 // The framework module's entry point: shared scene components, the match screen's art pieces and

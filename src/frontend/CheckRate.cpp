@@ -16,4 +16,6 @@ void CheckRate::Start() {
   // Negative counts are bad data; they are left alone like "never ask again".
 }
 
+void CheckRate::Register(eng::Module& m) { m.Type<CheckRate>("CheckRate").Field("RateCount", &CheckRate::RateCount); }
+
 }  // namespace pg

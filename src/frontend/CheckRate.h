@@ -8,6 +8,8 @@ namespace pg {
 
 class CheckRate : public eng::Behaviour {
  public:
+  // Its scene fields and operations, for the module's entry point.
+  static void Register(eng::Module& m);
   int RateCount = 0;  // copy of the key, read at creation
 
   void Awake() override;

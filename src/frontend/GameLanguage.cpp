@@ -24,4 +24,11 @@ void GameLanguage::Start() {
     if (GameObject* o = r->get()) o->SetActive(o == pick);
 }
 
+void GameLanguage::Register(eng::Module& m) {
+  m.Type<GameLanguage>("GameLanguage")
+      .Field("RuText", &GameLanguage::RuText)
+      .Field("EnText", &GameLanguage::EnText)
+      .Field("CnText", &GameLanguage::CnText);
+}
+
 }  // namespace pg

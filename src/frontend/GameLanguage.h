@@ -9,6 +9,8 @@ namespace pg {
 
 class GameLanguage : public eng::Behaviour {
  public:
+  // Its scene fields and operations, for the module's entry point.
+  static void Register(eng::Module& m);
   eng::Ref<eng::GameObject> RuText, EnText, CnText;
 
   void Start() override;

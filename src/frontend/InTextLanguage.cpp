@@ -34,4 +34,20 @@ void InTextLanguage::Apply() {
   }
 }
 
+void InTextLanguage::Register(eng::Module& m) {
+  m.Type<InTextLanguage>("InTextLanguage")
+      .Field("Russian", &InTextLanguage::Russian)
+      .Field("English", &InTextLanguage::English)
+      .Field("Spanish", &InTextLanguage::Spanish)
+      .Field("Portuguese", &InTextLanguage::Portuguese)
+      .Field("Turkish", &InTextLanguage::Turkish)
+      .Field("Japan", &InTextLanguage::Japan)
+      .Field("Korean", &InTextLanguage::Korean)
+      .Field("Deutsch", &InTextLanguage::Deutsch)
+      .Field("French", &InTextLanguage::French)
+      .Field("ChinaS", &InTextLanguage::ChinaS)
+      .Field("ChinaT", &InTextLanguage::ChinaT)
+      .Field("LangText", &InTextLanguage::LangText);
+}
+
 }  // namespace pg

@@ -9,6 +9,8 @@ namespace pg {
 
 class InTextLanguage : public eng::Behaviour {
  public:
+  // Its scene fields and operations, for the module's entry point.
+  static void Register(eng::Module& m);
   std::string Russian, English, Spanish, Portuguese, Turkish, Japan, Korean, Deutsch, French, ChinaS, ChinaT;
   // The label; the Text on the same object when not set. Objects without a Text (the start
   // countdown) get the caption of their ArtRenderer instead.

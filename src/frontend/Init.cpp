@@ -36,4 +36,6 @@ void Init::Start() {
   });
 }
 
+void Init::Register(eng::Module& m) { m.Type<Init>("Init").Field("UIHelth", &Init::UIHelth); }
+
 }  // namespace pg

@@ -7,6 +7,8 @@ namespace pg {
 
 class Init : public eng::Behaviour {
  public:
+  // Its scene fields and operations, for the module's entry point.
+  static void Register(eng::Module& m);
   // The notice panel; its child "Bg" carries the CanvasGroup that fades.
   eng::Ref<eng::GameObject> UIHelth;
 

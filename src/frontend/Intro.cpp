@@ -12,4 +12,6 @@ Routine LoadMenu() {
 
 void Intro::Start() { StartCoroutine(LoadMenu()); }
 
+void Intro::Register(eng::Module& m) { m.Type<Intro>("Intro"); }
+
 }  // namespace pg

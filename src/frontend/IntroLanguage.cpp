@@ -15,4 +15,10 @@ void IntroLanguage::Apply(const LanguageRow& row) {
   if (Text* t = LoadingText.get()) t->SetText(std::string(row.loading));
 }
 
+void IntroLanguage::Register(eng::Module& m) {
+  m.Type<IntroLanguage>("IntroLanguage")
+      .Field("LogoText", &IntroLanguage::LogoText)
+      .Field("LoadingText", &IntroLanguage::LoadingText);
+}
+
 }  // namespace pg

@@ -10,6 +10,8 @@ namespace pg {
 
 class IntroLanguage : public eng::Behaviour {
  public:
+  // Its scene fields and operations, for the module's entry point.
+  static void Register(eng::Module& m);
   eng::Ref<eng::Text> LogoText;
   eng::Ref<eng::Text> LoadingText;
 

@@ -341,4 +341,98 @@ void MenuController::StartGameClick() {
   Show(CanvasHomeUI, false);
 }
 
+void MenuController::Register(eng::Module& m) {
+  using M = MenuController;
+  auto menu = m.Type<M>("MenuController");
+  menu.Field("Cam", &M::Cam)
+      .Field("BotsCam", &M::BotsCam)
+      .Field("RandomCamera", &M::RandomCamera)
+      .Field("RandomTanksCamera", &M::RandomTanksCamera)
+      .Field("BigTournamentCamera", &M::BigTournamentCamera)
+      .Field("VSTournamentCamera", &M::VSTournamentCamera)
+      .Field("GameNum", &M::GameNum)
+      .Field("needMap", &M::needMap)
+      .Field("IsSoccer", &M::IsSoccer)
+      .Field("LevelName", &M::LevelName)
+      .Field("GameModeRaceNo", &M::GameModeRaceNo)
+      .Field("GameModeRaceYes", &M::GameModeRaceYes)
+      .Field("GameModeTankNo", &M::GameModeTankNo)
+      .Field("GameModeTankYes", &M::GameModeTankYes)
+      .Field("TankMaps", &M::TankMaps)
+      .Field("VSButton", &M::VSButton)
+      .Field("VSblackButton", &M::VSblackButton)
+      .Field("CanvasButtons", &M::CanvasButtons)
+      .Field("CanvasHomeUI", &M::CanvasHomeUI)
+      .Field("xiomiTankGames", &M::xiomiTankGames)
+      .Field("xiomiTankGamesName", &M::xiomiTankGamesName)
+      .Field("xiomiBankGames", &M::xiomiBankGames)
+      .Field("xiomiBankGamesName", &M::xiomiBankGamesName)
+      .Field("Source", &M::Source)
+      .Field("ButtonSound", &M::ButtonSound)
+      .Field("ButtonBack", &M::ButtonBack);
+  const std::pair<const char*, void (M::*)()> ops[] = {
+      {"SumoGameButton", &M::SumoGameButton},
+      {"SoccerGameButton", &M::SoccerGameButton},
+      {"SeaBattleGameButton", &M::SeaBattleGameButton},
+      {"GhostGameButton", &M::GhostGameButton},
+      {"BumperGameButton", &M::BumperGameButton},
+      {"ColorGameButton", &M::ColorGameButton},
+      {"BoxGameButton", &M::BoxGameButton},
+      {"NinjaGameButton", &M::NinjaGameButton},
+      {"ChickenGameButton", &M::ChickenGameButton},
+      {"BankGameButton", &M::BankGameButton},
+      {"BombGameButton", &M::BombGameButton},
+      {"StickmanRun", &M::StickmanRun},
+      {"TankGameButton", &M::TankGameButton},
+      {"RaceGameButton", &M::RaceGameButton},
+      {"TournamentButton", &M::TournamentButton},
+      {"Player1", &M::Player1},
+      {"Player2", &M::Player2},
+      {"Player3", &M::Player3},
+      {"Player4", &M::Player4},
+      {"NeedBotYes", &M::NeedBotYes},
+      {"NeedBotNo", &M::NeedBotNo},
+      {"RunMap1", &M::RunMap1},
+      {"RunMap2", &M::RunMap2},
+      {"RunMap3", &M::RunMap3},
+      {"RunMap4", &M::RunMap4},
+      {"RaceButton1", &M::RaceButton1},
+      {"RaceButton2", &M::RaceButton2},
+      {"RaceButton3", &M::RaceButton3},
+      {"RaceButton4", &M::RaceButton4},
+      {"RaceButton5", &M::RaceButton5},
+      {"RaceButton6", &M::RaceButton6},
+      {"TankButton1", &M::TankButton1},
+      {"TankButton2", &M::TankButton2},
+      {"TankButton3", &M::TankButton3},
+      {"TankButton4", &M::TankButton4},
+      {"TankButton5", &M::TankButton5},
+      {"TankButton6", &M::TankButton6},
+      {"TankButton7", &M::TankButton7},
+      {"TankButton8", &M::TankButton8},
+      {"TankButtonDeath1", &M::TankButtonDeath1},
+      {"TankButtonDeath2", &M::TankButtonDeath2},
+      {"TankButtonFlag1", &M::TankButtonFlag1},
+      {"TankButtonFlag2", &M::TankButtonFlag2},
+      {"TankButtonFlag3", &M::TankButtonFlag3},
+      {"GameMode1Race", &M::GameMode1Race},
+      {"GameMode2Race", &M::GameMode2Race},
+      {"GameMode1Tank", &M::GameMode1Tank},
+      {"GameMode2Tank", &M::GameMode2Tank},
+      {"GameMode3Tank", &M::GameMode3Tank},
+      {"TournamentRandom", &M::TournamentRandom},
+      {"TournamentTanksRandom", &M::TournamentTanksRandom},
+      {"TournamentVSButton", &M::TournamentVSButton},
+      {"TournamentBigButton", &M::TournamentBigButton},
+      {"BackToTournaments", &M::BackToTournaments},
+      {"BackToTournamentsVS", &M::BackToTournamentsVS},
+      {"BackToMainMenu", &M::BackToMainMenu},
+      {"BackToPlayers", &M::BackToPlayers},
+      {"BackFromBots", &M::BackFromBots},
+      {"SelectPlayersADs", &M::SelectPlayersADs},
+      {"StartGameClick", &M::StartGameClick},
+  };
+  for (auto& [name, fn] : ops) menu.Op(name, fn);
+}
+
 }  // namespace pg

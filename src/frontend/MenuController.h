@@ -14,6 +14,8 @@ namespace pg {
 
 class MenuController : public eng::Behaviour {
  public:
+  // Its scene fields and operations, for the module's entry point.
+  static void Register(eng::Module& m);
   // Panels: 0 game list, 1 player count, 2 run maps, 3 tank maps, 4 race maps, 5 tournament types.
   std::vector<eng::Ref<eng::GameObject>> Cam;
   eng::Ref<eng::GameObject> BotsCam;

@@ -7,4 +7,6 @@ void ModalPanel::SetBlocked(bool blocked) {
     if (eng::CanvasGroup* c = g.get()) c->interactable = !blocked;
 }
 
+void ModalPanel::Register(eng::Module& m) { m.Type<ModalPanel>("ModalPanel").Field("Block", &ModalPanel::Block); }
+
 }  // namespace pg

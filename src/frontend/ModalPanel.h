@@ -10,6 +10,8 @@ namespace pg {
 
 class ModalPanel : public eng::Behaviour {
  public:
+  // Its scene fields and operations, for the module's entry point.
+  static void Register(eng::Module& m);
   std::vector<eng::Ref<eng::CanvasGroup>> Block;
 
   void OnEnable() override { SetBlocked(true); }

@@ -82,4 +82,23 @@ void Options::Swap(const Ref<GameObject>& on, const Ref<GameObject>& off) {
   if (GameObject* o = off.get()) o->SetActive(false);
 }
 
+void Options::Register(eng::Module& m) {
+  m.Type<Options>("Options")
+      .Field("OptionsPanel", &Options::OptionsPanel)
+      .Field("SoundButtonOn", &Options::SoundButtonOn)
+      .Field("SoundButtonOff", &Options::SoundButtonOff)
+      .Field("VButtonOn", &Options::VButtonOn)
+      .Field("VButtonOff", &Options::VButtonOff)
+      .Field("ButtonSound", &Options::ButtonSound)
+      .Field("ButtonBackSound", &Options::ButtonBackSound)
+      .Field("OpenOptionsSound", &Options::OpenOptionsSound)
+      .Field("Source", &Options::Source)
+      .Op("OpenOption", &Options::OpenOption)
+      .Op("CloseOptionsPanel", &Options::CloseOptionsPanel)
+      .Op("OffAllSound", &Options::OffAllSound)
+      .Op("OnAllSound", &Options::OnAllSound)
+      .Op("OffVibration", &Options::OffVibration)
+      .Op("OnVibration", &Options::OnVibration);
+}
+
 }  // namespace pg

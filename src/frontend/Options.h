@@ -8,6 +8,8 @@ namespace pg {
 
 class Options : public eng::Behaviour {
  public:
+  // Its scene fields and operations, for the module's entry point.
+  static void Register(eng::Module& m);
   eng::Ref<eng::GameObject> OptionsPanel;                   // the card, hidden until opened
   eng::Ref<eng::GameObject> SoundButtonOn, SoundButtonOff;  // the sound switch's two looks
   eng::Ref<eng::GameObject> VButtonOn, VButtonOff;          // the vibration switch's two looks

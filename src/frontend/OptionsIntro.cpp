@@ -104,4 +104,14 @@ void OptionsIntro::TriggerVibrate() { ADHelper::Vibrate(kVibrateMs); }
 
 void OptionsIntro::TriggerSelection() { ADHelper::Vibrate(kSelectionMs); }
 
+void OptionsIntro::Register(eng::Module& m) {
+  m.Type<OptionsIntro>("OptionsIntro")
+      .Op("OffAllSound", &OptionsIntro::OffAllSound)
+      .Op("OnAllSound", &OptionsIntro::OnAllSound)
+      .Op("OffVibration", &OptionsIntro::OffVibration)
+      .Op("OnVibration", &OptionsIntro::OnVibration)
+      .Op("TriggerVibrate", &OptionsIntro::TriggerVibrate)
+      .Op("TriggerSelection", &OptionsIntro::TriggerSelection);
+}
+
 }  // namespace pg

@@ -9,6 +9,8 @@ namespace pg {
 
 class OptionsIntro : public eng::Behaviour {
  public:
+  // Its scene fields and operations, for the module's entry point.
+  static void Register(eng::Module& m);
   // Haptic lengths asked of the host, in milliseconds.
   static constexpr int kVibrateMs = 60;
   static constexpr int kSelectionMs = 20;

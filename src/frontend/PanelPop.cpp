@@ -24,4 +24,8 @@ void PanelPop::OnEnable() {
       {}, true);
 }
 
+void PanelPop::Register(eng::Module& m) {
+  m.Type<PanelPop>("PanelPop").Field("Duration", &PanelPop::Duration).Field("From", &PanelPop::From);
+}
+
 }  // namespace pg

@@ -8,6 +8,8 @@ namespace pg {
 
 class PanelPop : public eng::Behaviour {
  public:
+  // Its scene fields and operations, for the module's entry point.
+  static void Register(eng::Module& m);
   float Duration = 0.22f;  // seconds
   float From = 0.88f;      // starting scale
 

@@ -7,6 +7,10 @@ namespace pg {
 
 class PanelToggle : public eng::Behaviour {
  public:
+  // Its operations, for the module's entry point.
+  static void Register(eng::Module& m) {
+    m.Type<PanelToggle>("PanelToggle").Op("Show", &PanelToggle::Show).Op("Hide", &PanelToggle::Hide);
+  }
   void Show() { gameObject().SetActive(true); }
   void Hide() { gameObject().SetActive(false); }
 };

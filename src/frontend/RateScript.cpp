@@ -60,4 +60,22 @@ void RateScript::NoThanks() {
   FrontendHost::SelectionHaptic();
 }
 
+void RateScript::Register(eng::Module& m) {
+  m.Type<RateScript>("RateScript")
+      .Field("RatePanel", &RateScript::RatePanel)
+      .Field("Text1", &RateScript::Text1)
+      .Field("Text2", &RateScript::Text2)
+      .Field("LaterButton", &RateScript::LaterButton)
+      .Field("NoButton", &RateScript::NoButton)
+      .Field("RateCount", &RateScript::RateCount)
+      .Field("RandomCount", &RateScript::RandomCount)
+      .Field("ButtonSound", &RateScript::ButtonSound)
+      .Field("ButtonBack", &RateScript::ButtonBack)
+      .Field("OpenPanelSound", &RateScript::OpenPanelSound)
+      .Field("Source", &RateScript::Source)
+      .Op("RateNow", &RateScript::RateNow)
+      .Op("Later", &RateScript::Later)
+      .Op("NoThanks", &RateScript::NoThanks);
+}
+
 }  // namespace pg

@@ -11,6 +11,8 @@ namespace pg {
 
 class RateScript : public eng::Behaviour {
  public:
+  // Its scene fields and operations, for the module's entry point.
+  static void Register(eng::Module& m);
   eng::Ref<eng::GameObject> RatePanel;
   std::vector<eng::Ref<eng::GameObject>> Text1;  // first-time wording
   std::vector<eng::Ref<eng::GameObject>> Text2;  // repeat wording

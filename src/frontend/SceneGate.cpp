@@ -30,4 +30,6 @@ void SceneGate::Awake() {
   for (GameObject* c : transform().children()) Dim(*c);
 }
 
+void SceneGate::Register(eng::Module& m) { m.Type<SceneGate>("SceneGate").Field("Scenes", &SceneGate::Scenes); }
+
 }  // namespace pg

@@ -11,6 +11,8 @@ namespace pg {
 
 class SceneGate : public eng::Behaviour {
  public:
+  // Its scene fields and operations, for the module's entry point.
+  static void Register(eng::Module& m);
   std::vector<std::string> Scenes;  // usable when any of them is in the catalogue (or none is named)
 
   void Awake() override;

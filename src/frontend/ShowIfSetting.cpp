@@ -16,4 +16,11 @@ void ShowIfSetting::Start() {
   if (GameObject* t = Target.get()) t->SetActive(true);
 }
 
+void ShowIfSetting::Register(eng::Module& m) {
+  m.Type<ShowIfSetting>("ShowIfSetting")
+      .Field("Key", &ShowIfSetting::Key)
+      .Field("Value", &ShowIfSetting::Value)
+      .Field("Target", &ShowIfSetting::Target);
+}
+
 }  // namespace pg

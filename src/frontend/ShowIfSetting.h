@@ -10,6 +10,8 @@ namespace pg {
 
 class ShowIfSetting : public eng::Behaviour {
  public:
+  // Its scene fields and operations, for the module's entry point.
+  static void Register(eng::Module& m);
   std::string Key;
   int Value = 0;
   eng::Ref<eng::GameObject> Target;

@@ -32,4 +32,11 @@ void AdsControl::showAds() {
 
 std::string AdsControl::GetAPKChannel() { return ADHelper::GetAPKChannel(); }
 
+void AdsControl::Register(eng::Module& m) {
+  m.Type<AdsControl>("AdsControl")
+      .Op("ShowBanner", &AdsControl::ShowBanner)
+      .Op("HideBanner", &AdsControl::HideBanner)
+      .Op("showAds", &AdsControl::showAds);
+}
+
 }  // namespace pg

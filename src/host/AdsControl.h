@@ -10,6 +10,8 @@ namespace pg {
 
 class AdsControl : public eng::Behaviour {
  public:
+  // Its scene fields and operations, for the module's entry point.
+  static void Register(eng::Module& m);
   // Settings key: interstitials of id 2 asked for since the last id 1 (0 when absent).
   static constexpr const char* kAdsCounterKey = "AdsCounter";
 

@@ -213,4 +213,18 @@ void SDKManager::ShowDefaultBannerAd() { Guarded("showDefaultBannerAd", {}); }
 void SDKManager::ShowNativeBannerAd() { Guarded("showNativeBannerAd", {}); }
 std::string SDKManager::GetAPKChannel() { return QueryString("getApkChannel", ""); }
 
+void SDKManager::Register(eng::Module& m) {
+  m.Type<SDKManager>("SDKManager")
+      .Op("InitSDK", &SDKManager::InitSDK)
+      .Op("ShowPage", static_cast<void (SDKManager::*)()>(&SDKManager::ShowPage))
+      .Op("ShowPage2", &SDKManager::ShowPage2)
+      .Op("ShowBanner", &SDKManager::ShowBanner)
+      .Op("CloseBanner", &SDKManager::CloseBanner)
+      .Op("OnRenderMain", &SDKManager::OnRenderMain)
+      .Op("ShowMoreGame", &SDKManager::ShowMoreGame)
+      .Op("ShowPrivacyPolicy", &SDKManager::ShowPrivacyPolicy)
+      .Op("ShowFloatIconAd", &SDKManager::ShowFloatIconAd)
+      .Op("CloseFloatIconAd", &SDKManager::CloseFloatIconAd);
+}
+
 }  // namespace pg

@@ -20,6 +20,8 @@ using AD_CALLBACK = std::function<void(const std::string& id)>;
 
 class SDKManager : public eng::Behaviour {
  public:
+  // Its scene fields and operations, for the module's entry point.
+  static void Register(eng::Module& m);
 #if defined(__ANDROID__)
   static constexpr bool kBuiltForAndroid = true;
 #else

@@ -12,4 +12,6 @@ void BigTournament::WriteSchedule() {
   eng::PlayerPrefs::SetInt(keys::IsBigTournament, 1);
 }
 
+void BigTournament::Register(eng::Module& m) { PickPanel::Fields(m.Type<BigTournament>("BigTournament")); }
+
 }  // namespace pg

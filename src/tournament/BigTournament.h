@@ -7,6 +7,8 @@ namespace pg {
 
 class BigTournament : public PickPanel {
  public:
+  // Its scene fields and operations, for the module's entry point.
+  static void Register(eng::Module& m);
   int Capacity() const override { return 5; }
 
  protected:

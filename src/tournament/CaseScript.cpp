@@ -103,4 +103,23 @@ void CaseScript::OpenLevel() {
 
 void CaseScript::BackToMenu() { SceneManager::Current()->LoadScene(1); }
 
+void CaseScript::Register(eng::Module& m) {
+  m.Type<CaseScript>("CaseScript")
+      .Field("IsTanks", &CaseScript::IsTanks)
+      .Field("Level1", &CaseScript::Level1)
+      .Field("Level2", &CaseScript::Level2)
+      .Field("Level3", &CaseScript::Level3)
+      .Field("ScrollSound", &CaseScript::ScrollSound)
+      .Field("OpenSound", &CaseScript::OpenSound)
+      .Field("Source", &CaseScript::Source)
+      .Field("MessageText", &CaseScript::MessageText)
+      .Field("Panel", &CaseScript::Panel)
+      .Op("Sound1", &CaseScript::Sound1)
+      .Op("Sound2", &CaseScript::Sound2)
+      .Op("Sound3", &CaseScript::Sound3)
+      .Op("OpenLevel", &CaseScript::OpenLevel)
+      .Op("BackToMenu", &CaseScript::BackToMenu)
+      .Op("Cancel", &CaseScript::Cancel);
+}
+
 }  // namespace pg

@@ -10,6 +10,8 @@ namespace pg {
 
 class CaseScript : public eng::Behaviour {
  public:
+  // Its scene fields and operations, for the module's entry point.
+  static void Register(eng::Module& m);
   // Scene fields.
   bool IsTanks = false;
   eng::Ref<eng::GameObject> Level1, Level2, Level3;  // the slot objects

@@ -37,4 +37,17 @@ void ChoseButtonScript::FixedUpdate() {
     if (Text* t = Mytext.get()) t->SetText("");
 }
 
+void ChoseButtonScript::Register(eng::Module& m) {
+  m.Type<ChoseButtonScript>("ChoseButtonScript")
+      .Field("MyLevelName", &ChoseButtonScript::MyLevelName)
+      .Field("Mytext", &ChoseButtonScript::Mytext)
+      .Field("BT", &ChoseButtonScript::BT)
+      .Field("VSScript", &ChoseButtonScript::VSScript)
+      .Field("IsVS", &ChoseButtonScript::IsVS)
+      .Field("IsRace", &ChoseButtonScript::IsRace)
+      .Field("IsRun", &ChoseButtonScript::IsRun)
+      .Field("IsTanks", &ChoseButtonScript::IsTanks)
+      .Op("MyButton", &ChoseButtonScript::MyButton);
+}
+
 }  // namespace pg

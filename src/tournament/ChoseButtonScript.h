@@ -11,6 +11,8 @@ namespace pg {
 
 class ChoseButtonScript : public eng::Behaviour {
  public:
+  // Its scene fields and operations, for the module's entry point.
+  static void Register(eng::Module& m);
   // Scene fields.
   std::string MyLevelName;     // the scene this button adds (race, run, tank buttons draw one)
   eng::Ref<eng::Text> Mytext;  // the pick number

@@ -17,4 +17,10 @@ void FloatingLabel::Update() {
   if (auto* g = GetComponent<CanvasGroup>()) g->alpha = fade;
 }
 
+void FloatingLabel::Register(eng::Module& m) {
+  m.Type<FloatingLabel>("FloatingLabel")
+      .Field("RiseSpeed", &FloatingLabel::RiseSpeed)
+      .Field("LifeTime", &FloatingLabel::LifeTime);
+}
+
 }  // namespace pg

@@ -7,6 +7,8 @@ namespace pg {
 
 class FloatingLabel : public eng::Behaviour {
  public:
+  // Its scene fields and operations, for the module's entry point.
+  static void Register(eng::Module& m);
   float RiseSpeed = 110;  // units per second, upward
   float LifeTime = 1.4f;  // seconds until the object is removed
 

@@ -12,6 +12,18 @@ namespace pg {
 
 class PickPanel : public eng::Behaviour {
  public:
+  // The fields and operations of every pick panel type, for its registration.
+  template <class T>
+  static eng::TypeBuilder<T> Fields(eng::TypeBuilder<T> b) {
+    return b.Field("Source", &PickPanel::Source)
+        .Field("ButtonSound", &PickPanel::ButtonSound)
+        .Field("ButtonSoundBack", &PickPanel::ButtonSoundBack)
+        .Field("MessageText", &PickPanel::MessageText)
+        .Op("PlaySound", &PickPanel::PlaySound)
+        .Op("ClearLevels", &PickPanel::ClearLevels)
+        .Op("StartGame", &PickPanel::StartGame);
+  }
+
   // Scene fields.
   eng::Ref<eng::AudioSource> Source;
   eng::ClipRef ButtonSound, ButtonSoundBack;

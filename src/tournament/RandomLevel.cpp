@@ -114,4 +114,6 @@ void RandomLevel::Update() {
   if (Image* p = Picture.get()) p->art = LevelSprite[size_t(shown_)];
 }
 
+void RandomLevel::Register(eng::Module& m) { RandomLevel::Fields(m.Type<RandomLevel>("RandomLevel")); }
+
 }  // namespace pg

@@ -12,6 +12,24 @@ namespace pg {
 
 class RandomLevel : public eng::Behaviour {
  public:
+  // Its scene fields and operations, for the module's entry point.
+  static void Register(eng::Module& m);
+  // The slot fields and operations of every reveal slot type, for its registration.
+  template <class T>
+  static eng::TypeBuilder<T> Fields(eng::TypeBuilder<T> b) {
+    return b.Field("LevelSprite", &RandomLevel::LevelSprite)
+        .Field("IsLevel1", &RandomLevel::IsLevel1)
+        .Field("IsLevel2", &RandomLevel::IsLevel2)
+        .Field("IsLevel3", &RandomLevel::IsLevel3)
+        .Field("Level1", &RandomLevel::Level1)
+        .Field("Level2", &RandomLevel::Level2)
+        .Field("Picture", &RandomLevel::Picture)
+        .Field("Caption", &RandomLevel::Caption)
+        .Field("SpinInterval", &RandomLevel::SpinInterval)
+        .Op("GetNewLevel", &RandomLevel::GetNewLevel)
+        .Op("Settle", &RandomLevel::Settle);
+  }
+
   // Scene fields.
   std::vector<eng::ArtName> LevelSprite;  // one picture per table row, in table order
   bool IsLevel1 = false, IsLevel2 = false, IsLevel3 = false;

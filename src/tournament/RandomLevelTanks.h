@@ -6,6 +6,10 @@
 namespace pg {
 
 class RandomLevelTanks : public RandomLevel {
+ public:
+  // Its scene fields and operations, for the module's entry point.
+  static void Register(eng::Module& m);
+
  protected:
   bool Tanks() const override { return true; }
 };

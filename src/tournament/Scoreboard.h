@@ -15,6 +15,9 @@ namespace pg {
 
 class Scoreboard : public eng::Behaviour {
  public:
+  // The fields and operations every scoreboard type shares, for its registration.
+  template <class T>
+  static eng::TypeBuilder<T> Fields(eng::TypeBuilder<T> b);
   // Scene fields; every array is indexed by display position (the seat order).
   std::array<int, kSeats> ColorCount{};
   std::array<eng::Ref<eng::Text>, kSeats> CountText;
@@ -69,10 +72,9 @@ class Scoreboard : public eng::Behaviour {
   std::string stopReason_;
 };
 
-// Adds the shared fields and operations to a scoreboard type's registration.
 template <class T>
-void RegisterScoreboard(eng::TypeBuilder<T> b) {
-  b.Field("CountText", &Scoreboard::CountText)
+eng::TypeBuilder<T> Scoreboard::Fields(eng::TypeBuilder<T> b) {
+  return b.Field("CountText", &Scoreboard::CountText)
       .Field("BlackLight", &Scoreboard::BlackLight)
       .Field("Stars", &Scoreboard::Stars)
       .Field("PlusObj", &Scoreboard::PlusObj)

@@ -42,4 +42,10 @@ void TournamentScript::EndTournament() {
   Crown(winners);
 }
 
+void TournamentScript::Register(eng::Module& m) {
+  Scoreboard::Fields(m.Type<TournamentScript>("TournamentScript")
+                         .Op("GreenOn", &TournamentScript::GreenOn)
+                         .Op("YellowOn", &TournamentScript::YellowOn));
+}
+
 }  // namespace pg

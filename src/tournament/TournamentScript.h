@@ -8,6 +8,8 @@ namespace pg {
 
 class TournamentScript : public Scoreboard {
  public:
+  // Its scene fields and operations, for the module's entry point.
+  static void Register(eng::Module& m);
   int NeedBot = 0;
 
   void Awake() override;

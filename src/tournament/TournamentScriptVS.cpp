@@ -40,4 +40,8 @@ void TournamentScriptVS::EndTournament() {
   Crown(winners);
 }
 
+void TournamentScriptVS::Register(eng::Module& m) {
+  Scoreboard::Fields(m.Type<TournamentScriptVS>("TournamentScriptVS"));
+}
+
 }  // namespace pg

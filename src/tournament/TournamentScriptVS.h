@@ -8,6 +8,8 @@ namespace pg {
 
 class TournamentScriptVS : public Scoreboard {
  public:
+  // Its scene fields and operations, for the module's entry point.
+  static void Register(eng::Module& m);
   void Awake() override;
   void Start() override;
   // Delayed calls.

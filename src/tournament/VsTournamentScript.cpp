@@ -9,4 +9,8 @@ void VsTournamentScript::WriteSchedule() {
     eng::PlayerPrefs::SetString(TournamentRules::ScheduleKey(slot), Levelname[size_t(slot - 1)]);
 }
 
+void VsTournamentScript::Register(eng::Module& m) {
+  PickPanel::Fields(m.Type<VsTournamentScript>("VsTournamentScript"));
+}
+
 }  // namespace pg

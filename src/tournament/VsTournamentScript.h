@@ -7,6 +7,8 @@ namespace pg {
 
 class VsTournamentScript : public PickPanel {
  public:
+  // Its scene fields and operations, for the module's entry point.
+  static void Register(eng::Module& m);
   int Capacity() const override { return 3; }
 
  protected:

@@ -107,4 +107,13 @@ void AIcarScript::OnCollisionEnter2D(const Collision2D& c) {
 
 void AIcarScript::OnCollisionExit2D(const Collision2D&) { IsRestartTimer = false; }
 
+void AIcarScript::Register(eng::Module& m) {
+  RaceDriver::Fields(m.Type<AIcarScript>("AIcarScript"))
+      .Field("Path", &AIcarScript::Path)
+      .Field("curnode", &AIcarScript::curnode)
+      .Field("SensorLenght", &AIcarScript::SensorLenght)
+      .Field("frontSensorPos", &AIcarScript::frontSensorPos)
+      .Field("FrontSideSensorPosition", &AIcarScript::FrontSideSensorPosition);
+}
+
 }  // namespace pg

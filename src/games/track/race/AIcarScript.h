@@ -12,6 +12,8 @@ namespace pg {
 
 class AIcarScript : public RaceDriver {
  public:
+  // Its scene fields and operations, for the module's entry point.
+  static void Register(eng::Module& m);
   eng::Ref<eng::GameObject> Path;                // parent of the waypoints
   std::vector<eng::Ref<eng::GameObject>> nodes;  // every object below Path, depth first (taken at start)
   int curnode = 0;

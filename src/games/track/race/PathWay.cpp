@@ -40,4 +40,11 @@ void PathWay::Draw(DrawContext& ctx) {
   }
 }
 
+void PathWay::Register(eng::Module& m) {
+  m.Type<PathWay>("PathWay")
+      .Field("lineColor", &PathWay::lineColor)
+      .Field("DrawInGame", &PathWay::DrawInGame)
+      .Field("sortingOrder", &PathWay::sortingOrder);
+}
+
 }  // namespace pg

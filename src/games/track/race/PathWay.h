@@ -11,6 +11,8 @@ namespace pg {
 
 class PathWay : public eng::Renderer2D {
  public:
+  // Its scene fields and operations, for the module's entry point.
+  static void Register(eng::Module& m);
   eng::Color lineColor{255, 255, 255, 255};
   bool DrawInGame = false;
 

@@ -74,4 +74,10 @@ void RaceCar::Update() {
   if (AudioSource* s = Source.get()) s->Refresh();
 }
 
+void RaceCar::Register(eng::Module& m) {
+  RaceDriver::Fields(m.Type<RaceCar>("RaceCar"))
+      .Field("HorizontalAxys", &RaceCar::HorizontalAxys)
+      .Field("VertivcalAxys", &RaceCar::VertivcalAxys);
+}
+
 }  // namespace pg

@@ -8,6 +8,8 @@ namespace pg {
 
 class RaceCar : public RaceDriver {
  public:
+  // Its scene fields and operations, for the module's entry point.
+  static void Register(eng::Module& m);
   std::string HorizontalAxys, VertivcalAxys;  // the seat's joystick axes, e.g. "HorizontalRed"
   float RotationAngle = 0;                    // last steering angle, degrees (stick up = 0, left = 90)
 

@@ -3,16 +3,34 @@
 // finish line, reports to the race controller, speed-up pads, the white blink and the engine
 // sound whose pitch follows the speed.
 
+#include "RaceGameController.h"
+
 #include "engine/engine.h"
 
 #include <string_view>
 
 namespace pg {
 
-class RaceGameController;
-
 class RaceDriver : public eng::Behaviour {
  public:
+  // The fields and operations every car type shares, for its registration.
+  template <class T>
+  static eng::TypeBuilder<T> Fields(eng::TypeBuilder<T> b) {
+    return b.Field("RGC", &RaceDriver::RGC)
+        .Field("LapsText", &RaceDriver::LapsText)
+        .Field("speed", &RaceDriver::speed)
+        .Field("Source", &RaceDriver::Source)
+        .Field("SkidSource", &RaceDriver::SkidSource)
+        .Field("EngineSound", &RaceDriver::EngineSound)
+        .Field("WheelColSound", &RaceDriver::WheelColSound)
+        .Field("WheelColSound2", &RaceDriver::WheelColSound2)
+        .Field("LapsPlus", &RaceDriver::LapsPlus)
+        .Field("PowerUpSound", &RaceDriver::PowerUpSound)
+        .Field("WhiteBody", &RaceDriver::WhiteBody)
+        .Op("WhiteOn", &RaceDriver::WhiteOn)
+        .Op("WhiteOff", &RaceDriver::WhiteOff);
+  }
+
   eng::Ref<RaceGameController> RGC;  // the controller; the main camera's when the scene leaves it empty
   bool IsSMove = false;              // released: drives and counts laps (the controller sets it)
   eng::Ref<eng::Text> LapsText;      // "N/3" label in the seat's corner (optional)

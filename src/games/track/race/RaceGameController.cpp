@@ -187,4 +187,24 @@ bool RaceGameController::EndSingleMatch() {
   return true;
 }
 
+void RaceGameController::Register(Module& m) {
+  // The race's own game over and fields, on top of the shared lifecycle.
+  auto c = MatchController::Fields(m.Type<RaceGameController>("RaceGameController"));
+  c.Field("AIPlayer", &RaceGameController::AIPlayer)
+      .Field("PlayerJoystick", &RaceGameController::PlayerJoystick)
+      .Field("LapLabel", &RaceGameController::LapLabel)
+      .Field("ExplosionPrefab", &RaceGameController::ExplosionPrefab)
+      .Field("Sound1", &RaceGameController::Sound1)
+      .Field("Sound2", &RaceGameController::Sound2)
+      .Field("Sound3", &RaceGameController::Sound3)
+      .Field("FinishDeadline", &RaceGameController::FinishDeadline)
+      .Field("DeadlinePanel", &RaceGameController::DeadlinePanel)
+      .Field("DeadlineText", &RaceGameController::DeadlineText)
+      .Op("IGameOver", &RaceGameController::IGameOver)
+      .Op("CheckPlayer", &RaceGameController::CheckPlayer)
+      .Op("ActivateGameOver", &RaceGameController::ActivateGameOver)
+      .Op("RemovePlayer", &RaceGameController::RemovePlayer)
+      .Op("ResetList", &RaceGameController::ResetList);
+}
+
 }  // namespace pg

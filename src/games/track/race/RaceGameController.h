@@ -13,6 +13,8 @@ namespace pg {
 
 class RaceGameController : public MatchController {
  public:
+  // Its scene fields and operations, for the module's entry point.
+  static void Register(eng::Module& m);
   // Scene fields (Player: the person-driven car of each seat).
   std::array<eng::Ref<eng::GameObject>, 3> AIPlayer;  // bot cars of Blue, Green, Yellow
   std::array<eng::Ref<eng::GameObject>, kSeats> PlayerJoystick;

@@ -132,4 +132,14 @@ void RaceTrack::Draw(DrawContext& ctx) {
   for (const auto& d : decor_) trackart::DrawDecor(p, theme, d, ctx.time);
 }
 
+void RaceTrack::Register(eng::Module& m) {
+  m.Type<RaceTrack>("RaceTrack")
+      .Field("Path", &RaceTrack::Path)
+      .Field("Width", &RaceTrack::Width)
+      .Field("Theme", &RaceTrack::Theme)
+      .Field("Bounds", &RaceTrack::Bounds)
+      .Field("Scenery", &RaceTrack::Scenery)
+      .Field("sortingOrder", &RaceTrack::sortingOrder);
+}
+
 }  // namespace pg

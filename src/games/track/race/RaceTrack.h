@@ -13,6 +13,8 @@ namespace pg {
 
 class RaceTrack : public eng::Renderer2D {
  public:
+  // Its scene fields and operations, for the module's entry point.
+  static void Register(eng::Module& m);
   eng::Ref<eng::GameObject> Path;  // the waypoint loop the road follows
   float Width = 1.8f;              // wall to wall, world units
   int Theme = 0;                   // 0 meadow, 1 desert, 2 snow, 3 autumn, 4 tropical, 5 city

@@ -11,4 +11,10 @@ void ObjectSens::Update() {
   if (!found.empty()) Puck = &found.front()->gameObject();
 }
 
+void ObjectSens::Register(eng::Module& m) {
+  m.Type<ObjectSens>("ObjectSens")
+      .Field("checkRadius", &ObjectSens::checkRadius)
+      .Field("CheckLayers", &ObjectSens::CheckLayers);
+}
+
 }  // namespace pg

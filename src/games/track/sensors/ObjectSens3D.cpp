@@ -13,4 +13,10 @@ void ObjectSens3D::Update() {
   if (!found.empty()) Puck = &found.front()->gameObject();
 }
 
+void ObjectSens3D::Register(eng::Module& m) {
+  m.Type<ObjectSens3D>("ObjectSens3D")
+      .Field("checkRadius", &ObjectSens3D::checkRadius)
+      .Field("CheckLayers", &ObjectSens3D::CheckLayers);
+}
+
 }  // namespace pg

@@ -10,6 +10,8 @@ namespace pg {
 
 class ObjectSens3D : public eng::Behaviour {
  public:
+  // Its scene fields and operations, for the module's entry point.
+  static void Register(eng::Module& m);
   float checkRadius = 0;  // world units
   LayerMask CheckLayers;
   float Timer = 0;  // seconds since start; nothing reads it

@@ -10,4 +10,8 @@ void Sense::Update() {
   if (!found.empty()) Puck = found.front()->attachedRigidbody();
 }
 
+void Sense::Register(eng::Module& m) {
+  m.Type<Sense>("Sense").Field("checkRadius", &Sense::checkRadius).Field("CheckLayers", &Sense::CheckLayers);
+}
+
 }  // namespace pg

@@ -7,6 +7,8 @@ namespace pg {
 
 class Sense : public eng::Behaviour {
  public:
+  // Its scene fields and operations, for the module's entry point.
+  static void Register(eng::Module& m);
   float checkRadius = 0;  // world units
   LayerMask CheckLayers;
   // The body of the nearest collider found (empty when that collider has no body); kept while
