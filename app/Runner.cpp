@@ -17,6 +17,9 @@
 #ifndef PG_ASSET_DIR
 #define PG_ASSET_DIR ""
 #endif
+#ifndef PG_INSTALLED_ASSET_DIR
+#define PG_INSTALLED_ASSET_DIR ""
+#endif
 
 namespace {
 namespace fs = std::filesystem;
@@ -33,8 +36,10 @@ std::string FindAssets(const char* argv0) {
   if (!exe.empty()) {
     tries.push_back(exe.parent_path() / "assets");
     tries.push_back(exe.parent_path().parent_path() / "assets");
-    tries.push_back(exe.parent_path().parent_path() / "share" / "partygames" / "assets");
+    // Installed: <prefix>/games/partygames with its data in <prefix>/share/games/partygames.
+    tries.push_back(exe.parent_path().parent_path() / "share" / "games" / "partygames");
   }
+  tries.push_back(PG_INSTALLED_ASSET_DIR);
   tries.push_back(PG_ASSET_DIR);
   for (auto& t : tries)
     if (!t.empty() && fs::exists(t / "scenes" / "catalogue.json", ec)) return t.string();
