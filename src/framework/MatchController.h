@@ -56,7 +56,8 @@ class MatchController : public eng::Behaviour {
 
   // Operations (named: delayed calls and buttons use them).
   void StartAnimation();
-  void StartGame();
+  // Games that start more at the signal (a first spawn, a clock of their own) add to it.
+  virtual void StartGame();
   void AddName(const std::string& name);
   // Game over of games that end when one player is left; runs once.
   virtual void IGameOver();

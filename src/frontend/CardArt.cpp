@@ -297,31 +297,6 @@ void BumperScene(Painter& p, Vec2 w, float t) {
   }
 }
 
-void ColorScene(Painter& p, Vec2 w, float t) {
-  Bg(p, w, Color::Rgb(0xF3EEFF), Color::Rgb(0xDAD2F2));
-  const int cols = 7, rows = 4;
-  Vec2 cell{(w.x - 12) / cols, (w.y - 12) / rows};
-  int painted = int(t * 3) % 6;
-  for (int j = 0; j < rows; ++j)
-    for (int i = 0; i < cols; ++i) {
-      int id = j * cols + i;
-      Vec2 c{-w.x * 0.5f + 6 + cell.x * (float(i) + 0.5f), -w.y * 0.5f + 6 + cell.y * (float(j) + 0.5f)};
-      float h = Hash(id, 7);
-      bool fresh = (id % 6) == painted;
-      Color col = h < 0.7f ? SeatColors::Of(int(h * 4 / 0.7f) % 4) : Color::Rgb(0xFFFFFF);
-      p.RoundedRect(c, cell - Vec2{5, 5}, 6, fresh ? col.Lighter(0.3f) : col.WithAlpha(h < 0.7f ? 230 : 255));
-      p.RoundedRect(c + Vec2{0, cell.y * 0.22f}, {cell.x - 14, 4}, 2, Palette::White().WithAlpha(80));
-    }
-  const Color seats[2] = {SeatColors::Red(), SeatColors::Green()};
-  for (int i = 0; i < 2; ++i) {
-    float ang = t * 1.3f + float(i) * kPi;
-    Vec2 c{std::cos(ang) * w.x * 0.28f, std::sin(ang * 2) * w.y * 0.22f};
-    p.CircleShadow(c, 16, p.ScreenDir({0.3f, -1}) * 4, 6);
-    p.OutlinedCircle(c, 16, seats[i].Lighter(0.1f), 3.5f);
-    p.Circle(c + Vec2{-5, 5}, 5, Palette::White().WithAlpha(150));
-  }
-}
-
 void Hand(Painter& p, Vec2 wrist, Vec2 dir, float s, Color sleeve) {
   Vec2 n{-dir.y, dir.x};
   p.OutlinedLine(wrist - dir * (s * 1.6f), wrist, s * 0.7f, sleeve, 3);
@@ -587,7 +562,7 @@ const CardDef kCards[] = {
     {"CardSea", Color::Rgb(0x1765B5), SeaScene, "Sea.Card"},
     {"CardBomber", Color::Rgb(0x2FA37A), BomberScene, "Bomber.Card"},
     {"CardBumper", Color::Rgb(0xF29E1F), BumperScene, "Bumper.Card"},
-    {"CardColor", Color::Rgb(0xD64FB0), ColorScene, "ColorDash.Card"},
+    {"CardColor", Color::Rgb(0xD64FB0), nullptr, "ColorDash.Card"},
     {"CardBox", Color::Rgb(0xE5762E), BoxScene, "Box.Card"},
     {"CardNinja", Color::Rgb(0x5B3A8E), NinjaScene, "Ninja.Card"},
     {"CardChicken", Color::Rgb(0xE0B422), ChickenScene, "Chicken.Card"},
