@@ -152,6 +152,14 @@ void Popup(Painter& p, const ArtParams& a) {
   st.color = fill.Faded(1 - SmoothStep(0.6f, 1, u));
   st.outline = Palette::Outline().Faded(1 - SmoothStep(0.6f, 1, u));
   st.outlinePx = size * 0.12f;
+  // A burst of sparkles behind the number as it appears.
+  float burst = 1 - Clamp01(u * 2.5f);
+  for (int k = 0; k < 5; ++k) {
+    float ang = float(k) * 2 * kPi / 5 + 0.4f;
+    Vec2 d{std::cos(ang), std::sin(ang)};
+    p.Star(Vec2{0, rise} + d * (size * (0.5f + 0.6f * (1 - burst))), size * 0.16f * (0.3f + burst), size * 0.06f, 4,
+           fill.Faded(0.3f + 0.7f * burst));
+  }
   p.Text(a.text, {0, rise}, size, st);
 }
 
