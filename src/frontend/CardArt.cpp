@@ -297,35 +297,6 @@ void BumperScene(Painter& p, Vec2 w, float t) {
   }
 }
 
-void Hand(Painter& p, Vec2 wrist, Vec2 dir, float s, Color sleeve) {
-  Vec2 n{-dir.y, dir.x};
-  p.OutlinedLine(wrist - dir * (s * 1.6f), wrist, s * 0.7f, sleeve, 3);
-  Vec2 palm = wrist + dir * (s * 0.45f);
-  p.OutlinedCircle(palm, s * 0.48f, Palette::Skin(), 3);
-  for (int k = -1; k <= 1; ++k)
-    p.OutlinedCircle(palm + dir * (s * 0.45f) + n * (float(k) * s * 0.26f), s * 0.15f, Palette::Skin(), 2);
-  p.OutlinedCircle(palm + n * (s * 0.5f), s * 0.15f, Palette::Skin(), 2);
-}
-
-void BoxScene(Painter& p, Vec2 w, float t) {
-  Bg(p, w, Color::Rgb(0xFFC36B), Color::Rgb(0xFF8A5C));
-  p.Pie({0, 0}, w.x, t * 0.4f, t * 0.4f + 0.5f, Palette::White().WithAlpha(50), Palette::White().WithAlpha(0));
-  p.Pie({0, 0}, w.x, t * 0.4f + kPi, t * 0.4f + kPi + 0.5f, Palette::White().WithAlpha(50),
-        Palette::White().WithAlpha(0));
-  float s = w.y * 0.42f;
-  Vec2 box{0, -w.y * 0.08f};
-  p.RoundedRectShadow(box, {s, s}, 6, p.ScreenDir({0.3f, -1}) * 6, 10);
-  p.OutlinedRoundedRect(box, {s, s}, 6, kWood, 4);
-  p.OutlinedRoundedRect(box, {s - 18, s - 18}, 3, kWood.Lighter(0.12f), 3, kWood.Darker(0.4f));
-  p.Line(box + Vec2{-s * 0.4f, -s * 0.4f}, box + Vec2{s * 0.4f, s * 0.4f}, 6, kWood.Darker(0.35f));
-  float reach = std::fabs(std::sin(t * 3)) * 14;
-  Hand(p, box + Vec2{-s * 0.5f - 36 + reach, s * 0.2f}, {1, 0}, 26, SeatColors::Red());
-  Hand(p, box + Vec2{s * 0.5f + 36 - reach, s * 0.25f}, {-1, 0}, 26, SeatColors::Blue());
-  Vec2 bang{0, w.y * 0.32f};
-  p.OutlinedStar(bang, 24, 15, 10, Palette::Gold(), 3, kInk, t * 0.5f);
-  p.Text("!", bang + Vec2{0, -1}, 30, Caption(Palette::White(), kInk, 3));
-}
-
 void NinjaScene(Painter& p, Vec2 w, float t) {
   Bg(p, w, Color::Rgb(0xFFA15C), Color::Rgb(0x8A45B8));
   p.OutlinedCircle({w.x * 0.22f, w.y * 0.1f}, w.y * 0.3f, Color::Rgb(0xFFE07A), 0.1f, Color::Rgb(0xFFE07A));
@@ -563,7 +534,7 @@ const CardDef kCards[] = {
     {"CardBomber", Color::Rgb(0x2FA37A), BomberScene, "Bomber.Card"},
     {"CardBumper", Color::Rgb(0xF29E1F), BumperScene, "Bumper.Card"},
     {"CardColor", Color::Rgb(0xD64FB0), nullptr, "ColorDash.Card"},
-    {"CardBox", Color::Rgb(0xE5762E), BoxScene, "Box.Card"},
+    {"CardBox", Color::Rgb(0xE5762E), nullptr, "Box.Card"},
     {"CardNinja", Color::Rgb(0x5B3A8E), NinjaScene, "Ninja.Card"},
     {"CardChicken", Color::Rgb(0xE0B422), ChickenScene, "Chicken.Card"},
     {"CardBank", Color::Rgb(0x3E5BB0), BankScene, "Bank.Card"},

@@ -192,18 +192,13 @@ void Blast(Painter& p, const ArtParams& a) {
 }
 
 void Badge(Painter& p, const ArtParams& a) {
-  Vec2 s{std::fabs(a.size.x), std::fabs(a.size.y)};
-  Color c = TintOr(a, Palette::Grey());
-  float r = s.y * 0.5f;
-  p.RoundedRectShadow({0, -4}, s, r, {0, -4}, 8);
-  p.OutlinedRoundedRect({0, 0}, s, r, c, 4);
-  p.RoundedRect({0, s.y * 0.18f}, {s.x - r, s.y * 0.2f}, s.y * 0.1f, Palette::White().WithAlpha(60));
-  // The paint drop icon at the left end.
-  Vec2 d{-s.x * 0.5f + r, 0};
-  p.OutlinedCircle(d + Vec2{0, -s.y * 0.06f}, s.y * 0.24f, Palette::White(), 3);
-  const Vec2 tip[3] = {d + Vec2{-s.y * 0.2f, 0}, d + Vec2{0, s.y * 0.34f}, d + Vec2{s.y * 0.2f, 0}};
-  p.Polygon(tip, Palette::White());
-  p.Circle(d + Vec2{0, -s.y * 0.06f}, s.y * 0.14f, c);
+  ScoreBadge(p, a, [](Painter& q, Vec2 d, float h, Color c) {
+    // A paint drop.
+    q.OutlinedCircle(d + Vec2{0, -h * 0.06f}, h * 0.24f, Palette::White(), 3);
+    const Vec2 tip[3] = {d + Vec2{-h * 0.2f, 0}, d + Vec2{0, h * 0.34f}, d + Vec2{h * 0.2f, 0}};
+    q.Polygon(tip, Palette::White());
+    q.Circle(d + Vec2{0, -h * 0.06f}, h * 0.14f, c);
+  });
 }
 
 void Card(Painter& p, const ArtParams& a) {
@@ -297,6 +292,16 @@ void ColorWalker(Painter& p, const ArtParams& a) {
 }
 
 void ScorePopup(Painter& p, const ArtParams& a) { Popup(p, a); }
+
+void ScoreBadge(Painter& p, const ArtParams& a, const BadgeIcon& icon) {
+  Vec2 s{std::fabs(a.size.x), std::fabs(a.size.y)};
+  Color c = TintOr(a, Palette::Grey());
+  float r = s.y * 0.5f;
+  p.RoundedRectShadow({0, -4}, s, r, {0, -4}, 8);
+  p.OutlinedRoundedRect({0, 0}, s, r, c, 4);
+  p.RoundedRect({0, s.y * 0.18f}, {s.x - r, s.y * 0.2f}, s.y * 0.1f, Palette::White().WithAlpha(60));
+  if (icon) icon(p, {-s.x * 0.5f + r, 0}, s.y, c);
+}
 void DizzyStars(Painter& p, const ArtParams& a) { Dizzy(p, a); }
 
 void RegisterColorDashArt(Module& m) {

@@ -25,16 +25,15 @@ Quat TurnTowards(const Quat& from, float toDegrees, float t) {
   return Quat::AboutZ(a + std::remainder(toDegrees - a, 360.0f) * std::clamp(t, 0.0f, 1.0f));
 }
 
-// Sets "+N" on the pop-up's label, whichever kind of label the template has.
+bool Gone(const GameObject& o) { return o.destroyRequested(); }
+}  // namespace
+
 void SetPopupText(GameObject& popup, const std::string& text) {
   Transform* label = popup.transform.Find("Text");
   GameObject& o = label ? label->gameObject() : popup;
   if (auto* t = o.GetComponent<Text>()) t->SetText(text);
   if (auto* a = o.GetComponent<ArtRenderer>()) a->text = text;
 }
-
-bool Gone(const GameObject& o) { return o.destroyRequested(); }
-}  // namespace
 
 void ColorPlayer::Awake() {
   rb_ = GetComponent<Rigidbody2D>();

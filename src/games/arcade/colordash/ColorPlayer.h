@@ -13,6 +13,9 @@
 
 namespace pg {
 
+// Writes a pop-up's label (its child "Text", a caption or an art piece's text).
+void SetPopupText(eng::GameObject& popup, const std::string& text);
+
 class ColorPlayer : public eng::Behaviour {
  public:
   // Scene fields.

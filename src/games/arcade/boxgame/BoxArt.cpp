@@ -1,0 +1,193 @@
+// The box game pieces: the table, the mystery box and its faces and lights, the hands, the
+// shared button, the seat badges and the menu card.
+#include "BoxArt.h"
+
+#include "games/arcade/colordash/ColorDashArt.h"
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace pg::art {
+using namespace eng;
+using namespace eng::art;
+
+namespace {
+
+namespace Colors {
+constexpr Color Felt() { return Color::Rgb(0x2F8F6B); }
+constexpr Color FeltDark() { return Color::Rgb(0x1E6B50); }
+constexpr Color Wood() { return Color::Rgb(0xB5713A); }
+constexpr Color Cardboard() { return Color::Rgb(0xE0A45E); }
+constexpr Color Bomb() { return Color::Rgb(0x2B2B3A); }
+}  // namespace Colors
+
+constexpr float kLine = 0.05f;
+
+void Table(Painter& p, const ArtParams& a) {
+  Vec2 s{std::fabs(a.size.x), std::fabs(a.size.y)};
+  p.GradientRect({0, 0}, s, Color::Rgb(0xFFB25C), Color::Rgb(0xF06B4A));
+  // Sunburst rays turning slowly behind the table.
+  for (int k = 0; k < 12; ++k) {
+    float a0 = a.time * 0.15f + float(k) * kPi / 6;
+    p.Pie({0, 1.2f}, s.x, a0, a0 + 0.22f, Palette::White().WithAlpha(40), Palette::White().WithAlpha(0));
+  }
+  Vec2 t{12.4f, 9.6f};
+  p.RoundedRectShadow({0, -0.2f}, t, 1.2f, p.ScreenDir({0.3f, -1}) * 0.25f, 0.5f);
+  p.OutlinedRoundedRect({0, 0}, t, 1.2f, Colors::Wood(), kLine * 1.5f);
+  p.RadialGradientCircle({0, 0}, 4.6f, Colors::Felt().Lighter(0.15f), Colors::Felt());
+  p.RoundedRect({0, 0}, t - Vec2{0.7f, 0.7f}, 0.9f, Colors::Felt().WithAlpha(140));
+  p.Ring({0, -0.6f}, 2.2f, 2.3f, Palette::White().WithAlpha(60));
+}
+
+void MysteryBox(Painter& p, const ArtParams& a) {
+  Vec2 s{std::fabs(a.size.x), std::fabs(a.size.y)};
+  // A hit squashes the box and it springs back.
+  float hit = a.clip == "MisteryBoxAnimation" ? Clamp01(a.clipTime / 0.4f) : 1;
+  float squash = 1 + 0.18f * std::sin(hit * kPi * 2) * (1 - hit);
+  Vec2 b{s.x * squash, s.y / squash};
+  p.RoundedRectShadow({0, -s.y * 0.05f}, b, s.x * 0.12f, p.ScreenDir({0.3f, -1}) * (s.x * 0.06f), s.x * 0.1f);
+  p.OutlinedRoundedRect({0, 0}, b, s.x * 0.12f, Colors::Cardboard(), kLine * 1.4f);
+  p.OutlinedRoundedRect({0, 0}, b * 0.78f, s.x * 0.08f, Colors::Cardboard().Lighter(0.25f), kLine, Colors::Cardboard().Darker(0.35f));
+  for (int k = 0; k < 4; ++k) {
+    Vec2 c{(k % 2 ? 1.f : -1.f) * b.x * 0.42f, (k / 2 ? 1.f : -1.f) * b.y * 0.42f};
+    p.OutlinedCircle(c, s.x * 0.035f, Palette::Gold(), kLine * 0.5f);
+  }
+}
+
+void Coin(Painter& p, float r, const std::string& text, float spin) {
+  float w = std::fabs(std::cos(spin)) * 0.35f + 0.65f;
+  p.OutlinedEllipse({0, -r * 0.08f}, {r * w, r}, Palette::GoldDark(), kLine);
+  p.OutlinedEllipse({0, 0}, {r * w, r}, Palette::Gold(), kLine);
+  p.Ellipse({-r * 0.25f * w, r * 0.35f}, {r * 0.3f * w, r * 0.18f}, Palette::White().WithAlpha(120));
+  TextStyle st;
+  st.color = Palette::White();
+  st.outline = Palette::GoldDark().Darker(0.3f);
+  st.outlinePx = r * 0.12f;
+  p.Text(text, {0, -r * 0.05f}, r * 0.95f, st);
+}
+
+void Face(Painter& p, const ArtParams& a) {
+  float R = std::fabs(a.size.x) * 0.5f;
+  static const char* kText[4] = {"+1", "+2", "+3", "+5"};
+  if (a.variant >= 0 && a.variant < 4) {
+    if (a.variant == 3) p.Star({0, 0}, R * 1.05f, R * 0.75f, 12, Palette::White().WithAlpha(120), a.time);
+    Coin(p, R * (0.75f + 0.05f * float(a.variant)), kText[a.variant], a.time * 3);
+    return;
+  }
+  // The bomb, fuse fizzing.
+  p.OutlinedCircle({0, -R * 0.1f}, R * 0.72f, Colors::Bomb(), kLine);
+  p.Circle({-R * 0.25f, R * 0.15f}, R * 0.16f, Palette::White().WithAlpha(90));
+  p.OutlinedRoundedRect({0, R * 0.64f}, {R * 0.36f, R * 0.2f}, R * 0.05f, Palette::GreyDark(), kLine * 0.6f);
+  p.Line({0, R * 0.72f}, {R * 0.22f, R * 0.98f}, kLine * 1.2f, Palette::Outline());
+  float f = 0.6f + 0.4f * std::sin(a.time * 30);
+  p.Star({R * 0.24f, R * 1.0f}, R * 0.22f * f, R * 0.08f, 6, Palette::Orange(), a.time * 5);
+  p.Star({R * 0.24f, R * 1.0f}, R * 0.11f * f, R * 0.05f, 6, Palette::Gold(), -a.time * 5);
+  TextStyle st;
+  st.color = Color::Rgb(0xFF5A5A);
+  st.outline = Palette::Outline();
+  st.outlinePx = R * 0.08f;
+  p.Text("-5", {0, -R * 0.12f}, R * 0.6f, st);
+}
+
+void Light(Painter& p, const ArtParams& a) {
+  float R = std::fabs(a.size.x) * 0.5f;
+  Color c = TintOr(a, Palette::Gold());
+  float pulse = 0.75f + 0.25f * std::sin(a.time * 18);
+  p.RadialGradientCircle({0, 0}, R, c.Lighter(0.3f).Faded(0.8f * pulse), c.WithAlpha(0));
+  p.OutlinedCircle({0, 0}, R * 0.32f, c.Lighter(0.25f), kLine * 0.8f);
+  p.Circle({-R * 0.1f, R * 0.1f}, R * 0.1f, Palette::White().WithAlpha(200));
+}
+
+void Hand(Painter& p, const ArtParams& a) {
+  float S = std::fabs(a.size.x);
+  Color sleeve = TintOr(a, SeatColors::Red());
+  bool dizzy = a.variant == 1;
+  float wobble = dizzy ? std::sin(a.time * 10) * 0.12f : 0;
+  p.Push(Affine2::Rotate(wobble));
+  // The arm reaches in from far behind the hand.
+  p.OutlinedLine({0, -S * 3.2f}, {0, -S * 0.3f}, S * 0.42f, sleeve, kLine);
+  p.OutlinedRoundedRect({0, -S * 0.42f}, {S * 0.5f, S * 0.22f}, S * 0.06f, Palette::White(), kLine * 0.8f);
+  Color skin = dizzy ? Color::Lerp(Palette::Skin(), Color::Rgb(0xB7E08A), 0.35f) : Palette::Skin();
+  p.OutlinedCircle({0, 0}, S * 0.3f, skin, kLine);
+  for (int k = -1; k <= 2; ++k) {
+    float x = float(k) * S * 0.13f - S * 0.065f;
+    p.OutlinedEllipse({x, S * 0.3f}, {S * 0.07f, S * 0.12f}, skin, kLine * 0.7f);
+  }
+  p.OutlinedEllipse({-S * 0.3f, S * 0.02f}, {S * 0.08f, S * 0.13f}, skin, kLine * 0.7f, Palette::Outline(), -0.5f);
+  p.Pop();
+}
+
+void Button(Painter& p, const ArtParams& a) {
+  float R = std::fabs(a.size.x) * 0.5f;
+  p.Ellipse({0, -R * 0.16f}, {R, R * 0.82f}, Color::Rgb(0xA11D2B));
+  p.OutlinedEllipse({0, 0}, {R, R * 0.82f}, Color::Rgb(0xE8323C), kLine);
+  p.Ellipse({-R * 0.25f, R * 0.25f}, {R * 0.4f, R * 0.2f}, Palette::White().WithAlpha(130));
+}
+
+void ButtonBase(Painter& p, const ArtParams& a) {
+  float R = std::fabs(a.size.x) * 0.5f;
+  p.CircleShadow({0, 0}, R, p.ScreenDir({0.3f, -1}) * (R * 0.12f), R * 0.2f);
+  p.OutlinedCircle({0, -R * 0.1f}, R, Palette::GreyDark(), kLine);
+  p.OutlinedCircle({0, 0}, R, Palette::Grey(), kLine);
+  p.Ring({0, 0}, R * 0.8f, R * 0.86f, Palette::GreyDark().WithAlpha(120));
+}
+
+void Badge(Painter& p, const ArtParams& a) {
+  ScoreBadge(p, a, [](Painter& q, Vec2 d, float h, Color) {
+    q.OutlinedCircle(d, h * 0.3f, Palette::Gold(), 3);
+    q.Circle(d, h * 0.18f, Palette::GoldDark());
+    q.Circle(d + Vec2{-h * 0.08f, h * 0.08f}, h * 0.06f, Palette::White().WithAlpha(160));
+  });
+}
+
+void Card(Painter& p, const ArtParams& a) {
+  Vec2 w{std::fabs(a.size.x), std::fabs(a.size.y)};
+  float t = a.time;
+  p.GradientRoundedRect({0, 0}, w, 16, Color::Rgb(0xFFB25C), Color::Rgb(0xF06B4A));
+  float u = w.y / 4.2f;  // world units to card pixels
+  auto at = [&](Vec2 c, float scale) { return Affine2::Translate(c) * Affine2::Scale(u * scale); };
+  ArtParams box;
+  box.size = {1.6f, 1.6f};
+  box.time = t;
+  p.Push(at({0, w.y * 0.14f}, 1));
+  MysteryBox(p, box);
+  ArtParams face;
+  face.size = {1.0f, 1.0f};
+  face.time = t;
+  face.variant = int(t * 2) % 5;
+  Face(p, face);
+  p.Pop();
+  ArtParams base;
+  base.size = {0.9f, 0.9f};
+  p.Push(at({0, -w.y * 0.3f}, 1));
+  ButtonBase(p, base);
+  Button(p, {.size = {0.7f, 0.7f}});
+  p.Pop();
+  float reach = std::fabs(std::sin(t * 3)) * 0.5f;
+  for (int k = 0; k < 2; ++k) {
+    float side = k ? 1.f : -1.f;
+    ArtParams hand;
+    hand.size = {0.8f, 0.8f};
+    hand.tint = k ? SeatColors::Blue() : SeatColors::Red();
+    p.Push(at({side * (w.x * 0.28f - reach * u), -w.y * 0.3f}, 1) * Affine2::Rotate(side * kPi * 0.5f));
+    Hand(p, hand);
+    p.Pop();
+  }
+}
+
+}  // namespace
+
+void RegisterBoxArt(Module& m) {
+  m.Art("Table", Table);
+  m.Art("MysteryBox", MysteryBox);
+  m.Art("Face", Face);
+  m.Art("Light", Light);
+  m.Art("Hand", Hand);
+  m.Art("Button", Button);
+  m.Art("ButtonBase", ButtonBase);
+  m.Art("Badge", Badge);
+  m.Art("Card", Card);
+}
+
+}  // namespace pg::art
