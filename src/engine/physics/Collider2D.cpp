@@ -1,5 +1,7 @@
 #include "Collider2D.h"
 
+#include "Joint2D.h"
+
 #include "PhysicsWorld.h"
 #include "Rigidbody2D.h"
 
@@ -228,6 +230,7 @@ void EdgeCollider2D::BuildShapes(const std::function<Vec2(Vec2)>& toBody, float,
 }
 
 void RegisterPhysicsTypes() {
+  RegisterJointTypes();
   auto& r = TypeRegistry::Get();
   r.Register<Rigidbody2D>("Rigidbody2D")
       .Field("bodyType", &Rigidbody2D::bodyType)

@@ -3,5 +3,6 @@
 
 #include "Collider2D.h"
 #include "Collision2D.h"
+#include "Joint2D.h"
 #include "PhysicsWorld.h"
 #include "Rigidbody2D.h"
