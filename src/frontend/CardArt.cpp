@@ -336,54 +336,6 @@ void NinjaScene(Painter& p, Vec2 w, float t) {
            Palette::White().WithAlpha(uint8_t(200 - k * 50)));
 }
 
-void Chicken(Painter& p, Vec2 c, float s, float t) {
-  float hop = std::fabs(std::sin(t * 6)) * s * 0.12f;
-  c += Vec2{0, hop};
-  p.Ellipse(c - Vec2{0, s * 0.62f + hop}, {s * 0.4f, s * 0.1f}, Palette::Shadow());
-  for (float side : {-1.0f, 1.0f})
-    p.OutlinedLine(c + Vec2{side * s * 0.12f, -s * 0.3f}, c + Vec2{side * s * 0.15f, -s * 0.56f}, s * 0.07f,
-                   Palette::Orange(), 2);
-  p.OutlinedEllipse(c, {s * 0.42f, s * 0.36f}, Palette::White(), 3);
-  p.OutlinedEllipse(c + Vec2{-s * 0.12f, -s * 0.02f}, {s * 0.2f, s * 0.14f}, Color::Rgb(0xEDE7DA), 2, kInk, -0.4f);
-  Vec2 head = c + Vec2{s * 0.22f, s * 0.38f};
-  p.OutlinedCircle(head + Vec2{-s * 0.02f, s * 0.2f}, s * 0.09f, Color::Rgb(0xE8323C), 2);
-  p.OutlinedCircle(head, s * 0.22f, Palette::White(), 3);
-  const Vec2 beak[3] = {head + Vec2{s * 0.18f, s * 0.04f}, head + Vec2{s * 0.36f, -s * 0.02f},
-                        head + Vec2{s * 0.18f, -s * 0.09f}};
-  p.OutlinedPolygon(beak, Palette::Gold(), 2);
-  p.OutlinedEllipse(head + Vec2{s * 0.12f, -s * 0.16f}, {s * 0.05f, s * 0.08f}, Color::Rgb(0xE8323C), 1.5f);
-  p.Circle(head + Vec2{s * 0.06f, s * 0.05f}, s * 0.045f, kInk);
-}
-
-void ChickenScene(Painter& p, Vec2 w, float t) {
-  Bg(p, w, kGrass.Lighter(0.15f), kGrass);
-  float road = w.y * 0.5f;
-  p.Rect({0, -w.y * 0.02f}, {w.x - 2, road}, kAsphalt);
-  p.Line({-w.x * 0.5f + 1, -w.y * 0.02f + road * 0.5f}, {w.x * 0.5f - 1, -w.y * 0.02f + road * 0.5f}, 3, kInk);
-  p.Line({-w.x * 0.5f + 1, -w.y * 0.02f - road * 0.5f}, {w.x * 0.5f - 1, -w.y * 0.02f - road * 0.5f}, 3, kInk);
-  for (int k = 0; k < 6; ++k) {
-    float x = -w.x * 0.5f + 24 + float(k) * (w.x - 48) / 5;
-    p.RoundedRect({x, -w.y * 0.02f}, {24, 4}, 2, Palette::White().WithAlpha(210));
-  }
-  for (int i = 0; i < 6; ++i) {
-    Vec2 c{Range(i, 1, -0.45f, 0.45f) * w.x, (i % 2 ? 1 : -1) * w.y * Range(i, 2, 0.34f, 0.44f)};
-    p.Circle(c, 6, Color::Rgb(0x3E9E3A));
-    p.Circle(c + Vec2{5, 2}, 5, Color::Rgb(0x49AD44));
-  }
-  // Cars drive through and fade at the window's edges (nothing is drawn outside it).
-  float span = w.x - 70;
-  for (int lane = 0; lane < 2; ++lane) {
-    float u = std::fmod(t * (lane ? 0.45f : 0.32f) + float(lane) * 0.5f, 1.0f);
-    float x = (lane ? 0.5f - u : u - 0.5f) * span;
-    p.Push();
-    p.SetOpacity(std::min(1.0f, std::min(u, 1 - u) * 8));
-    Car(p, {x, -w.y * 0.02f + (lane ? 1.0f : -1.0f) * road * 0.25f}, lane ? 50.0f : 56.0f, lane ? kPi : 0.0f,
-        lane ? Palette::Orange() : SeatColors::Blue());
-    p.Pop();
-  }
-  Chicken(p, {w.x * 0.05f, -w.y * 0.28f}, w.y * 0.34f, t);
-}
-
 void BankScene(Painter& p, Vec2 w, float t) {
   Bg(p, w, Color::Rgb(0x2B3A7A), Color::Rgb(0x18214A));
   // A searchlight sweeping the sky.
@@ -536,7 +488,7 @@ const CardDef kCards[] = {
     {"CardColor", Color::Rgb(0xD64FB0), nullptr, "ColorDash.Card"},
     {"CardBox", Color::Rgb(0xE5762E), nullptr, "Box.Card"},
     {"CardNinja", Color::Rgb(0x5B3A8E), NinjaScene, "Ninja.Card"},
-    {"CardChicken", Color::Rgb(0xE0B422), ChickenScene, "Chicken.Card"},
+    {"CardChicken", Color::Rgb(0xE0B422), nullptr, "Chicken.Card"},
     {"CardBank", Color::Rgb(0x3E5BB0), BankScene, "Bank.Card"},
     {"CardTournament", Color::Rgb(0xF2B705), TournamentScene, nullptr},
     {"CardTourRandom", Color::Rgb(0x20A39E), TourRandomScene, nullptr},

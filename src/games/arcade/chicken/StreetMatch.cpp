@@ -1,0 +1,41 @@
+#include "StreetMatch.h"
+
+#include "ChikkenPlayer.h"
+
+#include <string>
+
+namespace pg {
+using namespace eng;
+
+void StreetMatch::SetBot(GameObject& walker, bool bot) {
+  if (auto* w = walker.GetComponent<ChikkenPlayer>()) w->IsAIPlayer = bot;
+}
+
+void StreetMatch::SetMove(GameObject& walker, bool move) {
+  if (auto* w = walker.GetComponent<ChikkenPlayer>()) w->IsSMove = move;
+}
+
+GameObject* StreetMatch::SeatObject(int seat, bool bot) {
+  if (!bot) return Player[size_t(seat)].get();
+  return seat > 0 ? AiPlayer[size_t(seat - 1)].get() : nullptr;
+}
+
+void StreetMatch::OnSeatActive(int seat, bool bot, GameObject&) {
+  if (!bot)
+    if (GameObject* j = JoystickObject[size_t(seat)].get()) j->SetActive(true);
+  for (auto* shown : {&HomeObject, &ScoreBadge})
+    if (GameObject* o = (*shown)[size_t(seat)].get()) o->SetActive(true);
+}
+
+void StreetMatch::Start() {
+  ScoreMatch::Start();
+  SortBySeat(ActivePlayers);
+  Players = ActivePlayers;
+}
+
+void StreetMatch::FixedUpdate() {
+  for (int s = 0; s < kSeats; ++s)
+    if (Text* t = ColorText[size_t(s)].get()) t->SetText(std::to_string(ColorCount[size_t(s)]));
+}
+
+}  // namespace pg

@@ -1,0 +1,43 @@
+#pragma once
+// What the two street games' controllers share (chicken crossing, bank robbery): a walker per seat,
+// separate bot walkers for Blue, Green and Yellow, each seat's joystick, home and score badge shown
+// while the seat plays, and the scores written into the seats' labels every physics step.
+
+#include "framework/framework.h"
+
+#include <array>
+
+namespace pg {
+
+class StreetMatch : public ScoreMatch {
+ public:
+  // Scene fields (Player: the walker a person steers at each seat).
+  std::array<eng::Ref<eng::GameObject>, 3> AiPlayer;              // bot walkers of Blue, Green, Yellow
+  std::array<eng::Ref<eng::GameObject>, kSeats> JoystickObject;  // shown for each person's seat
+  std::array<eng::Ref<eng::GameObject>, kSeats> HomeObject;      // shown for each seat in play
+  std::array<eng::Ref<eng::GameObject>, kSeats> ScoreBadge;      // score and clock, shown for each seat in play
+  std::array<eng::Ref<eng::Text>, kSeats> ColorText;             // the seats' scores
+
+  void Start() override;
+  void FixedUpdate() override;
+
+  template <class T>
+  static eng::TypeBuilder<T> Fields(eng::TypeBuilder<T> b) {
+    ScoreMatch::Fields(b)
+        .Field("AiPlayer", &StreetMatch::AiPlayer)
+        .Field("JoystickObject", &StreetMatch::JoystickObject)
+        .Field("HomeObject", &StreetMatch::HomeObject)
+        .Field("ScoreBadge", &StreetMatch::ScoreBadge)
+        .Field("ColorText", &StreetMatch::ColorText)
+        .Extends("StreetMatch");
+    return b;
+  }
+
+ protected:
+  void SetBot(eng::GameObject& walker, bool bot) override;
+  void SetMove(eng::GameObject& walker, bool move) override;
+  eng::GameObject* SeatObject(int seat, bool bot) override;
+  void OnSeatActive(int seat, bool bot, eng::GameObject& walker) override;
+};
+
+}  // namespace pg
