@@ -5,9 +5,23 @@ namespace eng {
 Camera* Camera::main() {
   World* w = World::Current();
   if (!w) return nullptr;
-  for (GameObject* o : w->FindGameObjectsWithTag("MainCamera"))
-    if (auto* c = o->GetComponent<Camera>()) return c;
-  return w->FindObjectOfType<Camera>();
+  // Remembered until an object is created, enabled or disabled (or the remembered one is retagged).
+  static const World* seenWorld = nullptr;
+  static uint64_t seenVersion = 0;
+  static Camera* seen = nullptr;
+  static bool seenTagged = false;
+  if (w == seenWorld && w->structureVersion() == seenVersion &&
+      (!seen || seen->gameObject().CompareTag("MainCamera") == seenTagged))
+    return seen;
+  seenWorld = w;
+  seenVersion = w->structureVersion();
+  seen = nullptr;
+  for (GameObject* o : w->Objects())
+    if (o && o->CompareTag("MainCamera") && o->activeInHierarchy())
+      if ((seen = o->GetComponent<Camera>())) break;
+  if (!seen) seen = w->FindObjectOfType<Camera>();
+  seenTagged = seen && seen->gameObject().CompareTag("MainCamera");
+  return seen;
 }
 
 Affine2 Camera::WorldToPixels(int widthPx, int heightPx) const {

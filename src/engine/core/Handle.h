@@ -15,8 +15,8 @@ struct Handle {
   explicit operator bool() const { return generation != 0; }
 };
 
-// Resolves a handle against the running world; null once the object is gone.
-GameObject* Resolve(Handle h);
+// Resolves a handle against the running world; null once the object is gone (defined in World.h).
+inline GameObject* Resolve(Handle h);
 
 // A reference to an object, or to the first behaviour of type T on it, that reads as empty once
 // the object is destroyed. T is GameObject or a behaviour type.

@@ -7,21 +7,12 @@
 #include <cassert>
 
 namespace eng {
-namespace {
-World* g_current = nullptr;
-}
-
-GameObject* Resolve(Handle h) { return g_current ? g_current->Get(h) : nullptr; }
-
-World::World() { g_current = this; }
+World::World() { current_ = this; }
 
 World::~World() {
   Clear(false);
-  if (g_current == this) g_current = nullptr;
+  if (current_ == this) current_ = nullptr;
 }
-
-World* World::Current() { return g_current; }
-void World::MakeCurrent() { g_current = this; }
 
 GameObject* World::NewObject(std::string name, GameObject* parent, bool built) {
   uint32_t index;
@@ -44,7 +35,7 @@ GameObject* World::NewObject(std::string name, GameObject* parent, bool built) {
     o->activeInHierarchy_ = parent->activeInHierarchy_;
   }
   order_.push_back(o);
-  ++structureVersion_;
+  structureVersion_ = ++structureCounter_;
   ++live_;
   return o;
 }
@@ -55,11 +46,6 @@ GameObject* World::CreateUnbuilt(std::string name, GameObject* parent) {
   return NewObject(std::move(name), parent, false);
 }
 
-GameObject* World::Get(Handle h) const {
-  if (!h || h.index >= slots_.size()) return nullptr;
-  const Slot& s = slots_[h.index];
-  return s.generation == h.generation ? s.object.get() : nullptr;
-}
 
 void World::FinishBuild(GameObject* root) {
   // Mark the whole tree built first, so activation inside an Awake sees a consistent tree.
@@ -85,7 +71,7 @@ void World::Awaken(GameObject* o) {
     if (!o->activeInHierarchy()) return;
     if (!b->enabledNow_) {
       b->enabledNow_ = true;
-      ++structureVersion_;
+      structureVersion_ = ++structureCounter_;
       if (b->started_) JoinRunLists(b);
       b->OnEnable();
     }
@@ -112,7 +98,7 @@ void World::DisableTree(GameObject* o) {
   for (auto& b : o->behaviours_) {
     if (b->enabledNow_) {
       b->enabledNow_ = false;
-      ++structureVersion_;
+      structureVersion_ = ++structureCounter_;
       if (b->started_) LeaveRunLists(b.get());
       StopRoutines(b.get());
       b->OnDisable();
@@ -266,9 +252,14 @@ GameObject* World::FindWithTag(std::string_view tag) const {
 
 std::vector<GameObject*> World::FindGameObjectsWithTag(std::string_view tag) const {
   std::vector<GameObject*> out;
+  FindGameObjectsWithTag(tag, out);
+  return out;
+}
+
+void World::FindGameObjectsWithTag(std::string_view tag, std::vector<GameObject*>& out) const {
+  out.clear();
   for (GameObject* o : order_)
     if (o && o->tag == tag && o->activeInHierarchy()) out.push_back(o);
-  return out;
 }
 
 void World::RunStarts() {
@@ -443,7 +434,8 @@ void World::StopRoutines(Behaviour* b) {
 
 void World::RunDelayedCallsAndRoutines() {
   // Delayed calls due by now, earliest first; calls added while running wait for the next frame.
-  std::vector<size_t> due;
+  std::vector<size_t>& due = dueScratch_;
+  due.clear();
   for (size_t i = 0; i < calls_.size(); ++i)
     if (!calls_[i].dead && calls_[i].due <= Time::time + 1e-9) due.push_back(i);
   std::sort(due.begin(), due.end(), [&](size_t a, size_t b) {
@@ -456,11 +448,10 @@ void World::RunDelayedCallsAndRoutines() {
       calls_[i].due += std::max(calls_[i].rate, 1e-4f);
     else
       calls_[i].dead = true;
-    Handle h = calls_[i].object;
+    if (!Get(calls_[i].object)) continue;
     Behaviour* b = calls_[i].behaviour;
-    std::string op = calls_[i].op;
-    if (!Get(h)) continue;
-    if (auto* fn = b->type_ ? b->type_->FindOp(op) : nullptr) (*fn)(*b);
+    // Looked up before the call, which may add calls and so move calls_.
+    if (auto* fn = b->type_ ? b->type_->FindOp(calls_[i].op) : nullptr) (*fn)(*b);
   }
   std::erase_if(calls_, [](const PendingCall& c) { return c.dead; });
 

@@ -22,8 +22,8 @@ class World {
   World& operator=(const World&) = delete;
 
   // The world that handles, facades and behaviours use; the newest world unless changed.
-  static World* Current();
-  void MakeCurrent();
+  static World* Current() { return current_; }
+  void MakeCurrent() { current_ = this; }
 
   // A new active object, built at once (behaviours added later get Awake/OnEnable when attached).
   GameObject* Create(std::string name, GameObject* parent = nullptr);
@@ -31,7 +31,11 @@ class World {
   GameObject* CreateUnbuilt(std::string name, GameObject* parent);
   // Brings a loaded tree into the lifecycle: Awake and OnEnable for what is active, in tree order.
   void FinishBuild(GameObject* root);
-  GameObject* Get(Handle h) const;
+  GameObject* Get(Handle h) const {
+    if (!h || h.index >= slots_.size()) return nullptr;
+    const Slot& s = slots_[h.index];
+    return s.generation == h.generation ? s.object.get() : nullptr;
+  }
 
   // Copies a template (behaviours get Awake and OnEnable at once, Start before their first Update).
   // The instancer (data layer) is installed by the engine; without one this returns null.
@@ -48,6 +52,8 @@ class World {
   GameObject* FindPath(std::string_view path) const;
   GameObject* FindWithTag(std::string_view tag) const;
   std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) const;
+  // The same into `out` (cleared first; no allocation once it has grown).
+  void FindGameObjectsWithTag(std::string_view tag, std::vector<GameObject*>& out) const;
   template <class T>
   T* FindObjectOfType() const {
     for (GameObject* o : order_)
@@ -165,6 +171,7 @@ class World {
   uint64_t nextOrder_ = 1;
   std::vector<std::pair<Handle, Behaviour*>> startQueue_;
   std::vector<PendingCall> calls_;
+  std::vector<size_t> dueScratch_;
   uint64_t callSeq_ = 0;
   std::vector<std::unique_ptr<RunningRoutine>> routines_;
   std::vector<Handle> destroyQueue_;
@@ -172,8 +179,16 @@ class World {
   Instancer instancer_;
   bool clearing_ = false;
   RunList runLists_[3];  // FixedUpdate, Update, LateUpdate
-  uint64_t structureVersion_ = 0;
+  static inline World* current_ = nullptr;
+  // Drawn from one counter for every world, so no two worlds (or one at a reused address) share one.
+  static inline uint64_t structureCounter_ = 0;
+  uint64_t structureVersion_ = ++structureCounter_;
 };
+
+inline GameObject* Resolve(Handle h) {
+  World* w = World::Current();
+  return w ? w->Get(h) : nullptr;
+}
 
 // ---- Ref<T> ----
 template <class T>

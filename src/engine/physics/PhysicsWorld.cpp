@@ -487,11 +487,14 @@ void PhysicsWorld::Dispatch(const Event& e) {
     for (GameObject* t : targets) {
       if (!t || !(t->phases() & bit)) continue;
       Handle th = t->handle();
+      bool called = false;
       for (size_t i = 0; i < t->behaviours().size(); ++i) {
-        if (!Resolve(th)) return;
+        // Only a callback can have destroyed the object since the last look.
+        if (called && !Resolve(th)) return;
         Behaviour* b = t->behaviours()[i].get();
         if (!(b->phases() & bit)) continue;
         if (e.kind == Event::Exit ? !b->awake() : !b->isActiveAndEnabled()) continue;
+        called = true;
         switch (bit) {
           case kPhaseTriggerEnter:
             b->OnTriggerEnter2D(*other);
