@@ -48,14 +48,25 @@ uint64_t CapsuleCollider2D::ShapeHash() const {
   for (float v : {size.x, size.y, float(direction == "Horizontal")}) Mix(h, v);
   return h;
 }
+uint64_t OutlineDigest::Of(const std::vector<Vec2>& points) const {
+  if (valid_ && seen_.size() == points.size() &&
+      (points.empty() || std::memcmp(seen_.data(), points.data(), points.size() * sizeof(Vec2)) == 0))
+    return hash_;
+  seen_ = points;
+  hash_ = 0xcbf29ce484222325ull;
+  Mix(hash_, points);
+  valid_ = true;
+  return hash_;
+}
+
 uint64_t PolygonCollider2D::ShapeHash() const {
   uint64_t h = Collider2D::ShapeHash();
-  Mix(h, points);
+  h = (h ^ digest_.Of(points)) * 0x100000001B3ull;
   return h;
 }
 uint64_t EdgeCollider2D::ShapeHash() const {
   uint64_t h = Collider2D::ShapeHash();
-  Mix(h, points);
+  h = (h ^ digest_.Of(points)) * 0x100000001B3ull;
   Mix(h, float(loop));
   return h;
 }

@@ -80,12 +80,27 @@ class CapsuleCollider2D : public Collider2D {
   uint64_t ShapeHash() const override;
 };
 
+// The digest of an outline, hashed again only when the points differ from the copy it was made of
+// (a compare of the bytes is far cheaper than hashing them before every step).
+class OutlineDigest {
+ public:
+  uint64_t Of(const std::vector<Vec2>& points) const;
+
+ private:
+  mutable std::vector<Vec2> seen_;
+  mutable uint64_t hash_ = 0;
+  mutable bool valid_ = false;
+};
+
 class PolygonCollider2D : public Collider2D {
  public:
   std::vector<Vec2> points;  // convex, at most 8; concave outlines are split in fans
   void BuildShapes(const std::function<Vec2(Vec2)>& toBody, float scale,
                    std::vector<std::unique_ptr<b2Shape>>& out) const override;
   uint64_t ShapeHash() const override;
+
+ private:
+  OutlineDigest digest_;
 };
 
 class EdgeCollider2D : public Collider2D {
@@ -95,6 +110,9 @@ class EdgeCollider2D : public Collider2D {
   void BuildShapes(const std::function<Vec2(Vec2)>& toBody, float scale,
                    std::vector<std::unique_ptr<b2Shape>>& out) const override;
   uint64_t ShapeHash() const override;
+
+ private:
+  OutlineDigest digest_;
 };
 
 }  // namespace eng

@@ -536,6 +536,37 @@ bool RayTakes(b2Fixture* f, Collider2D* c, uint32_t mask, const GameObject* igno
   if (!((mask >> o.layer) & 1u)) return false;
   return !(f->IsSensor() && !triggers);
 }
+
+// Box2D's world ray cast, with the filter asked before each shape is tested rather than after its
+// hit: a masked-out wall chain costs a tree visit, not a ray test per edge. `report(fixture, point,
+// normal, fraction)` answers as b2RayCastCallback::ReportFixture does.
+template <class Report>
+void RayCastFiltered(const b2World& world, b2Vec2 p1, b2Vec2 p2, uint32_t mask, const GameObject* ignore,
+                     bool triggers, Report&& report) {
+  const b2BroadPhase& bp = world.GetContactManager().m_broadPhase;
+  struct Wrapper {
+    const b2BroadPhase* bp;
+    uint32_t mask;
+    const GameObject* ignore;
+    bool triggers;
+    Report* report;
+    float RayCastCallback(const b2RayCastInput& input, int32 proxyId) {
+      auto* proxy = static_cast<b2FixtureProxy*>(bp->GetUserData(proxyId));
+      b2Fixture* f = proxy->fixture;
+      if (!RayTakes(f, ColliderOf(f), mask, ignore, triggers)) return input.maxFraction;
+      b2RayCastOutput out;
+      if (!f->RayCast(&out, input, proxy->childIndex)) return input.maxFraction;
+      float fraction = out.fraction;
+      b2Vec2 point = (1.0f - fraction) * input.p1 + fraction * input.p2;
+      return (*report)(f, point, out.normal, fraction);
+    }
+  } wrapper{&bp, mask, ignore, triggers, &report};
+  b2RayCastInput input;
+  input.p1 = p1;
+  input.p2 = p2;
+  input.maxFraction = 1.0f;
+  bp.RayCast(&wrapper, input);
+}
 }  // namespace
 
 RaycastHit2D PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, float distance, uint32_t mask,
@@ -544,27 +575,16 @@ RaycastHit2D PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, float distance, 
   Vec2 d = direction.Normalized();
   if (d.SqrLength() == 0 || distance <= 0) return {};
   distance = std::min(distance, 1e5f);
-  struct Cb : b2RayCastCallback {
-    RaycastHit2D best;
-    uint32_t mask = 0;
-    const GameObject* ignore = nullptr;
-    bool triggers = true;
-    float length = 0;
-    float ReportFixture(b2Fixture* f, const b2Vec2& p, const b2Vec2& n, float fraction) override {
-      Collider2D* c = ColliderOf(f);
-      if (!RayTakes(f, c, mask, ignore, triggers)) return -1;
-      // Ties keep the first reported, as a stable sort by fraction would.
-      if (!best || fraction < best.fraction) best = {c, {p.x, p.y}, {n.x, n.y}, fraction * length, fraction};
-      return fraction;  // clips the ray: nothing beyond this hit can come first
-    }
-  } cb;
-  cb.mask = mask;
-  cb.ignore = ignore;
-  cb.triggers = queriesHitTriggers;
-  cb.length = distance;
+  RaycastHit2D best;
   b2Vec2 p1{origin.x, origin.y}, p2{origin.x + d.x * distance, origin.y + d.y * distance};
-  world_->RayCast(&cb, p1, p2);
-  return cb.best;
+  RayCastFiltered(*world_, p1, p2, mask, ignore, queriesHitTriggers,
+                  [&](b2Fixture* f, const b2Vec2& p, const b2Vec2& n, float fraction) {
+                    // Ties keep the first reported, as a stable sort by fraction would.
+                    if (!best || fraction < best.fraction)
+                      best = {ColliderOf(f), {p.x, p.y}, {n.x, n.y}, fraction * distance, fraction};
+                    return fraction;  // clips the ray: nothing beyond this hit can come first
+                  });
+  return best;
 }
 
 std::vector<RaycastHit2D> PhysicsWorld::RaycastAll(Vec2 origin, Vec2 direction, float distance, uint32_t mask,
@@ -583,26 +603,12 @@ void PhysicsWorld::RaycastAll(Vec2 origin, Vec2 direction, float distance, uint3
   distance = std::min(distance, 1e5f);
   std::vector<RaycastHit2D>& hits = hitScratch_;
   hits.clear();
-  struct Cb : b2RayCastCallback {
-    std::vector<RaycastHit2D>* hits = nullptr;
-    uint32_t mask = 0;
-    const GameObject* ignore = nullptr;
-    bool triggers = true;
-    float length = 0;
-    float ReportFixture(b2Fixture* f, const b2Vec2& p, const b2Vec2& n, float fraction) override {
-      Collider2D* c = ColliderOf(f);
-      if (!RayTakes(f, c, mask, ignore, triggers)) return -1;
-      hits->push_back({c, {p.x, p.y}, {n.x, n.y}, fraction * length, fraction});
-      return 1;  // keep going: every hit, sorted below
-    }
-  } cb;
-  cb.hits = &hits;
-  cb.mask = mask;
-  cb.ignore = ignore;
-  cb.triggers = queriesHitTriggers;
-  cb.length = distance;
   b2Vec2 p1{origin.x, origin.y}, p2{origin.x + d.x * distance, origin.y + d.y * distance};
-  world_->RayCast(&cb, p1, p2);
+  RayCastFiltered(*world_, p1, p2, mask, ignore, queriesHitTriggers,
+                  [&](b2Fixture* f, const b2Vec2& p, const b2Vec2& n, float fraction) {
+                    hits.push_back({ColliderOf(f), {p.x, p.y}, {n.x, n.y}, fraction * distance, fraction});
+                    return 1.0f;  // keep going: every hit, sorted below
+                  });
   // Insertion sort: few hits, stable, and no buffer of its own.
   for (size_t i = 1; i < hits.size(); ++i)
     for (size_t j = i; j > 0 && hits[j].fraction < hits[j - 1].fraction; --j) std::swap(hits[j], hits[j - 1]);
