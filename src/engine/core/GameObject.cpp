@@ -54,7 +54,10 @@ Behaviour* GameObject::Attach(std::unique_ptr<Behaviour> behaviour) {
   raw->index_ = uint32_t(behaviours_.size());
   raw->facts_ = &TypeFacts::Of(typeid(*raw));
   if (!raw->type_) raw->type_ = TypeRegistry::Get().FindByType(std::type_index(typeid(*raw)));
-  phases_ |= raw->phases();
+  if ((phases_ | raw->phases()) != phases_) {
+    phases_ |= raw->phases();
+    ++phasesEpoch_;
+  }
   behaviours_.push_back(std::move(behaviour));
   if (built_)
     if (World* w = World::Current()) w->OnAttached(this, raw);

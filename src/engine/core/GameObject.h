@@ -85,6 +85,8 @@ class GameObject {
   const std::vector<std::unique_ptr<Behaviour>>& behaviours() const { return behaviours_; }
   // Hooks that any of its behaviours' classes override (PhaseBits).
   uint32_t phases() const { return phases_; }
+  // Grows whenever any object's phases() grows (caches of who listens compare it).
+  static uint64_t phasesEpoch() { return phasesEpoch_; }
 
   // The description this object was built from (for copies of scene objects); may be null.
   std::shared_ptr<const ObjectDesc> desc;
@@ -105,6 +107,7 @@ class GameObject {
   bool activeSelf_ = true;
   bool activeInHierarchy_ = true;  // activeSelf_ of this object and every parent
   uint32_t phases_ = 0;
+  static inline uint64_t phasesEpoch_ = 1;
   bool destroyRequested_ = false;
   bool built_ = false;  // false while a loader is still wiring it; lifecycle waits for it
 };

@@ -3,17 +3,19 @@
 #include "GameObject.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace eng {
 
 Transform* Transform::parent() const { return parent_ ? &parent_->transform : nullptr; }
 
 uint64_t Transform::version() const {
-  // Bits, not values: a change between -0 and 0 counts too, which is only ever one extra push.
-  if (std::memcmp(&localPosition, &seenPosition_, sizeof(Vec3)) != 0 ||
-      std::memcmp(&localRotation, &seenRotation_, sizeof(Quat)) != 0 ||
-      std::memcmp(&localScale, &seenScale_, sizeof(Vec3)) != 0 || parent_ != seenParent_) {
+  if (lookedRound_ == lookRound_) return version_;
+  lookedRound_ = lookRound_;
+  // Float compares, inlined (a memcmp of 12 bytes is a library call); -0 against 0 is the same pose.
+  const Vec3 &p = localPosition, &s = localScale, &sp = seenPosition_, &ss = seenScale_;
+  const Quat &q = localRotation, &sq = seenRotation_;
+  if (p.x != sp.x || p.y != sp.y || p.z != sp.z || q.w != sq.w || q.x != sq.x || q.y != sq.y || q.z != sq.z ||
+      s.x != ss.x || s.y != ss.y || s.z != ss.z || parent_ != seenParent_) {
     ++version_;
     seenPosition_ = localPosition;
     seenRotation_ = localRotation;
@@ -64,10 +66,12 @@ Vec3 Transform::InverseTransformPoint(Vec3 world) const {
 }
 
 void Transform::SetPosition(Vec3 world) {
+  lookedRound_ = 0;
   localPosition = parent_ ? parent_->transform.InverseTransformPoint(world) : world;
 }
 
 void Transform::SetRotation(Quat world) {
+  lookedRound_ = 0;
   localRotation = parent_ ? parent_->transform.rotation().Inverse() * world : world;
 }
 
@@ -115,6 +119,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     sib.erase(std::remove(sib.begin(), sib.end(), owner_), sib.end());
   }
   parent_ = np;
+  lookedRound_ = 0;
   if (np) np->transform.children_.push_back(owner_);
   if (worldPositionStays) {
     SetPosition(wp);

@@ -38,11 +38,14 @@ class Transform {
   Vec3 TransformPoint(Vec3 local) const;
   Vec3 InverseTransformPoint(Vec3 world) const;
 
-  // Grows whenever the local pose or the parent of this transform changed since the last call
-  // (the fields are compared with a copy, so direct writes count too).
+  // Grows whenever the local pose or the parent of this transform changed since it was last looked
+  // at (the fields are compared with a copy, so direct writes count too). Within one round of looks
+  // (NewLook) a transform is compared once; its own setters count at once.
   uint64_t version() const;
   // Grows whenever this transform or any parent changed: the world pose may differ only then.
   uint64_t chainVersion() const;
+  // Starts a round of looks (the physics step does, before it compares transforms with bodies).
+  static void NewLook() { ++lookRound_; }
 
   Transform* parent() const;
   // Reparents, keeping the world pose when worldPositionStays.
@@ -60,6 +63,8 @@ class Transform {
   GameObject* parent_ = nullptr;
   std::vector<GameObject*> children_;
   mutable uint64_t version_ = 1;
+  mutable uint64_t lookedRound_ = 0;
+  static inline uint64_t lookRound_ = 1;
   mutable Vec3 seenPosition_{};
   mutable Quat seenRotation_{};
   mutable Vec3 seenScale_{1, 1, 1};

@@ -14,10 +14,6 @@ PhysicsWorld* g_physics = nullptr;
 
 Collider2D* ColliderOf(b2Fixture* f) { return reinterpret_cast<Collider2D*>(f->GetUserData().pointer); }
 
-b2BodyType TypeOf(const std::string& bodyType) {
-  return bodyType == "Static" ? b2_staticBody : bodyType == "Kinematic" ? b2_kinematicBody : b2_dynamicBody;
-}
-
 bool PoseDiffers(const b2Transform& t, Vec2 p, float angleRad) {
   float da = std::remainder(t.q.GetAngle() - angleRad, 2 * kPi);
   return std::abs(t.p.x - p.x) > 1e-5f || std::abs(t.p.y - p.y) > 1e-5f || std::abs(da) > 1e-5f;
@@ -97,7 +93,7 @@ b2Body* PhysicsWorld::EnsureBody(Rigidbody2D* rb) {
   // An object being torn down must not grow a new body from a callback of its own teardown.
   if (!rb->gameObject().activeInHierarchy() || rb->gameObject().destroyRequested()) return nullptr;
   b2BodyDef def;
-  def.type = TypeOf(rb->bodyType);
+  def.type = b2BodyType(rb->TypeCode());
   Vec3 p = rb->transform().position();
   def.position.Set(p.x, p.y);
   def.angle = rb->transform().angleZ() * kDeg2Rad;
@@ -151,7 +147,8 @@ void PhysicsWorld::ApplyMass(Rigidbody2D* rb) {
 void PhysicsWorld::ApplySettings(Rigidbody2D* rb) {
   b2Body* b = rb->body_;
   if (!b || world_->IsLocked() || !rb->SettingsChanged()) return;
-  rb->applied_ = {rb->bodyType, rb->mass, rb->drag, rb->angularDrag, rb->gravityScale, rb->freezeRotation, rb->isBullet};
+  rb->applied_ = {rb->TypeCode(), rb->mass, rb->drag, rb->angularDrag, rb->gravityScale, rb->freezeRotation,
+                  rb->isBullet};
   rb->settingsDirty_ = false;
   bool changed = false;
   auto set = [&](auto current, auto wanted, auto apply) {
@@ -160,7 +157,7 @@ void PhysicsWorld::ApplySettings(Rigidbody2D* rb) {
       changed = true;
     }
   };
-  b2BodyType type = TypeOf(rb->bodyType);
+  b2BodyType type = b2BodyType(rb->applied_.type);
   set(b->GetType(), type, [&](b2BodyType t) { b->SetType(t); });
   set(b->GetGravityScale(), rb->gravityScale, [&](float v) { b->SetGravityScale(v); });
   set(b->GetLinearDamping(), rb->drag, [&](float v) { b->SetLinearDamping(v); });
@@ -284,6 +281,8 @@ void PhysicsWorld::RebuildIfChanged(Collider2D* c) {
 }
 
 void PhysicsWorld::PushTransforms() {
+  // Game code ran since the last push: every transform is worth one fresh look.
+  Transform::NewLook();
   for (size_t i = 0; i < bodies_.size(); ++i) {
     Rigidbody2D* rb = bodies_[i];
     ApplySettings(rb);
@@ -358,15 +357,19 @@ void PhysicsWorld::DispatchPending() {
   dispatching_.swap(events);
 }
 
-bool PhysicsWorld::Hears(const ContactRecord& rec, uint32_t bit) {
-  auto heard = [bit](Handle h, Collider2D* c) {
-    GameObject* o = Resolve(h);
-    if (!o) return false;
-    if (o->phases() & bit) return true;
-    Rigidbody2D* rb = c->attachedRigidbody();
-    return rb && (rb->gameObject().phases() & bit);
-  };
-  return heard(rec.objA, rec.a) || heard(rec.objB, rec.b);
+bool PhysicsWorld::Hears(ContactRecord& rec, uint32_t bit) {
+  // Who listens changes only when a behaviour is attached somewhere: worked out again only then.
+  if (rec.listenersEpoch != GameObject::phasesEpoch()) {
+    auto of = [](Handle h, Collider2D* c) -> uint32_t {
+      GameObject* o = Resolve(h);
+      if (!o) return 0;
+      Rigidbody2D* rb = c->attachedRigidbody();
+      return o->phases() | (rb ? rb->gameObject().phases() : 0);
+    };
+    rec.listeners = of(rec.objA, rec.a) | of(rec.objB, rec.b);
+    rec.listenersEpoch = GameObject::phasesEpoch();
+  }
+  return rec.listeners & bit;
 }
 
 void PhysicsWorld::FreeSlot(uint32_t slot) {
@@ -455,8 +458,10 @@ void PhysicsWorld::EndContact(b2Contact* c) {
   Event ev{Event::Exit, slot, rec.id};
   if (stepping_)
     events_.push_back(ev);
-  else
+  else {
     Dispatch(ev);  // outside the step (deactivation, destruction): both parties still exist now
+    Transform::NewLook();  // its callbacks may have moved what a push already looked at
+  }
 }
 
 void PhysicsWorld::Dispatch(const Event& e) {

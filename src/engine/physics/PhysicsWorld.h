@@ -89,6 +89,8 @@ class PhysicsWorld {
     bool heard = false;  // its enter was delivered
     bool ended = false;  // Box2D ended it; the slot is freed once its exit went out
     bool live = false;
+    uint32_t listeners = 0;  // hooks of both parties and their bodies (GameObject::phases)
+    uint64_t listenersEpoch = 0;
     Collision2D forA, forB;  // solid contacts only
   };
   struct Event {
@@ -104,7 +106,7 @@ class PhysicsWorld {
   void ApplyMass(Rigidbody2D* rb);
   void FillCollision(b2Contact* contact, ContactRecord& rec);
   // Whether either party (or the body it belongs to) has a behaviour with this hook.
-  static bool Hears(const ContactRecord& rec, uint32_t phaseBit);
+  static bool Hears(ContactRecord& rec, uint32_t phaseBit);
   void Dispatch(const Event& e);
   void FreeSlot(uint32_t slot);
   static Key MakeKey(b2Fixture* a, b2Fixture* b) { return a < b ? Key{a, b} : Key{b, a}; }

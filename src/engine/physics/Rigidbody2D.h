@@ -49,15 +49,20 @@ class Rigidbody2D : public Behaviour {
   friend class PhysicsWorld;
   // The fields as last brought to the body; a difference (or settingsDirty_) applies them again.
   struct Applied {
-    std::string bodyType;
+    int type = -1;  // bodyType as Box2D's b2BodyType
     float mass = 0, drag = 0, angularDrag = 0, gravityScale = 0;
     bool freezeRotation = false, isBullet = false;
-    bool operator==(const Applied&) const = default;
   };
+  // bodyType as a b2BodyType: "Static", "Kinematic", anything else dynamic (lengths first: cheap).
+  int TypeCode() const {
+    if (bodyType.size() == 6 && bodyType == "Static") return 0;
+    if (bodyType.size() == 9 && bodyType == "Kinematic") return 1;
+    return 2;
+  }
   bool SettingsChanged() const {
     return settingsDirty_ || applied_.mass != mass || applied_.drag != drag || applied_.angularDrag != angularDrag ||
            applied_.gravityScale != gravityScale || applied_.freezeRotation != freezeRotation ||
-           applied_.isBullet != isBullet || applied_.bodyType != bodyType;
+           applied_.isBullet != isBullet || applied_.type != TypeCode();
   }
   mutable b2Body* body_ = nullptr;
   Applied applied_;
