@@ -14,6 +14,7 @@ void BM_SynthesiseClips(benchmark::State& state) {
   for (auto _ : state) {
     eng::ClipLibrary lib;
     lib.AddRecipes();
+    lib.SynthesiseAll();
     benchmark::DoNotOptimize(lib);
   }
 }

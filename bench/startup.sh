@@ -11,7 +11,7 @@ valgrind --tool=callgrind --callgrind-out-file="$work/cg.out" "$build/partygames
   --seconds 0 --settings :memory: >/dev/null 2>"$work/vg.log"
 callgrind_annotate --inclusive=yes --threshold=100 "$work/cg.out" 2>/dev/null | tr -d ',' | awk '
   /PROGRAM TOTALS/ { total = $1 }
-  /ClipLibrary::AddBuiltins\(/ { clips += $1 }
+  /ClipLibrary::(AddBuiltins|AddRecipes|Find)\(/ { clips += $1 }
   END {
     printf "instructions to the first menu frame: %.1f M\n", total / 1e6
     printf "  clip synthesis at start-up:         %.1f M (%.0f%%)\n", clips / 1e6, 100 * clips / total

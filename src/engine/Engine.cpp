@@ -104,7 +104,7 @@ bool Engine::Init(std::string& error) {
   physics_ = std::make_unique<PhysicsWorld>();
   assets_ = std::make_unique<AssetLoader>(options_.assetDir);
   assets_->SetChecker([this](std::string_view kind, std::string_view value) -> std::string {
-    if (kind == "clip" && !audio_->Clips().Find(value)) return "unknown sound clip \"" + std::string(value) + "\"";
+    if (kind == "clip" && !audio_->Clips().Has(value)) return "unknown sound clip \"" + std::string(value) + "\"";
     if (kind == "art" && !ArtRegistry::Get().Find(value)) return "unknown art piece \"" + std::string(value) + "\"";
     return {};
   });
@@ -198,6 +198,8 @@ bool Engine::Frame() {
   if (target_) Draw(*target_);
   store_->Commit();
   audio_->Advance(Time::unscaledDeltaTime);
+  // Clips not played yet are made one a frame after start-up (headless runs make them on first play).
+  if (target_) audio_->Clips().SynthesiseNext();
   if (Log::Enabled("perf")) {
     perfFrames_ += 1;
     perfSeconds_ += Time::unscaledDeltaTime;

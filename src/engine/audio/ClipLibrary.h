@@ -12,14 +12,28 @@
 
 namespace eng {
 
+class ClipSynth;
+
 class ClipLibrary {
  public:
-  // Synthesises every recipe whose name is not taken yet (so a clip added by hand wins, and a second
-  // call costs nothing). Main thread, at start-up; about 20 ms for the program's recipes.
+  ClipLibrary();
+  ~ClipLibrary();
+  ClipLibrary(ClipLibrary&&) noexcept;
+  ClipLibrary& operator=(ClipLibrary&&) noexcept;
+  // Takes every recipe whose name is not taken yet (so a clip added by hand wins, and a second call
+  // costs nothing). Nothing is synthesised here: a clip is made the first time it is found, so
+  // start-up pays only for the names (the whole set costs about 20 ms). Main thread.
   void AddRecipes(const ClipRecipes& recipes = ClipRecipes::Get());
-  // The clip of that name, or null when unknown. The pointer stays valid for the library's life,
-  // even when a later Add replaces the name.
+  // The clip of that name (synthesised now if it was only a recipe), or null when unknown. The
+  // pointer stays valid for the library's life, even when a later Add replaces the name.
   const AudioClip* Find(std::string_view name) const;
+  // Whether a clip of that name exists or will be made on first use; synthesises nothing.
+  bool Has(std::string_view name) const;
+  // Synthesises the next recipe still waiting; false when none is left. A window calls it once a
+  // frame, so clips are ready before they are first played without start-up waiting for them.
+  bool SynthesiseNext() const;
+  // Synthesises every recipe still waiting.
+  void SynthesiseAll() const;
   // Adds or replaces the clip named clip.name. A clip with no name, no samples or a bad sample rate
   // is refused with a warning; non-finite samples are zeroed with a warning.
   void Add(AudioClip clip);
@@ -29,7 +43,10 @@ class ClipLibrary {
  private:
   void Store(AudioClip clip);
 
-  std::map<std::string, std::unique_ptr<AudioClip>, std::less<>> clips_;
+  // Made clips, and recipes waiting for their first use (found on demand, hence mutable).
+  mutable std::map<std::string, std::unique_ptr<AudioClip>, std::less<>> clips_;
+  mutable std::map<std::string, ClipRecipe, std::less<>> waiting_;
+  mutable std::unique_ptr<ClipSynth> synth_;  // one for all, warm after the first clip
   // Replaced clips stay alive: voices may still be reading them.
   std::vector<std::unique_ptr<AudioClip>> retired_;
 };
