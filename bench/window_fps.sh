@@ -16,6 +16,8 @@ work=$(mktemp -d)
 trap 'kill $xvfb; rm -rf "$work"' EXIT
 sleep 1
 export DISPLAY="$display" SDL_AUDIODRIVER=dummy
+# Two rasteriser threads, as on a cheap tablet (and less at the mercy of a busy machine).
+export LP_NUM_THREADS="${LP_NUM_THREADS:-2}"
 ticks=$(getconf CLK_TCK)
 
 cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat" 2>/dev/null || echo 0; }

@@ -54,6 +54,13 @@ class DrawList {
     cmds_.back().count += 3;
   }
   void Reserve(size_t vertices, size_t indices);
+  // Ends a layer (one renderer's drawing): a window may keep the unchanged layers at the bottom of
+  // a frame in a texture, cut only at these marks.
+  void MarkLayer() {
+    if (layerEnds_.empty() || layerEnds_.back() != indices_.size()) layerEnds_.push_back(indices_.size());
+  }
+  // Index counts at the layer marks, in order.
+  std::span<const size_t> LayerEnds() const { return layerEnds_; }
 
   size_t TriangleCount() const { return indices_.size() / 3; }
   size_t TextCount() const { return texts_.size(); }
@@ -74,6 +81,7 @@ class DrawList {
   std::vector<int> indices_;
   std::vector<DrawCommand> cmds_;
   std::vector<TextItem> texts_;
+  std::vector<size_t> layerEnds_;
   int clipDepth_ = 0;
 };
 

@@ -9,7 +9,9 @@
 namespace eng {
 
 WindowTarget::WindowTarget(SDL_Window* window, SDL_Renderer* renderer, bool ownsVideo)
-    : SdlTarget(renderer), window_(window), ownsVideo_(ownsVideo) {}
+    : SdlTarget(renderer), window_(window), ownsVideo_(ownsVideo) {
+  KeepStaticLayers(true);
+}
 
 WindowTarget::~WindowTarget() {
   text_.reset();

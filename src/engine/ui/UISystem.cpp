@@ -337,7 +337,7 @@ void UISystem::Draw(World& world, DrawList& list, int widthPx, int heightPx, flo
     for (GameObject* o : world.Objects()) {
       if (!o || !o->activeInHierarchy()) continue;
       for (auto& b : o->behaviours())
-        if (auto* r = dynamic_cast<Renderer2D*>(b.get()); r && r->visible && r->isActiveAndEnabled())
+        if (auto* r = ComponentAs<Renderer2D>(b.get()); r && r->visible && r->isActiveAndEnabled())
           if (!o->GetComponentInParent<Canvas>()) items.push_back({r, o->order()});
     }
     std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
@@ -348,22 +348,25 @@ void UISystem::Draw(World& world, DrawList& list, int widthPx, int heightPx, flo
     Painter painter(list, view);
     DrawContext ctx{painter, time, false};
     for (auto& it : items) {
+      if (it.r->opacity <= 0.001f) continue;  // nothing invisible is drawn
       Transform& t = it.r->transform();
       Vec3 s = t.lossyScale();
       painter.Push(Affine2::TRS(t.position().xy(), t.angleZ() * kDeg2Rad, {s.x, s.y}));
       painter.SetOpacity(it.r->opacity);
       it.r->Draw(ctx);
       painter.Pop();
+      list.MarkLayer();
     }
   }
   for (auto& pl : canvasItems_) {
     if (!pl.object->activeInHierarchy() || pl.opacity <= 0.001f) continue;
     for (auto& b : pl.object->behaviours())
-      if (auto* r = dynamic_cast<Renderer2D*>(b.get()); r && r->visible && r->isActiveAndEnabled()) {
+      if (auto* r = ComponentAs<Renderer2D>(b.get()); r && r->visible && r->isActiveAndEnabled()) {
         Painter painter(list, pl.toPixels);
         painter.SetOpacity(pl.opacity * r->opacity);
         DrawContext ctx{painter, time, true};
         r->Draw(ctx);
+        list.MarkLayer();
       }
   }
 }

@@ -81,7 +81,9 @@ void SumoArena(Painter& p, const ArtParams& a) {
 void Water(Painter& p, const ArtParams& a) {
   float W = std::fabs(a.size.x), H = std::fabs(a.size.y);
   if (W <= 0 || H <= 0) return;
-  const float t = a.time;
+  // The water moves slowly: twenty steps a second look as smooth, and a window keeps the layer
+  // in a texture for the frames in between.
+  const float t = std::floor(a.time * 20.0f) / 20.0f;
   p.GradientRect({0, 0}, {W, H}, Palette::Water(), Palette::Water().Darker(0.18f));
   // Big slow patches of deeper and lighter water break up the flat fill.
   const float patch = 4.0f;
