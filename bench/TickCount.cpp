@@ -72,6 +72,8 @@ void Open(pgtest::GameRun& run, const std::string& scene, const std::vector<Extr
   run.store().SetInt(pg::keys::NeedBot, 1);
   if (!run.Open(scene)) std::exit(1);
   for (const Extra& e : extras) AddExtras(run.world(), e);
+  // Steady frames: a clip's one-time synthesis at its first play is start-up cost, not tick cost.
+  run.engine().audio().Clips().SynthesiseAll();
 }
 
 }  // namespace
