@@ -2,10 +2,10 @@
 // callgrind). Only the frames inside pgbench_MeasuredFrame are counted: the set-up, the warm-up and
 // the restarts after a game over are not.
 //
-//   TickCount --list                      the game scenes of the catalogue, one a line
+//   TickCount --list                      the game scenes of the catalogue (BM_SceneFrame's), one a line
 //   TickCount --scene NAME [--frames N] [--warmup N] [--extra KIND:COUNT ...]
 //
-// A game scene is played by one autopilot seat and three bots. --extra adds objects to the loaded
+// A game scene is played as BM_SceneFrame plays it: one autopilot seat and three bots. --extra adds objects to the loaded
 // scene, far from the play area: "dynamic" (circles piled on a floor, all touching), "static"
 // (separate boxes without a body) or "draw" (an art piece and nothing else).
 
@@ -59,14 +59,6 @@ void AddExtras(eng::World& w, const Extra& e) {
   }
 }
 
-bool IsGameScene(const std::string& scene) {
-  pgtest::GameRun run(1);
-  run.store().SetInt(pg::keys::PlayerNumers, 1);
-  if (!run.Open(scene)) return false;
-  run.Frames(1);
-  return pg::MatchController::Current() != nullptr;
-}
-
 void Open(pgtest::GameRun& run, const std::string& scene, const std::vector<Extra>& extras) {
   run.store().SetInt(pg::keys::PlayerNumers, 1);
   run.store().SetInt(pg::keys::NeedBot, 1);
@@ -117,10 +109,8 @@ int main(int argc, char** argv) {
     }
   }
   if (list) {
-    pgtest::GameRun probe(1);
-    std::vector<std::string> names = probe.engine().scenes().catalogue();
-    for (const std::string& s : names)
-      if (IsGameScene(s)) std::printf("%s\n", s.c_str());
+    // The scenes BM_SceneFrame measures, so a game added to the catalogue is counted here too.
+    for (const std::string& s : pgtest::GameScenes()) std::printf("%s\n", s.c_str());
     return 0;
   }
   if (scene.empty()) {
