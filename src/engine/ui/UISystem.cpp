@@ -113,17 +113,17 @@ void Canvas::OnDisable() { std::erase(Canvases(), this); }
 
 void UISystem::LayoutTree(GameObject* o, const Affine2& parent, Vec2 parentSize, float opacity, bool interactable) {
   if (!o->activeSelf()) return;
-  // One pass over the behaviours by exact type: this runs for every UI object every frame.
+  // One pass over the behaviours by exact type (class ids, no type-name compare): this runs for every
+  // UI object every frame.
   UIRect* rect = nullptr;
   CanvasGroup* group = nullptr;
   Button* button = nullptr;
   for (auto& b : o->behaviours()) {
-    const std::type_info& t = typeid(*b);
-    if (t == typeid(UIRect))
+    if (IsExactly<UIRect>(b.get()))
       rect = static_cast<UIRect*>(b.get());
-    else if (t == typeid(CanvasGroup))
+    else if (IsExactly<CanvasGroup>(b.get()))
       group = static_cast<CanvasGroup*>(b.get());
-    else if (t == typeid(Button))
+    else if (IsExactly<Button>(b.get()))
       button = static_cast<Button*>(b.get());
   }
   Vec2 anchorPt = rect ? Vec2{(rect->anchor.x - 0.5f) * parentSize.x, (rect->anchor.y - 0.5f) * parentSize.y} : Vec2{};
@@ -227,9 +227,9 @@ void UISystem::Update(World& world, InputSystem& input, int widthPx, int heightP
     SeatButton* sb = nullptr;
     SeatJoystick* sj = nullptr;
     for (auto& b : pl.object->behaviours()) {
-      if (typeid(*b) == typeid(SeatButton))
+      if (IsExactly<SeatButton>(b.get()))
         sb = static_cast<SeatButton*>(b.get());
-      else if (typeid(*b) == typeid(SeatJoystick))
+      else if (IsExactly<SeatJoystick>(b.get()))
         sj = static_cast<SeatJoystick*>(b.get());
     }
     if (sb) {
