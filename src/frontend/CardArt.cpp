@@ -336,40 +336,6 @@ void NinjaScene(Painter& p, Vec2 w, float t) {
            Palette::White().WithAlpha(uint8_t(200 - k * 50)));
 }
 
-void BankScene(Painter& p, Vec2 w, float t) {
-  Bg(p, w, Color::Rgb(0x2B3A7A), Color::Rgb(0x18214A));
-  // A searchlight sweeping the sky.
-  float sweep = std::sin(t * 0.8f) * 0.5f;
-  p.Pie({-w.x * 0.45f, -w.y * 0.5f}, w.x * 0.9f, kPi * 0.35f + sweep, kPi * 0.43f + sweep, Color::Rgb(0xFFF6C8, 90),
-        Color::Rgb(0xFFF6C8, 0));
-  Vec2 b{w.x * 0.08f, -w.y * 0.08f};
-  float bw = w.x * 0.5f, bh = w.y * 0.46f;
-  const Vec2 roof[3] = {b + Vec2{-bw * 0.58f, bh * 0.5f}, b + Vec2{0, bh * 0.86f}, b + Vec2{bw * 0.58f, bh * 0.5f}};
-  p.OutlinedPolygon(roof, Color::Rgb(0xE9E1D0), 3);
-  p.OutlinedRoundedRect(b, {bw, bh}, 3, Color::Rgb(0xD8CDB4), 3);
-  for (int k = 0; k < 4; ++k) {
-    float x = b.x - bw * 0.36f + bw * 0.24f * float(k);
-    p.OutlinedRoundedRect({x, b.y}, {bw * 0.1f, bh * 0.8f}, 2, Color::Rgb(0xF4EEDF), 2);
-  }
-  p.OutlinedRoundedRect(b + Vec2{0, -bh * 0.5f - 5}, {bw * 1.12f, 10}, 2, Color::Rgb(0xBFB397), 2.5f);
-  p.Text("$", b + Vec2{0, bh * 0.64f}, 20, Caption(Palette::Gold(), kInk, 2));
-  // The loot: a bag and a few coins.
-  Vec2 bag{-w.x * 0.28f, -w.y * 0.2f};
-  float r = w.y * 0.2f;
-  p.CircleShadow(bag, r, p.ScreenDir({0.3f, -1}) * 5, 8);
-  p.OutlinedCircle(bag, r, Color::Rgb(0x8FB35A), 3.5f);
-  const Vec2 neck[4] = {bag + Vec2{-r * 0.3f, r * 0.8f}, bag + Vec2{r * 0.3f, r * 0.8f}, bag + Vec2{r * 0.5f, r * 1.2f},
-                        bag + Vec2{-r * 0.5f, r * 1.2f}};
-  p.OutlinedPolygon(neck, Color::Rgb(0x8FB35A), 3);
-  p.Line(bag + Vec2{-r * 0.35f, r * 0.85f}, bag + Vec2{r * 0.35f, r * 0.85f}, 4, kWood.Darker(0.3f));
-  p.Text("$", bag + Vec2{0, -r * 0.05f}, r * 1.1f, Caption(Color::Rgb(0xFFF3B0), Color::Rgb(0x4E6B2A), 3));
-  for (int k = 0; k < 3; ++k) {
-    Vec2 c = bag + Vec2{r * 1.1f + float(k) * 15, -r * 0.7f + float(k % 2) * 6};
-    float spin = std::cos(t * 4 + float(k));
-    p.OutlinedEllipse(c, {8 * std::max(0.25f, std::fabs(spin)), 8}, Palette::Gold(), 2);
-  }
-}
-
 void Trophy(Painter& p, Vec2 c, float s, float t) {
   float line = std::max(2.5f, s * 0.035f);
   const Color gold = Palette::Gold();
@@ -489,7 +455,7 @@ const CardDef kCards[] = {
     {"CardBox", Color::Rgb(0xE5762E), nullptr, "Box.Card"},
     {"CardNinja", Color::Rgb(0x5B3A8E), NinjaScene, "Ninja.Card"},
     {"CardChicken", Color::Rgb(0xE0B422), nullptr, "Chicken.Card"},
-    {"CardBank", Color::Rgb(0x3E5BB0), BankScene, "Bank.Card"},
+    {"CardBank", Color::Rgb(0x3E5BB0), nullptr, "Bank.Card"},
     {"CardTournament", Color::Rgb(0xF2B705), TournamentScene, nullptr},
     {"CardTourRandom", Color::Rgb(0x20A39E), TourRandomScene, nullptr},
     {"CardTourTanks", Color::Rgb(0x8C7A3A), TourTanksScene, nullptr},

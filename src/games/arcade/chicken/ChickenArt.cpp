@@ -360,10 +360,11 @@ void Card(Painter& p, const ArtParams& a) {
   DrawStreet(p, {road, W.x + 0.2f}, 2, false);
   p.Pop();
   for (int l = 0; l < 2; ++l) {
-    float span = W.x + 3;
-    float x = std::fmod(t * (l ? 1.5f : 2.1f) + float(l) * 2.3f, span) - span * 0.5f;
-    if (l) x = -x;
+    // Cars cross and fade at the window's edges: nothing is drawn outside it.
+    float u = std::fmod(t * (l ? 0.28f : 0.36f) + float(l) * 0.5f, 1.0f);
+    float x = (l ? 0.5f - u : u - 0.5f) * (W.x - 1.7f);
     p.Push(Affine2::Translate(x, mid + (l ? 0.47f : -0.47f)) * Affine2::Rotate(l ? kPi * 0.5f : -kPi * 0.5f));
+    p.SetOpacity(std::min(1.0f, std::min(u, 1 - u) * 8));
     DrawCar(p, {0.78f, l ? 1.25f : 1.5f}, l ? 7 : 0, l ? Color{0, 0, 0, 0} : Color::Rgb(0x3E7CC4), t);
     p.Pop();
   }

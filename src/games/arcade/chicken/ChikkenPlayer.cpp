@@ -151,51 +151,29 @@ void ChikkenPlayer::BotStep(float dt) {
   const Vec2 at = transform().position().xy();
   const Vec2 ahead = transform().up().xy(), left = -transform().right().xy();
   const Vec2 front = at + ahead * frontSensorPos.x + left * frontSensorPos.y;
-  bool seen = RaySeesCar(front, ahead, kEndless) |
+  const bool seen = RaySeesCar(front, ahead, kEndless) |
                     RaySeesCar(front + left * FrontSideSensorPosition, ahead.Rotated(kRayTurn), SensorLenght) |
                     RaySeesCar(front - left * FrontSideSensorPosition, ahead.Rotated(-kRayTurn), SensorLenght);
-  const bool careful = Caution > 0 && (IsHaveChikken || isBankGame);
-  const Move move = careful ? Judge(seen) : seen ? Move::Wait : Move::Walk;
-  if (move == Move::Back) {
-    // Off the road's edge, out of the passing car's way.
-    Vec2 goal;
-    if (Goal(goal)) {
-      const Pace pace = PaceFor(isBankGame, IsHaveChikken);
-      WalkTowards(transform().position().xy() * 2.0f - goal, pace.lo, pace.hi, dt);
-      Footsteps(dt);
-      PlayClip(kWalkClip);
-    }
-    CanMove = true;
-    return;
-  }
-  seen = move == Move::Wait;
-  if (seen) {
+  Move move = Caution > 0 && (IsHaveChikken || isBankGame) ? Judge(seen) : seen ? Move::Wait : Move::Walk;
+  if (move == Move::Wait) {
     CanMove = true;
     Stand();
     if (rb_) rb_->SetVelocity({0, 0});
+    // Out for a chicken, a bot walks on whatever its rays saw.
+    if (!IsHaveChikken && !isBankGame) move = Move::Walk;
   }
-
-  if (IsHaveChikken) {
-    if (CanMove) return;
-    GameObject* home = HomeTransform.get();
-    if (!home) return;
-    const Pace pace = PaceFor(isBankGame, true);
-    WalkTowards(home->transform.position().xy(), pace.lo, pace.hi, dt);
-    Footsteps(dt);
-    PlayClip(kWalkClip);
+  Vec2 goal;
+  if (!Goal(goal)) {
+    if (!IsHaveChikken) Stand();
     return;
   }
-  Vec2 target;
-  if (!Goal(target)) {
-    Stand();
-    return;
-  }
-  // A bank bot waits for the cars on the way out too; a chicken bot walks on regardless.
-  if (isBankGame && CanMove) return;
-  const Pace pace = PaceFor(isBankGame, false);
-  WalkTowards(target, pace.lo, pace.hi, dt);
+  if (move == Move::Wait) return;
+  const Pace pace = PaceFor(isBankGame, IsHaveChikken);
+  // Backing off: away from the goal, off the road's edge and out of the passing car's way.
+  WalkTowards(move == Move::Back ? at * 2.0f - goal : goal, pace.lo, pace.hi, dt);
   Footsteps(dt);
   PlayClip(kWalkClip);
+  if (move == Move::Back) CanMove = true;
 }
 
 bool ChikkenPlayer::Goal(Vec2& at) const {

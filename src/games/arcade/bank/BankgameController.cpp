@@ -1,0 +1,9 @@
+#include "BankgameController.h"
+
+namespace pg {
+
+void BankgameController::Register(eng::Module& m) {
+  StreetMatch::Fields(m.Type<BankgameController>("BankgameController"));
+}
+
+}  // namespace pg
