@@ -377,7 +377,21 @@ void PhysicsWorld::FreeSlot(uint32_t slot) {
   freeSlots_.push_back(slot);
 }
 
+b2Contact* PhysicsWorld::OtherShapeContact(const ContactRecord& rec, const b2Contact* except) {
+  // The shapes of one collider share a body: its contact list holds every contact of the pair.
+  if (rec.a->fixtures_.empty()) return nullptr;
+  for (b2ContactEdge* e = rec.a->fixtures_.front()->GetBody()->GetContactList(); e; e = e->next) {
+    b2Contact* k = e->contact;
+    if (k == except || !k->IsTouching()) continue;
+    Collider2D* x = ColliderOf(k->GetFixtureA());
+    Collider2D* y = ColliderOf(k->GetFixtureB());
+    if ((x == rec.a && y == rec.b) || (x == rec.b && y == rec.a)) return k;
+  }
+  return nullptr;
+}
+
 void PhysicsWorld::FillCollision(b2Contact* contact, ContactRecord& rec) {
+  if (!contact) return;
   b2WorldManifold wm;
   contact->GetWorldManifold(&wm);
   int n = contact->GetManifold()->pointCount;
@@ -410,6 +424,16 @@ void PhysicsWorld::BeginContact(b2Contact* c) {
   Key key = MakeKey(c->GetFixtureA(), c->GetFixtureB());
   auto [it, fresh] = active_.try_emplace(key, 0);
   if (!fresh) return;
+  // Another shape of a collider pair that touches already: the same touch, no second enter.
+  PairKey pair = MakePairKey(a, b);
+  auto [pit, freshPair] = pairs_.try_emplace(pair, 0);
+  if (!freshPair) {
+    it->second = pit->second;
+    ContactRecord& rec = contacts_[pit->second];
+    ++rec.shapes;
+    if (!rec.contact) rec.contact = c;
+    return;
+  }
   uint32_t slot;
   if (!freeSlots_.empty()) {
     slot = freeSlots_.back();
@@ -419,11 +443,13 @@ void PhysicsWorld::BeginContact(b2Contact* c) {
     contacts_.emplace_back();
   }
   it->second = slot;
+  pit->second = slot;
   ContactRecord& rec = contacts_[slot];
   rec = ContactRecord{};
-  rec.key = key;
+  rec.key = pair;
   rec.id = nextContactId_++;
   rec.contact = c;
+  rec.shapes = 1;
   rec.objA = a->gameObject().handle();
   rec.objB = b->gameObject().handle();
   rec.a = a;
@@ -448,6 +474,13 @@ void PhysicsWorld::EndContact(b2Contact* c) {
   uint32_t slot = it->second;
   active_.erase(it);
   ContactRecord& rec = contacts_[slot];
+  if (rec.shapes > 1) {
+    --rec.shapes;
+    if (rec.contact == c) rec.contact = OtherShapeContact(rec, c);
+    return;
+  }
+  rec.shapes = 0;
+  pairs_.erase(rec.key);
   rec.contact = nullptr;
   // A pair whose enter was never delivered ends unheard: its queued enter goes stale with the slot.
   if (!rec.heard) {

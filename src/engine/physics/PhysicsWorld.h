@@ -77,11 +77,21 @@ class PhysicsWorld {
       return size_t((a * 0x9E3779B97F4A7C15ull) ^ (b + 0x7F4A7C15ull + (a << 6) + (a >> 2)));
     }
   };
-  // One contact from Box2D's begin to its end, in a slot of contacts_; plain data, no heap.
+  using PairKey = std::pair<const Collider2D*, const Collider2D*>;
+  struct PairKeyHash {
+    size_t operator()(const PairKey& k) const {
+      return KeyHash{}({reinterpret_cast<b2Fixture*>(const_cast<Collider2D*>(k.first)),
+                        reinterpret_cast<b2Fixture*>(const_cast<Collider2D*>(k.second))});
+    }
+  };
+  // One touch of two colliders, from the first of their shapes' Box2D contacts beginning to the
+  // last one ending (a capsule or a split polygon is several shapes but one collider), in a slot of
+  // contacts_; plain data, no heap.
   struct ContactRecord {
-    Key key{};
-    uint64_t id = 0;  // tells a contact from a later one in the same slot or between the same fixtures
-    b2Contact* contact = nullptr;  // Box2D's, valid until its end
+    PairKey key{};
+    uint64_t id = 0;  // tells a contact from a later one in the same slot or between the same colliders
+    b2Contact* contact = nullptr;  // one of Box2D's touching contacts of the pair, valid until its end
+    uint32_t shapes = 0;           // Box2D contacts of the pair that touch now
     Handle objA, objB;
     Collider2D* a = nullptr;
     Collider2D* b = nullptr;
@@ -110,6 +120,9 @@ class PhysicsWorld {
   void Dispatch(const Event& e);
   void FreeSlot(uint32_t slot);
   static Key MakeKey(b2Fixture* a, b2Fixture* b) { return a < b ? Key{a, b} : Key{b, a}; }
+  static PairKey MakePairKey(const Collider2D* a, const Collider2D* b) { return a < b ? PairKey{a, b} : PairKey{b, a}; }
+  // Another touching Box2D contact between the record's two colliders than `except`, or null.
+  static b2Contact* OtherShapeContact(const ContactRecord& rec, const b2Contact* except);
 
   std::unique_ptr<b2World> world_;
   std::unique_ptr<class ContactBridge> bridge_;
@@ -118,6 +131,7 @@ class PhysicsWorld {
   std::vector<ContactRecord> contacts_;  // slots; stays go out in slot order
   std::vector<uint32_t> freeSlots_;
   std::unordered_map<Key, uint32_t, KeyHash> active_;  // live, not yet ended contacts by fixture pair
+  std::unordered_map<PairKey, uint32_t, PairKeyHash> pairs_;  // the slot of each touching collider pair
   std::vector<Event> events_, dispatching_;
   std::vector<b2Fixture*> foundFixtures_;
   std::vector<std::pair<float, Collider2D*>> overlapScratch_;

@@ -182,5 +182,34 @@ TEST_F(ContactTest, LayersThatDoNotTouchPassThrough) {
   }
 }
 
+TEST_F(ContactTest, AColliderOfSeveralShapesTouchesOnceWhateverShapesMeet) {
+  for (bool trigger : {false, true}) {
+    const std::string kind = trigger ? "Trigger" : "Collision";
+    SCOPED_TRACE(kind);
+    trace().Clear();
+    // A lying capsule is two circles and a box: dropped flat on a floor, all three touch it, and
+    // they leave it one by one as it is thrown off at a slant.
+    Probe* bar = Spawn("Bar", {0, 1});
+    AddBody(bar->gameObject(), Kind::Dynamic);
+    auto* cap = bar->gameObject().AddComponent<CapsuleCollider2D>();
+    cap->size = {2, 0.4f};
+    cap->direction = "Horizontal";
+    Probe* floor = Box("Floor", {0, 0}, {6, 1}, Kind::StaticCollider, trigger);
+    BodyOf(bar)->SetVelocity({0, -4});
+    StepSeconds(0.6);
+    BodyOf(bar)->SetVelocity({1, 6});
+    BodyOf(bar)->SetAngularVelocity(200);
+    StepSeconds(1);
+    EXPECT_EQ(trace().Count("Bar." + kind + "Enter:Floor"), 1);
+    EXPECT_EQ(trace().Count("Bar." + kind + "Exit:Floor"), 1);
+    EXPECT_EQ(trace().Count("Floor." + kind + "Enter:Bar"), 1);
+    EXPECT_GE(trace().Count("Bar." + kind + "Stay:Floor"), 3);
+    EXPECT_TRUE(Balanced(trace(), "Bar", kind));
+    EXPECT_TRUE(Balanced(trace(), "Floor", kind));
+    world.DestroyImmediate(&bar->gameObject());
+    world.DestroyImmediate(&floor->gameObject());
+  }
+}
+
 }  // namespace
 }  // namespace eng::test

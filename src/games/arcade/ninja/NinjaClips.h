@@ -1,0 +1,8 @@
+#pragma once
+// The ninja sounds, registered as "Ninja.<name>".
+
+#include "engine/engine.h"
+
+namespace pg {
+void RegisterNinjaClips(eng::Module& m);
+}  // namespace pg
