@@ -297,45 +297,6 @@ void BumperScene(Painter& p, Vec2 w, float t) {
   }
 }
 
-void NinjaScene(Painter& p, Vec2 w, float t) {
-  Bg(p, w, Color::Rgb(0xFFA15C), Color::Rgb(0x8A45B8));
-  p.OutlinedCircle({w.x * 0.22f, w.y * 0.1f}, w.y * 0.3f, Color::Rgb(0xFFE07A), 0.1f, Color::Rgb(0xFFE07A));
-  std::vector<Vec2> roofs{{-w.x * 0.5f + 2, -w.y * 0.5f + 2}, {-w.x * 0.5f + 2, -w.y * 0.2f}};
-  for (int k = 0; k < 6; ++k) {
-    float x = -w.x * 0.5f + w.x * (float(k) + 0.5f) / 6;
-    roofs.push_back({x - 18, -w.y * 0.2f + Range(k, 1, -6, 10)});
-    roofs.push_back({x, -w.y * 0.08f + Range(k, 2, -8, 8)});
-    roofs.push_back({x + 18, -w.y * 0.2f + Range(k, 1, -6, 10)});
-  }
-  roofs.push_back({w.x * 0.5f - 2, -w.y * 0.2f});
-  roofs.push_back({w.x * 0.5f - 2, -w.y * 0.5f + 2});
-  p.Polygon(roofs, Color::Rgb(0x3B1F5C));
-  // The ninja mid-leap, headband tails streaming.
-  Vec2 c{-w.x * 0.12f, std::sin(t * 2.5f) * 8 + 6};
-  float R = w.y * 0.22f;
-  for (int k = 0; k < 2; ++k) {
-    float wave = std::sin(t * 9 + float(k)) * 6;
-    const Vec2 tail[3] = {c + Vec2{-R * 0.8f, R * 0.35f}, c + Vec2{-R * 1.4f, R * 0.45f + wave},
-                          c + Vec2{-R * 1.9f, R * (0.2f + 0.25f * float(k)) - wave}};
-    p.Polyline(tail, 9, kInk, false, true);
-    p.Polyline(tail, 5, Color::Rgb(0xE8323C), false, true);
-  }
-  p.CircleShadow(c, R, p.ScreenDir({0.3f, -1}) * 5, 8);
-  p.OutlinedCircle(c, R, Color::Rgb(0x2C2A3A), 3.5f);
-  p.RoundedRect(c + Vec2{0, R * 0.1f}, {R * 1.7f, R * 0.5f}, R * 0.2f, Palette::Skin());
-  p.RoundedRect(c + Vec2{0, R * 0.52f}, {R * 1.96f, R * 0.26f}, R * 0.1f, Color::Rgb(0xE8323C));
-  p.Ellipse(c + Vec2{-R * 0.32f, R * 0.1f}, {R * 0.16f, R * 0.1f}, kInk, 0.2f);
-  p.Ellipse(c + Vec2{R * 0.32f, R * 0.1f}, {R * 0.16f, R * 0.1f}, kInk, -0.2f);
-  p.Circle(c + Vec2{-R * 0.28f, R * 0.13f}, R * 0.04f, Palette::White());
-  p.Circle(c + Vec2{R * 0.36f, R * 0.13f}, R * 0.04f, Palette::White());
-  Vec2 star{w.x * 0.3f, -w.y * 0.02f};
-  p.OutlinedStar(star, 18, 6, 4, Palette::Grey().Lighter(0.4f), 2.5f, kInk, t * 8);
-  p.Circle(star, 4, kInk);
-  for (int k = 1; k <= 3; ++k)
-    p.Line(star + Vec2{-float(k) * 12 - 8, 4.0f - float(k) * 3}, star + Vec2{-float(k) * 12, 4.0f - float(k) * 3}, 2.5f,
-           Palette::White().WithAlpha(uint8_t(200 - k * 50)));
-}
-
 void Trophy(Painter& p, Vec2 c, float s, float t) {
   float line = std::max(2.5f, s * 0.035f);
   const Color gold = Palette::Gold();
@@ -453,7 +414,7 @@ const CardDef kCards[] = {
     {"CardBumper", Color::Rgb(0xF29E1F), BumperScene, "Bumper.Card"},
     {"CardColor", Color::Rgb(0xD64FB0), nullptr, "ColorDash.Card"},
     {"CardBox", Color::Rgb(0xE5762E), nullptr, "Box.Card"},
-    {"CardNinja", Color::Rgb(0x5B3A8E), NinjaScene, "Ninja.Card"},
+    {"CardNinja", Color::Rgb(0x5B3A8E), nullptr, "Ninja.Card"},
     {"CardChicken", Color::Rgb(0xE0B422), nullptr, "Chicken.Card"},
     {"CardBank", Color::Rgb(0x3E5BB0), nullptr, "Bank.Card"},
     {"CardTournament", Color::Rgb(0xF2B705), TournamentScene, nullptr},

@@ -187,15 +187,16 @@ TEST_F(ContactTest, AColliderOfSeveralShapesTouchesOnceWhateverShapesMeet) {
     const std::string kind = trigger ? "Trigger" : "Collision";
     SCOPED_TRACE(kind);
     trace().Clear();
-    // A lying capsule is two circles and a box: dropped flat on a floor, all three touch it, and
-    // they leave it one by one as it is thrown off at a slant.
+    // A lying capsule is two circles and a box: dropped flat on a floor (or sunk into a trigger
+    // zone), all three touch it, and they leave it one by one as it is thrown off at a slant.
+    physics.gravity = trigger ? Vec2{0, 0} : Vec2{0, -9.81f};
     Probe* bar = Spawn("Bar", {0, 1});
     AddBody(bar->gameObject(), Kind::Dynamic);
     auto* cap = bar->gameObject().AddComponent<CapsuleCollider2D>();
     cap->size = {2, 0.4f};
     cap->direction = "Horizontal";
     Probe* floor = Box("Floor", {0, 0}, {6, 1}, Kind::StaticCollider, trigger);
-    BodyOf(bar)->SetVelocity({0, -4});
+    BodyOf(bar)->SetVelocity({0, trigger ? -1.0f : -4.0f});
     StepSeconds(0.6);
     BodyOf(bar)->SetVelocity({1, 6});
     BodyOf(bar)->SetAngularVelocity(200);

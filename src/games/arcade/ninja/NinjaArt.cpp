@@ -166,7 +166,7 @@ void Box(Painter& p, const ArtParams& a) {
 
 void Spark(Painter& p, const ArtParams& a) {
   float R = MinSide(a) * 0.5f;
-  float u = Clamp01(a.clipTime / 0.3f);
+  float u = Clamp01(a.clipTime / 0.35f);
   if (u >= 1) return;
   float fade = 1 - u;
   p.Star({0, 0}, R * (0.5f + 0.5f * u), R * 0.2f, 6, Palette::Gold().Faded(fade), u);

@@ -3,8 +3,6 @@
 #include "NinjaScript.h"
 
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 
 namespace pg {
 using namespace eng;
@@ -43,8 +41,9 @@ void PartScript::OnCollisionEnter2D(const Collision2D& c) {
     damage = Damage;
   else
     return;
+  // Limbs brush past each other all the time in a tangle: only a blow counts.
+  if (c.relativeVelocity.Length() < MinHitSpeed) return;
   owner_->AddDamage(damage);
-  if (getenv("NINJA_DEBUG")) fprintf(stderr, "%.2f %s %s <- %s %s v=%.2f\n", Time::time, owner_->gameObject().name.c_str(), gameObject().name.c_str(), other->name.c_str(), tag.c_str(), c.relativeVelocity.Length());
   if (GameObject* white = WhiteLayer.get()) {
     white->SetActive(true);
     CancelInvoke("LayerOff");
@@ -64,6 +63,7 @@ void PartScript::Register(Module& m) {
       .Field("WhiteLayer", &PartScript::WhiteLayer)
       .Field("StarPrefab", &PartScript::StarPrefab)
       .Field("force", &PartScript::force)
+      .Field("MinHitSpeed", &PartScript::MinHitSpeed)
       .Op("LayerOff", &PartScript::LayerOff);
 }
 

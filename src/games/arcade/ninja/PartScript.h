@@ -18,6 +18,7 @@ class PartScript : public eng::Behaviour {
   eng::Ref<eng::GameObject> WhiteLayer;  // shown for 0.3 s after a hit
   eng::Prefab StarPrefab;                // the hit spark
   float force = 300;                     // newtons on the hitter, for one step
+  float MinHitSpeed = 0;                 // units per second the hitter must strike with
 
   void Awake() override;
   void OnCollisionEnter2D(const eng::Collision2D& c) override;
