@@ -89,7 +89,7 @@ void Scoreboard::Reveal(const std::vector<int>& positions, int points, int entry
           label->transform.localPosition = at.transform.localPosition;
           if (auto* mine = at.GetComponent<UIRect>())
             if (auto* theirs = label->GetComponent<UIRect>()) theirs->anchor = mine->anchor;
-          if (Text* t = label->GetComponentInChildren<Text>(true)) t->SetText("+" + std::to_string(points));
+          if (Text* t = label->GetComponentInChildren<Text>(true)) t->SetText(std::string("+").append(std::to_string(points)));
         }
       }
       ShowTotal(p, ColorCount[size_t(entry)]);

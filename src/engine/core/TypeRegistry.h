@@ -166,6 +166,16 @@ TypeBuilder<T>& TypeBuilder<T>::Base(std::string_view baseName) {
 
 std::string JsonKindName(const nlohmann::json& j);
 
+// "[i]: err", for a bad element of an array field. Built by appending: GCC 12 at -O3 warns falsely
+// about the temporaries of "[" + std::to_string(i) + "]: " + err.
+inline std::string ElementError(size_t i, const std::string& err) {
+  std::string out = "[";
+  out += std::to_string(i);
+  out += "]: ";
+  out += err;
+  return out;
+}
+
 // Numbers in scene data stay within what the physics can take; no real scene comes near.
 inline constexpr double kMaxSceneNumber = 1e6;
 inline constexpr const char* kSceneNumberRange = "-1e6 to 1e6";
@@ -300,7 +310,7 @@ struct FieldCodec<std::vector<E>> {
     std::vector<E> tmp(j.size());
     for (size_t i = 0; i < j.size(); ++i) {
       if (!FieldCodec<E>::Decode(j[i], tmp[i], ctx, err)) {
-        err = "[" + std::to_string(i) + "]: " + err;
+        err = ElementError(i, err);
         return false;
       }
     }
@@ -318,7 +328,7 @@ struct FieldCodec<std::array<E, N>> {
     }
     for (size_t i = 0; i < N; ++i)
       if (!FieldCodec<E>::Decode(j[i], out[i], ctx, err)) {
-        err = "[" + std::to_string(i) + "]: " + err;
+        err = ElementError(i, err);
         return false;
       }
     return true;
