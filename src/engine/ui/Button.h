@@ -2,8 +2,10 @@
 // A pressable button: runs named operations on target objects when clicked (pointer released over
 // it, Enter or A while focused, or Escape or B for a back button).
 
-#include "Canvas.h"
+#include "engine/core/core.h"
 
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace eng {
@@ -18,6 +20,9 @@ struct FieldCodec<ButtonAction> {
   static std::string Name() { return "button action"; }
   static bool Decode(const nlohmann::json& j, ButtonAction& out, FieldContext& ctx, std::string& err);
 };
+
+// Runs the operation `op` of the first behaviour on `target` that has one; warns when none does.
+bool CallOp(GameObject* target, std::string_view op);
 
 class Button : public Behaviour {
  public:

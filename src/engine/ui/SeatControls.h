@@ -2,7 +2,9 @@
 // The on-screen controls of a seat, in its corner: a press-and-hold button and a joystick.
 // Keyboard, gamepads, scripts and the autopilot press the same seat state.
 
-#include "Canvas.h"
+#include "engine/anim/anim.h"
+
+#include <string>
 
 namespace eng {
 

@@ -5,7 +5,11 @@
 
 #include "Button.h"
 #include "Canvas.h"
+#include "CanvasGroup.h"
+#include "Image.h"
 #include "SeatControls.h"
+#include "Text.h"
+#include "UIRect.h"
 
 #include "engine/input/input.h"
 

@@ -3,5 +3,9 @@
 
 #include "Button.h"
 #include "Canvas.h"
+#include "CanvasGroup.h"
+#include "Image.h"
 #include "SeatControls.h"
+#include "Text.h"
+#include "UIRect.h"
 #include "UISystem.h"
