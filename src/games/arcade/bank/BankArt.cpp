@@ -98,7 +98,8 @@ void Block(Painter& p, const ArtParams& a) {
   Vec2 s{std::fabs(a.size.x), std::fabs(a.size.y)};
   if (s.x <= 0 || s.y <= 0) return;
   p.Rect({0, 0}, s, City::Roof().Darker(0.25f));
-  // Three buildings stacked along the block, each a roof with a parapet and vents.
+  // Three buildings along the block: solar panels on one, a flat brick roof with skylights on the
+  // middle one (the seats' scores sit over it), a water tank and air vents on the last.
   const int n = 3;
   const float h = s.y / float(n);
   const Color roofs[n] = {City::Roof(), City::Brick(), City::Roof().Lighter(0.15f)};
@@ -108,10 +109,31 @@ void Block(Painter& p, const ArtParams& a) {
     p.RoundedRectShadow(c, sz, 0.1f, p.ScreenDir({0.1f, -0.15f}), 0.2f);
     p.OutlinedRoundedRect(c, sz, 0.1f, roofs[k], 0.05f);
     p.RoundedRect(c, sz - Vec2{0.3f, 0.3f}, 0.06f, roofs[k].Lighter(0.1f));
-    for (int v = 0; v < 2; ++v) {
-      Vec2 vc = c + Vec2{Range(k * 7 + v, 1, -0.3f, 0.3f) * sz.x, Range(k * 7 + v, 2, -0.25f, 0.25f) * sz.y};
-      p.OutlinedRoundedRect(vc, {0.35f, 0.3f}, 0.05f, Palette::Grey(), 0.03f);
-      p.Circle(vc, 0.08f, Palette::GreyDark());
+    p.Line(c + Vec2{-sz.x * 0.45f, sz.y * 0.42f}, c + Vec2{sz.x * 0.45f, sz.y * 0.42f}, 0.03f,
+           Palette::White().WithAlpha(60));
+    if (k == 0) {
+      for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 2; ++j) {
+          Vec2 q = c + Vec2{(float(j) - 0.5f) * 0.75f - 0.15f, (float(i) - 1) * 0.7f};
+          p.OutlinedRoundedRect(q, {0.6f, 0.5f}, 0.04f, Color::Rgb(0x2F4C8A), 0.025f);
+          p.Line(q + Vec2{-0.25f, 0}, q + Vec2{0.25f, 0}, 0.015f, Color::Rgb(0x6F94D8));
+          p.Line(q + Vec2{0, -0.2f}, q + Vec2{0, 0.2f}, 0.015f, Color::Rgb(0x6F94D8));
+        }
+    } else if (k == 1) {
+      for (int i = 0; i < 4; ++i)
+        p.OutlinedRoundedRect(c + Vec2{-0.25f, -1.05f + 0.7f * float(i)}, {0.5f, 0.3f}, 0.05f,
+                              City::Window().Lighter(0.2f), 0.025f);
+    } else {
+      Vec2 tank = c + Vec2{-0.35f, 0.35f};
+      p.CircleShadow(tank, 0.42f, p.ScreenDir({0.2f, -0.3f}), 0.15f);
+      p.OutlinedCircle(tank, 0.42f, Color::Rgb(0x9A6B48), 0.04f);
+      for (int r = 1; r <= 2; ++r) p.Ring(tank, 0.14f * float(r) - 0.01f, 0.14f * float(r) + 0.01f, Color::Rgb(0x7A4E32));
+      for (int v = 0; v < 2; ++v) {
+        Vec2 vc = c + Vec2{0.1f + 0.5f * float(v), -0.7f};
+        p.OutlinedRoundedRect(vc, {0.38f, 0.32f}, 0.05f, Palette::Grey(), 0.03f);
+        p.Circle(vc, 0.1f, Palette::GreyDark());
+        p.Line(vc + Vec2{-0.08f, 0}, vc + Vec2{0.08f, 0}, 0.02f, Palette::Grey());
+      }
     }
     // Windows along the street side.
     for (float y = c.y - sz.y * 0.4f; y < c.y + sz.y * 0.45f; y += 0.42f)
@@ -123,12 +145,16 @@ void Block(Painter& p, const ArtParams& a) {
 void Tunnel(Painter& p, const ArtParams& a) {
   Vec2 s{std::fabs(a.size.x), std::fabs(a.size.y)};
   if (s.x <= 0 || s.y <= 0) return;
-  p.GradientRect({0, 0}, s, Color::Rgb(0x1A1B24), Color::Rgb(0x1A1B24));
+  // Darker the deeper in, a lamp on each side, the stone frame at the mouth.
+  p.Rect({-s.x * 0.1f, 0}, {s.x * 0.8f, s.y}, Color::Rgb(0x15161E));
+  p.GradientRect({s.x * 0.2f, 0}, {s.x * 0.2f, s.y}, Color::Rgb(0x2A2C38), Color::Rgb(0x2A2C38));
   p.OutlinedRoundedRect({s.x * 0.5f, 0}, {0.3f, s.y + 0.1f}, 0.08f, City::Brick().Darker(0.1f), 0.04f);
   for (float y = -s.y * 0.4f; y <= s.y * 0.4f; y += s.y * 0.2f)
     p.Line({s.x * 0.5f - 0.1f, y}, {s.x * 0.5f + 0.1f, y}, 0.02f, City::Brick().Darker(0.4f));
-  p.Circle({s.x * 0.3f, s.y * 0.3f}, 0.06f, Color::Rgb(0xFFE9A0));
-  p.Circle({s.x * 0.3f, -s.y * 0.3f}, 0.06f, Color::Rgb(0xFFE9A0));
+  for (float sy : {-1.0f, 1.0f}) {
+    p.Circle({s.x * 0.3f, sy * s.y * 0.32f}, 0.12f, Color::Rgb(0xFFE9A0).WithAlpha(60));
+    p.Circle({s.x * 0.3f, sy * s.y * 0.32f}, 0.06f, Color::Rgb(0xFFE9A0));
+  }
 }
 
 // ---- homes ----

@@ -325,7 +325,8 @@ void MoneyBagIcon(Painter& p, Vec2 c, float r) {
 }
 
 // The score plate in a seat's corner (canvas units): the seat's colour, the game's icon at the left
-// (variant 0 a chicken, 1 a money bag); the score is a label drawn over it.
+// (variant 0 a chicken, 1 a money bag); the score is a label drawn over it. `value`: seconds since
+// the score went up, for a flash and a pop of stars (0 at rest shows nothing: start it above 1).
 void Badge(Painter& p, const ArtParams& a) {
   Vec2 s{std::fabs(a.size.x), std::fabs(a.size.y)};
   float h = std::min(s.x, s.y);
@@ -337,11 +338,19 @@ void Badge(Painter& p, const ArtParams& a) {
   p.GradientRoundedRect({0, line * 0.5f}, s - Vec2{line * 2.2f, line * 3.0f}, h * 0.5f - line, fill.Lighter(0.2f), fill);
   p.RoundedRect({0, s.y * 0.2f}, {s.x - h * 0.9f, h * 0.16f}, h * 0.08f, Palette::White().WithAlpha(70));
   Vec2 icon{-s.x * 0.5f + h * 0.5f, 0};
-  p.OutlinedCircle(icon, h * 0.36f, Palette::Cream(), line);
+  const float since = a.value, flash = since < 0.5f ? 1 - since / 0.5f : 0;
+  const float pop = since < 0.35f ? 1 + 0.25f * std::sin(since / 0.35f * kPi) : 1;
+  if (flash > 0) p.RoundedRect({0, 0}, s - Vec2{line, line}, h * 0.5f - line * 0.5f, Palette::White().Faded(0.55f * flash));
+  p.OutlinedCircle(icon, h * 0.36f * pop, Palette::Cream(), line);
   if (a.variant == 1)
-    MoneyBagIcon(p, icon, h * 0.26f);
+    MoneyBagIcon(p, icon, h * 0.26f * pop);
   else
-    ChickenHead(p, icon, h * 0.25f);
+    ChickenHead(p, icon, h * 0.25f * pop);
+  for (int i = 0; i < 6 && flash > 0; ++i) {
+    float ang = float(i) * kPi / 3 + 0.3f;
+    p.Star(icon + Vec2{std::cos(ang), std::sin(ang)} * (h * (0.45f + 0.35f * (1 - flash))), h * 0.12f * flash, h * 0.04f,
+           4, Palette::Gold());
+  }
 }
 
 // The menu card's window (pixels, y up): a walker carries a chicken across the road between cars.

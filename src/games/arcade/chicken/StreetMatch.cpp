@@ -2,6 +2,7 @@
 
 #include "ChikkenPlayer.h"
 
+#include <algorithm>
 #include <string>
 
 namespace pg {
@@ -33,9 +34,30 @@ void StreetMatch::Start() {
   Players = ActivePlayers;
 }
 
+namespace {
+// The plate a score label sits on, or null.
+Image* PlateOf(Text& label) {
+  Transform* parent = label.transform().parent();
+  return parent ? parent->gameObject().GetComponent<Image>() : nullptr;
+}
+}  // namespace
+
+void StreetMatch::Update() {
+  ScoreMatch::Update();
+  for (auto& t : ColorText)
+    if (Text* label = t.get())
+      if (Image* plate = PlateOf(*label)) plate->value = std::min(plate->value + Time::deltaTime, 100.0f);
+}
+
 void StreetMatch::FixedUpdate() {
-  for (int s = 0; s < kSeats; ++s)
-    if (Text* t = ColorText[size_t(s)].get()) t->SetText(std::to_string(ColorCount[size_t(s)]));
+  for (int s = 0; s < kSeats; ++s) {
+    Text* label = ColorText[size_t(s)].get();
+    if (!label) continue;
+    label->SetText(std::to_string(ColorCount[size_t(s)]));
+    if (ColorCount[size_t(s)] > shown_[size_t(s)])
+      if (Image* plate = PlateOf(*label)) plate->value = 0;
+    shown_[size_t(s)] = ColorCount[size_t(s)];
+  }
 }
 
 }  // namespace pg

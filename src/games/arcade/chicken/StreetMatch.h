@@ -1,7 +1,8 @@
 #pragma once
 // What the two street games' controllers share (chicken crossing, bank robbery): a walker per seat,
 // separate bot walkers for Blue, Green and Yellow, each seat's joystick, home and score badge shown
-// while the seat plays, and the scores written into the seats' labels every physics step.
+// while the seat plays, and the scores written into the seats' labels every physics step (the plate
+// under a label flashes when its score goes up: its art's value counts the seconds since).
 
 #include "framework/framework.h"
 
@@ -19,6 +20,7 @@ class StreetMatch : public ScoreMatch {
   std::array<eng::Ref<eng::Text>, kSeats> ColorText;             // the seats' scores
 
   void Start() override;
+  void Update() override;
   void FixedUpdate() override;
 
   template <class T>
@@ -38,6 +40,9 @@ class StreetMatch : public ScoreMatch {
   void SetMove(eng::GameObject& walker, bool move) override;
   eng::GameObject* SeatObject(int seat, bool bot) override;
   void OnSeatActive(int seat, bool bot, eng::GameObject& walker) override;
+
+ private:
+  std::array<int, kSeats> shown_{};  // the scores the labels show
 };
 
 }  // namespace pg

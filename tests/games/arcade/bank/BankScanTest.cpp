@@ -9,4 +9,8 @@ TEST(StreetScan, DISABLED_BankRobbery) {
   streettest::Print("2 people (autopilot) and 2 bots", streettest::Scan("BankGame", 85, 2, true, true, 60));
 }
 
+TEST(StreetScan, DISABLED_BankRobberyOnePerson) {
+  streettest::Print("1 person (autopilot) and 3 bots", streettest::Scan("BankGame", 85, 1, true, true, 300));
+}
+
 }  // namespace
