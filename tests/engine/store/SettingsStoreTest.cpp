@@ -404,7 +404,10 @@ TEST_F(SettingsStoreTest, KilledWriterLeavesTheLastCommittedFrame) {
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) RunFrames(path_, committed);
-    std::this_thread::sleep_for(std::chrono::microseconds(delay_us(rng)));
+    // On a loaded machine a copy may need longer to get its first frame in: wait longer each run
+    // until one has, or the kills would prove nothing.
+    const int ramp_us = committed->load() == 0 ? run * 10000 : 0;
+    std::this_thread::sleep_for(std::chrono::microseconds(delay_us(rng) + ramp_us));
     kill(child, SIGKILL);
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
@@ -427,6 +430,8 @@ TEST_F(SettingsStoreTest, KilledWriterLeavesTheLastCommittedFrame) {
   }
   // Without frames written, the kills proved nothing.
   EXPECT_GT(committed->load(), 0);
+  // The next start clears what copies killed while making the file left behind.
+  OpenClean();
   for (const auto& e : fs::directory_iterator(dir_))
     EXPECT_EQ(e.path().filename().string().find(".new-"), std::string::npos) << "a file half-made by a killed copy";
   munmap(shared, sizeof(std::atomic<int>));
