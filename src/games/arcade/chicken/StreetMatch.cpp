@@ -3,6 +3,7 @@
 #include "ChikkenPlayer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 namespace pg {
@@ -49,7 +50,21 @@ void StreetMatch::Update() {
       if (Image* plate = PlateOf(*label)) plate->value = std::min(plate->value + Time::deltaTime, 100.0f);
 }
 
+void StreetMatch::KeepInside(GameObject& walker) const {
+  auto* body = walker.GetComponent<Rigidbody2D>();
+  if (!body) return;
+  constexpr float kMargin = 0.35f;  // about a walker's radius
+  const Vec2 at = body->position();
+  if (std::fabs(at.x) <= PlayArea.x && std::fabs(at.y) <= PlayArea.y) return;
+  const Vec2 in{std::clamp(at.x, -PlayArea.x + kMargin, PlayArea.x - kMargin),
+                std::clamp(at.y, -PlayArea.y + kMargin, PlayArea.y - kMargin)};
+  body->MovePosition(in);
+  body->SetVelocity({0, 0});
+}
+
 void StreetMatch::FixedUpdate() {
+  for (auto& w : ActivePlayers)
+    if (GameObject* walker = w.get()) KeepInside(*walker);
   for (int s = 0; s < kSeats; ++s) {
     Text* label = ColorText[size_t(s)].get();
     if (!label) continue;

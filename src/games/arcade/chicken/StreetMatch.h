@@ -18,6 +18,9 @@ class StreetMatch : public ScoreMatch {
   std::array<eng::Ref<eng::GameObject>, kSeats> HomeObject;      // shown for each seat in play
   std::array<eng::Ref<eng::GameObject>, kSeats> ScoreBadge;      // score and clock, shown for each seat in play
   std::array<eng::Ref<eng::Text>, kSeats> ColorText;             // the seats' scores
+  // Half the size of the walled street, about the origin: a car can shove a walker through the thin
+  // wall, so a walker found outside is put back inside at once.
+  eng::Vec2 PlayArea{6.25f, 5.45f};
 
   void Start() override;
   void Update() override;
@@ -31,6 +34,7 @@ class StreetMatch : public ScoreMatch {
         .Field("HomeObject", &StreetMatch::HomeObject)
         .Field("ScoreBadge", &StreetMatch::ScoreBadge)
         .Field("ColorText", &StreetMatch::ColorText)
+        .Field("PlayArea", &StreetMatch::PlayArea)
         .Extends("StreetMatch");
     return b;
   }
@@ -43,6 +47,7 @@ class StreetMatch : public ScoreMatch {
 
  private:
   std::array<int, kSeats> shown_{};  // the scores the labels show
+  void KeepInside(eng::GameObject& walker) const;
 };
 
 }  // namespace pg

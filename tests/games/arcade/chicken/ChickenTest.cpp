@@ -88,6 +88,19 @@ TEST_F(Chicken, ACarKnocksTheCarriedChickenAwayForGood) {
   EXPECT_EQ(C().ChickenCount, 0);
 }
 
+TEST_F(Chicken, ACarShovingAWalkerAtTheStreetsEndLeavesItInsideTheWalls) {
+  GameObject& walker = *r.Walker(1);
+  const Vec2 area = C().PlayArea;
+  for (float x : {-2.55f, 2.55f}) {
+    StreetRun::Place(walker, {x, area.y - 0.3f});
+    r.Car("ChickenTruck", {x, area.y - 2.5f}, 0)->GetComponent<StreetCarScript>()->Speed = 6;
+    r.run().Seconds(1.5);
+    const Vec3 at = walker.transform.position();
+    EXPECT_LE(std::fabs(at.x), area.x) << x;
+    EXPECT_LE(std::fabs(at.y), area.y) << x;
+  }
+}
+
 TEST_F(Chicken, TwoWalkersOnOneChickenGetOneChicken) {
   GameObject* load = r.NearestLoad({0, 0});
   StreetRun::Place(*r.Walker(0), load->transform.position().xy() + Vec2{-0.1f, 0});
