@@ -4,6 +4,7 @@
 
 #include "games/arcade/colordash/colordash.h"
 
+#include <algorithm>
 #include <climits>
 
 namespace pg {
@@ -51,7 +52,18 @@ void BoxGameController::FixedUpdate() {
     if (Text* t = ColorText[size_t(s)].get()) t->SetText(std::to_string(ColorCount[size_t(s)]));
 }
 
+void BoxGameController::Claim(int seat) {
+  if (PressButton) return;
+  if (std::find(claims_.begin(), claims_.end(), seat) == claims_.end()) claims_.push_back(seat);
+}
+
 void BoxGameController::Update() {
+  // The frame's hits score the face they found, before it changes below.
+  if (!claims_.empty()) {
+    PressCount = claims_[size_t(Random::Range(0, int(claims_.size())))];
+    claims_.clear();
+    BoxButton();
+  }
   PressTimer += Time::deltaTime;
   ScoreMatch::Update();
   if (!IsStart || PressButton || PressTimer < kFaceEvery) return;

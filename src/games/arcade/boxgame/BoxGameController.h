@@ -6,6 +6,7 @@
 #include "framework/framework.h"
 
 #include <array>
+#include <vector>
 
 namespace pg {
 
@@ -35,6 +36,9 @@ class BoxGameController : public ScoreMatch {
   // Operations.
   void BoxButton();
   void BoxPlay();
+  // A hand reached the unlocked button: hands that reach it in the same frame draw lots for the
+  // hit in the frame's update, so no seat wins ties by the order contacts are reported in.
+  void Claim(int seat);
 
   static void Register(eng::Module& m);
 
@@ -45,6 +49,9 @@ class BoxGameController : public ScoreMatch {
   float GameLength() const override { return 40; }
   // Seats not in play never rank, so two people below zero still have a winner.
   std::array<int, kSeats> Scores() const override;
+
+ private:
+  std::vector<int> claims_;  // seats on the button this frame
 };
 
 }  // namespace pg

@@ -49,7 +49,9 @@ void Boxplayer::PressButton() {
 void Boxplayer::AiButton() {
   if (!IsAIPlayer || !IsMove || Timer < kCooldown) return;
   Slap();
-  RandomCount = Random::Range(0.3f, std::max(0.3f, AiWaitMax));
+  RandomCount = Random::Range(AiWaitMin, std::max(AiWaitMin, AiWaitMax));
+  // Two quick slaps in: a careful bot lets the run cool down rather than go dizzy.
+  sparesThird_ = PunchCount >= kQuickLimit && Random::Range(0.0f, 1.0f) < AiCalm;
 }
 
 void Boxplayer::Slap() {
@@ -102,6 +104,7 @@ void Boxplayer::Update() {
     AiTimer = std::max(0.0f, RandomCount - 0.1f);
     return;
   }
+  if (sparesThird_ && WaitTimer <= kQuick && PunchCount >= kQuickLimit) return;
   {
     AiButton();
     AiTimer = 0;
@@ -120,8 +123,7 @@ void Boxplayer::MoveOn() {
 void Boxplayer::OnTriggerEnter2D(Collider2D& other) {
   if (!other.gameObject().CompareTag("Button")) return;
   if (auto* m = MatchController::Current<BoxGameController>(); m && !m->PressButton) {
-    m->PressCount = MyCount;
-    m->BoxButton();
+    m->Claim(MyCount);
     if (AudioSource* s = Source.get()) s->PlayOneShot(Random::Range(0, 2) == 0 ? ButtonSound1 : ButtonSound2);
   }
   if (PlayerPrefs::GetInt(keys::VibrationCheck) == 0) GameServices::TriggerVibrate();
@@ -148,8 +150,10 @@ void Boxplayer::Register(Module& m) {
       .Field("HurtSound", &Boxplayer::HurtSound)
       .Field("Source", &Boxplayer::Source)
       .Field("Reach", &Boxplayer::Reach)
+      .Field("AiWaitMin", &Boxplayer::AiWaitMin)
       .Field("AiWaitMax", &Boxplayer::AiWaitMax)
       .Field("AiCare", &Boxplayer::AiCare)
+      .Field("AiCalm", &Boxplayer::AiCalm)
       .Op("PressButton", &Boxplayer::PressButton)
       .Op("ButtonUp", &Boxplayer::ButtonUp)
       .Op("AiButton", &Boxplayer::AiButton)

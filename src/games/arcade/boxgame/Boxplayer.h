@@ -16,9 +16,11 @@ class Boxplayer : public eng::Behaviour {
   eng::Ref<eng::GameObject> ButtonObject, Transform1, Transform2;  // the button and its up and down places
   eng::ClipRef KickSound1, KickSound2, ButtonSound1, ButtonSound2, HurtSound;
   eng::Ref<eng::AudioSource> Source;  // default: on the hand
-  float Reach = 0.9f;
-  float AiWaitMax = 3.7f;  // a bot waits up to this many seconds between attempts
-  float AiCare = 0;         // the chance that a bot holds back from the bomb when its time comes                // share of the way to the button the slap covers
+  float Reach = 0.9f;      // share of the way to the button the slap covers
+  float AiWaitMin = 0.3f;  // a bot waits at least this many seconds between attempts
+  float AiWaitMax = 3.7f;  // and at most this many
+  float AiCare = 0;        // the chance that a bot holds back from the bomb when its time comes
+  float AiCalm = 0;        // the chance that a bot spares itself a third quick slap
 
   // State.
   bool IsMove = true;
@@ -56,6 +58,7 @@ class Boxplayer : public eng::Behaviour {
   eng::ArtRenderer* art_ = nullptr;
   eng::Vec2 rest_;
   bool dizzy_ = false;
+  bool sparesThird_ = false;  // a bot waits out its quick run before the next slap
 };
 
 }  // namespace pg

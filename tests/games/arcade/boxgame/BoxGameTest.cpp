@@ -33,9 +33,12 @@ TEST_F(BoxGame, TheFirstHandOnTheButtonScoresTheFaceAndTheBoxFreezes) {
   ASSERT_FALSE(match->PressButton);
   match->BlockCount = 3;
   Hit("Blue");
-  Hit("Green");  // the same frame: the box is locked already
-  EXPECT_EQ(match->ColorCount, (std::array<int, 4>{0, 3, 0, 0}));
-  EXPECT_TRUE(run.Find("/MysteryBox/LightBlue")->activeSelf());
+  Hit("Green");  // the same frame: one of the two scores
+  run.Frames(1);
+  const bool blue = match->ColorCount[1] == 3;
+  EXPECT_EQ(match->ColorCount, (blue ? std::array<int, 4>{0, 3, 0, 0} : std::array<int, 4>{0, 0, 3, 0}));
+  EXPECT_TRUE(run.Find(blue ? "/MysteryBox/LightBlue" : "/MysteryBox/LightGreen")->activeSelf());
+  EXPECT_FALSE(run.Find(blue ? "/MysteryBox/LightGreen" : "/MysteryBox/LightBlue")->activeSelf());
   EXPECT_EQ(run.Find("/ButtonTop")->transform.position(), run.Find("/ButtonDown")->transform.position());
   run.Seconds(0.3);
   EXPECT_EQ(run.Find("/ButtonTop")->transform.position(), run.Find("/ButtonUp")->transform.position());
@@ -44,10 +47,34 @@ TEST_F(BoxGame, TheFirstHandOnTheButtonScoresTheFaceAndTheBoxFreezes) {
   EXPECT_FALSE(match->PressButton);
   EXPECT_FALSE(run.Find("/MysteryBox/LightBlue")->activeSelf());
   // The bomb takes five, below zero too.
+  match->ColorCount = {};
   match->BlockCount = -5;
   match->IsBomb = true;
   Hit("Green");
+  run.Frames(1);
   EXPECT_EQ(match->ColorCount[2], -5);
+}
+
+TEST_F(BoxGame, HandsOnTheButtonInTheSameFrameWinTheHitByLotNotBySeat) {
+  Open(4);
+  run.Seconds(1.3);
+  std::array<int, 4> wins{};
+  for (int k = 0; k < 40; ++k) {
+    match->BoxPlay();
+    match->ColorCount = {};
+    match->BlockCount = 1;
+    match->IsBomb = false;
+    for (const char* seat : {"Red", "Blue", "Green", "Yellow"}) Hit(seat);
+    run.Frames(1);
+    int scorers = 0;
+    for (int s = 0; s < 4; ++s)
+      if (match->ColorCount[size_t(s)] == 1) {
+        ++scorers;
+        ++wins[size_t(s)];
+      }
+    ASSERT_EQ(scorers, 1);
+  }
+  for (int s = 0; s < 4; ++s) EXPECT_GE(wins[size_t(s)], 3) << s;
 }
 
 TEST_F(BoxGame, SlapsBeforeTheStartOnlyMoveTheButtonButCountTowardsDizziness) {
@@ -90,10 +117,35 @@ TEST_F(BoxGame, ABotTryTooSoonAfterItsLastSlapWaitsItsSameTimeAgain) {
   bot.Timer = 0.2f;
   bot.AiButton();
   EXPECT_EQ(bot.Timer, 0);
-  EXPECT_GE(bot.RandomCount, 0.3f);
+  EXPECT_GE(bot.RandomCount, bot.AiWaitMin);
+  EXPECT_LE(bot.RandomCount, bot.AiWaitMax);
   Hand("Red").Timer = 0.5f;
   Hand("Red").AiButton();  // a person's hand never slaps as a bot
   EXPECT_EQ(Hand("Red").Timer, 0.5f);
+}
+
+TEST(BoxGameBots, ACalmBotWaitsOutItsQuickRunAndACarelessOneGoesDizzy) {
+  for (float calm : {0.0f, 1.0f}) {
+    SCOPED_TRACE(calm);
+    pgtest::GameRun run{7};
+    run.store().SetInt(keys::PlayerNumers, 1);
+    ASSERT_TRUE(run.Open("BoxGame"));
+    run.Frames(1);
+    run.Find("/ButtonBase")->SetActive(false);  // no hit ever freezes the box
+    Boxplayer& bot = *run.Find("/PlayerBlue")->GetComponent<Boxplayer>();
+    bot.AiCalm = calm;
+    bot.AiWaitMin = bot.AiWaitMax = 0.2f;
+    run.Seconds(1.3);
+    bool dizzy = false;
+    int slaps = 0;
+    for (int f = 0; f < 4 * 60; ++f) {
+      run.Frames(1);
+      dizzy = dizzy || bot.dizzy();
+      slaps += bot.Timer == 0;
+    }
+    EXPECT_EQ(dizzy, calm == 0);
+    if (calm > 0) EXPECT_GE(slaps, 6);  // it still slaps, three at a time
+  }
 }
 
 TEST_F(BoxGame, TheTopScoreWinsAtFortySecondsBelowZeroToo) {
