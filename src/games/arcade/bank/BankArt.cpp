@@ -41,8 +41,11 @@ void Lobby(Painter& p, const ArtParams& a) {
   int cols = int(std::ceil(s.x / tile)), rows = int(std::ceil(s.y / tile));
   for (int j = 0; j < rows; ++j)
     for (int i = 0; i < cols; ++i) {
-      Vec2 c{-s.x * 0.5f + tile * (float(i) + 0.5f), -s.y * 0.5f + tile * (float(j) + 0.5f)};
-      if ((i + j) % 2) p.Rect(c, {tile, tile}, City::MarbleDark().WithAlpha(120));
+      // The last row and column are cut at the floor's edge.
+      const Vec2 lo{-s.x * 0.5f + tile * float(i), -s.y * 0.5f + tile * float(j)};
+      const Vec2 hi{std::min(lo.x + tile, s.x * 0.5f), std::min(lo.y + tile, s.y * 0.5f)};
+      Vec2 c = (lo + hi) * 0.5f;
+      if ((i + j) % 2) p.Rect(c, hi - lo, City::MarbleDark().WithAlpha(120));
       int id = i * 131 + j * 977;
       if (Hash(id, 1) < 0.5f) {
         Vec2 d{Range(id, 2, -0.3f, 0.3f), Range(id, 3, -0.3f, 0.3f)};

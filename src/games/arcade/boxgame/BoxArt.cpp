@@ -105,8 +105,9 @@ void Hand(Painter& p, const ArtParams& a) {
   bool dizzy = a.variant == 1;
   float wobble = dizzy ? std::sin(a.time * 10) * 0.12f : 0;
   p.Push(Affine2::Rotate(wobble));
-  // The arm reaches in from far behind the hand.
-  p.OutlinedLine({0, -S * 3.2f}, {0, -S * 0.3f}, S * 0.42f, sleeve, kLine);
+  // The arm reaches in from far behind the hand (`value`: its length in hand sizes, when set).
+  const float arm = a.value > 0 ? a.value : 3.2f;
+  p.OutlinedLine({0, -S * arm}, {0, -S * 0.3f}, S * 0.42f, sleeve, kLine);
   p.OutlinedRoundedRect({0, -S * 0.42f}, {S * 0.5f, S * 0.22f}, S * 0.06f, Palette::White(), kLine * 0.8f);
   Color skin = dizzy ? Color::Lerp(Palette::Skin(), Color::Rgb(0xB7E08A), 0.35f) : Palette::Skin();
   p.OutlinedCircle({0, 0}, S * 0.3f, skin, kLine);
@@ -170,7 +171,10 @@ void Card(Painter& p, const ArtParams& a) {
     ArtParams hand;
     hand.size = {0.8f, 0.8f};
     hand.tint = k ? SeatColors::Blue() : SeatColors::Red();
-    p.Push(at({side * (w.x * 0.28f - reach * u), -w.y * 0.3f}, 1) * Affine2::Rotate(side * kPi * 0.5f));
+    const float x = w.x * 0.28f - reach * u;
+    // The arm ends at the card's edge.
+    hand.value = std::max(0.5f, (w.x * 0.5f - 3 - x) / (u * hand.size.x));
+    p.Push(at({side * x, -w.y * 0.3f}, 1) * Affine2::Rotate(side * kPi * 0.5f));
     Hand(p, hand);
     p.Pop();
   }
