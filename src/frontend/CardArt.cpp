@@ -97,7 +97,6 @@ void GhostScene(Painter& p, Vec2 w, float t) {
   }
 }
 
-
 void Stickman(Painter& p, Vec2 feet, float h, float phase, Color c, bool flipped) {
   p.Push(Affine2::Translate(feet) * Affine2::Scale(1, flipped ? -1.0f : 1.0f));
   float line = h * 0.11f;
@@ -159,27 +158,6 @@ void RunScene(Painter& p, Vec2 w, float t) {
   Vec2 tip = arc.back();
   const Vec2 head[3] = {tip + Vec2{-9, -4}, tip + Vec2{0, 10}, tip + Vec2{9, -4}};
   p.OutlinedPolygon(head, Palette::Gold(), 2.5f);
-}
-
-void TankScene(Painter& p, Vec2 w, float t) {
-  Bg(p, w, Color::Rgb(0xE9CF93), Color::Rgb(0xD3AD66));
-  for (int k = 0; k < 9; ++k) p.Rect({-w.x * 0.3f + float(k) * 10, -w.y * 0.28f}, {5, 12}, Color::Rgb(0xB88E4E, 120));
-  const Vec2 walls[3] = {{0, w.y * 0.28f}, {0, -w.y * 0.26f}, {-w.x * 0.05f, 0}};
-  for (int i = 0; i < 2; ++i) {
-    p.RoundedRectShadow(walls[i], {w.x * 0.12f, 26}, 4, p.ScreenDir({0.3f, -1}) * 4, 6);
-    p.OutlinedRoundedRect(walls[i], {w.x * 0.12f, 26}, 4, Color::Rgb(0xC0573A), 2.5f);
-    p.Line(walls[i] + Vec2{-w.x * 0.06f + 2, 0}, walls[i] + Vec2{w.x * 0.06f - 2, 0}, 2, Color::Rgb(0x8E3A24));
-    p.Line(walls[i] + Vec2{0, 0}, walls[i] + Vec2{0, 12}, 2, Color::Rgb(0x8E3A24));
-  }
-  float wob = std::sin(t * 2) * 0.1f;
-  Tank(p, {-w.x * 0.3f, -w.y * 0.05f}, 62, 0.1f, wob, SeatColors::Green());
-  Tank(p, {w.x * 0.3f, w.y * 0.05f}, 62, kPi + 0.1f, kPi - wob, SeatColors::Red());
-  // A shell with its smoke trail.
-  float u = std::fmod(t * 0.7f, 1.0f);
-  Vec2 shell{-w.x * 0.3f + 50 + u * (w.x * 0.45f), -w.y * 0.02f};
-  for (int k = 1; k <= 4; ++k)
-    p.Circle(shell - Vec2{float(k) * 12, 0}, 5 + float(k), Palette::White().WithAlpha(uint8_t(160 - k * 30)));
-  p.OutlinedEllipse(shell, {9, 5}, Palette::Orange(), 2);
 }
 
 void Ship(Painter& p, Vec2 c, float s, Color sail, bool facingRight, float t) {
@@ -408,7 +386,7 @@ const CardDef kCards[] = {
     {"CardGhost", Color::Rgb(0x7A4CE0), GhostScene, "Ghost.Card"},
     {"CardRace", Color::Rgb(0xE8505B), nullptr, "Race.Card"},
     {"CardRun", Color::Rgb(0x1FB5C9), RunScene, "Run.Card"},
-    {"CardTank", Color::Rgb(0x6F8F3A), TankScene, "Tank.Card"},
+    {"CardTank", Color::Rgb(0x6F8F3A), nullptr, "Tank.Card"},
     {"CardSea", Color::Rgb(0x1765B5), SeaScene, "Sea.Card"},
     {"CardBomber", Color::Rgb(0x2FA37A), BomberScene, "Bomber.Card"},
     {"CardBumper", Color::Rgb(0xF29E1F), BumperScene, "Bumper.Card"},

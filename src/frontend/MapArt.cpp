@@ -1,5 +1,5 @@
-// Map cards of the run, race and tank panels: a thumbnail of the map kind, different for each map
-// number (`value`), with the number on the plate.
+// Map cards of the run, race and tank panels: a thumbnail of the map (`value`) with its number on
+// the plate, drawn by the game's own piece where its module has one.
 #include "ArtKit.h"
 #include "FrontendArt.h"
 
@@ -135,18 +135,6 @@ void TankWalls(Painter& p, Vec2 w, int n, Color wall) {
     }
 }
 
-const Color kTankGrounds[8] = {Color::Rgb(0xE9CF93), Color::Rgb(0x8BC76B), Color::Rgb(0xDDEBF2), Color::Rgb(0xB7B2A8),
-                               Color::Rgb(0xD9A066), Color::Rgb(0x6FA06A), Color::Rgb(0xA8C4D9), Color::Rgb(0xC9B6E4)};
-
-void TankMapScene(Painter& p, Vec2 w, float t, int n) {
-  Color g = kTankGrounds[(n - 1) % 8];
-  WindowBg(p, w, g.Lighter(0.08f), g.Darker(0.08f));
-  TankWalls(p, w, n, Color::Rgb(0xC0573A).Lighter(0.1f * float((n - 1) % 3)));
-  float aim = std::sin(t * 1.5f) * 0.3f;
-  Tank(p, {-w.x * 0.4f, -w.y * 0.1f}, 30, 0, aim, SeatColors::Red());
-  Tank(p, {w.x * 0.4f, w.y * 0.1f}, 30, kPi, kPi + aim, SeatColors::Blue());
-}
-
 void DeathMapScene(Painter& p, Vec2 w, float t, int n) {
   Color g = n == 1 ? Color::Rgb(0x55506B) : Color::Rgb(0x6B4A4A);
   WindowBg(p, w, g.Lighter(0.12f), g.Darker(0.1f));
@@ -191,12 +179,15 @@ using MapScene = void (*)(Painter&, Vec2, float, int);
 struct MapDef {
   const char* name;
   Color colour;
-  MapScene scene;
+  MapScene scene;     // a sketch for a game whose module draws no thumbnails yet
+  const char* piece;  // the game's own thumbnail of map `value`, once its module draws it
 };
 const MapDef kMaps[] = {
-    {"MapRace", Color::Rgb(0xE8505B), RaceMapScene}, {"MapRun", Color::Rgb(0x1FB5C9), RunMapScene},
-    {"MapTank", Color::Rgb(0x6F8F3A), TankMapScene}, {"MapDeath", Color::Rgb(0x7A5C8E), DeathMapScene},
-    {"MapFlag", Color::Rgb(0x3E7BD6), FlagMapScene},
+    {"MapRace", Color::Rgb(0xE8505B), RaceMapScene, nullptr},
+    {"MapRun", Color::Rgb(0x1FB5C9), RunMapScene, nullptr},
+    {"MapTank", Color::Rgb(0x6F8F3A), nullptr, "Tank.Map"},
+    {"MapDeath", Color::Rgb(0x7A5C8E), DeathMapScene, nullptr},
+    {"MapFlag", Color::Rgb(0x3E7BD6), FlagMapScene, nullptr},
 };
 
 }  // namespace
@@ -205,8 +196,21 @@ void RegisterMapArt(eng::Module& m) {
   for (const MapDef& d : kMaps)
     m.Art(d.name, [d](Painter& p, const ArtParams& a) {
       int n = MapNumber(a);
+      const eng::ArtFn* own = d.piece ? eng::ArtRegistry::Get().Find(d.piece) : nullptr;
       Card(
-          p, a, d.colour, [&](Painter& q, Vec2 w, float t) { d.scene(q, w, t, n); }, std::to_string(n));
+          p, a, d.colour,
+          [&](Painter& q, Vec2 w, float t) {
+            if (own) {
+              ArtParams window;
+              window.size = w;
+              window.time = t;
+              window.value = float(n);
+              (*own)(q, window);
+            } else if (d.scene) {
+              d.scene(q, w, t, n);
+            }
+          },
+          std::to_string(n));
     });
 }
 

@@ -1,0 +1,90 @@
+// Every tank map of the catalogue is a playable layout: its corners closed under the controls,
+// every start and spawn on open ground and joined to all the others, the plane's boxes landing on
+// open floor, the flag bases within reach, and a thumbnail drawn from it for the menu.
+#include "TankFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace pg {
+namespace {
+using namespace eng;
+
+std::vector<std::string> TankScenes() {
+  std::vector<std::string> out;
+  for (const std::string& s : pgtest::GameScenes())
+    if (s.rfind("Tank", 0) == 0) out.push_back(s);
+  return out;
+}
+
+class TankMaps : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(TankMaps, EveryStartIsOpenAndJoinedAndTheCornersAreClosed) {
+  tanktest::TankRun t{tanktest::Seats{4}, GetParam()};
+  ASSERT_TRUE(t.opened());
+  const TankArena* arena = TankArena::Current();
+  ASSERT_NE(arena, nullptr);
+  const TankLayout& l = arena->layout();
+  ASSERT_EQ(l.cols, 32);
+  ASSERT_EQ(l.rows, 18);
+  for (int r : {0, 4, 13, 17})
+    for (int c : {0, 4, 27, 31}) EXPECT_EQ(l.At(c, r), TankCell::Bunker) << c << "," << r;
+  std::vector<Vec2> starts;
+  for (const char* group : {"/Starts", "/Spawns"})
+    if (GameObject* g = t.run().Find(group))
+      for (GameObject* s : g->transform.children()) starts.push_back(s->transform.position().xy());
+  ASSERT_GE(starts.size(), 4u);
+  for (Vec2 a : starts) {
+    int c, r;
+    l.CellOf(a, c, r);
+    EXPECT_FALSE(l.Solid(c, r)) << a.x << "," << a.y;
+    for (Vec2 b : starts) EXPECT_GE(arena->RouteCells(a, b), 0) << a.x << "," << a.y << " to " << b.x << "," << b.y;
+  }
+  for (const char* base : {"/RedBase", "/BlueBase"}) {
+    if (GameObject* b = t.run().Find(base)) {
+      for (Vec2 a : starts) EXPECT_GE(arena->RouteCells(a, b->transform.position().xy()), 0) << base;
+    }
+  }
+}
+
+TEST_P(TankMaps, BoxesLandOnOpenFloor) {
+  tanktest::TankRun t{tanktest::Seats{4}, GetParam()};
+  GameObject* plane = t.run().Find("/PlaneRoute");
+  if (!plane) GTEST_SKIP() << "no plane on this map";
+  const TankLayout& l = TankArena::Current()->layout();
+  int zones = 0;
+  for (GameObject* z : plane->transform.children()) {
+    if (!z->CompareTag("SpawnPos")) continue;
+    ++zones;
+    Vec2 at = z->transform.position().xy();
+    // The plane flying this line comes from the side the zone is nearer to the middle from.
+    GameObject* s1 = t.run().Find("/PlaneRoute/Start1");
+    GameObject* s2 = t.run().Find("/PlaneRoute/Start2");
+    ASSERT_TRUE(s1 && s2);
+    GameObject* from = std::fabs(s1->transform.position().y - at.y) < 0.01f ? s1 : s2;
+    Vec2 dir = from->transform.right().xy();
+    for (float d = 0.3f; d <= 2.1f; d += 0.1f) {
+      int c, r;
+      l.CellOf(at + dir * d, c, r);
+      EXPECT_EQ(l.At(c, r), TankCell::Floor) << "zone " << z->name << " at " << d;
+    }
+  }
+  EXPECT_GT(zones, 0);
+}
+
+TEST_P(TankMaps, TheMenuThumbnailIsDrawnFromTheLayout) {
+  tanktest::TankRun t{tanktest::Seats{4}, GetParam()};
+  DrawList list;
+  Painter p(list, Affine2::Identity());
+  tankart::DrawMapPreview(p, {300, 170}, 1, "NoSuchMap");
+  size_t empty = list.TriangleCount();
+  list.Clear();
+  tankart::DrawMapPreview(p, {300, 170}, 1, GetParam());
+  EXPECT_GT(list.TriangleCount(), empty + 200);
+}
+
+INSTANTIATE_TEST_SUITE_P(Catalogue, TankMaps, ::testing::ValuesIn(TankScenes()));
+
+}  // namespace
+}  // namespace pg
