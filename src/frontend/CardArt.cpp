@@ -210,38 +210,6 @@ void SeaScene(Painter& p, Vec2 w, float t) {
   }
 }
 
-void BomberScene(Painter& p, Vec2 w, float t) {
-  Bg(p, w, Color::Rgb(0x74D3AE), Color::Rgb(0x4FB38E));
-  float cell = w.y / 5;
-  for (int j = 0; j < 5; ++j)
-    for (int i = 0; i < 8; ++i)
-      if ((i + j) % 2)
-        p.Rect({-w.x * 0.5f + cell * (float(i) + 0.5f) + 2, -w.y * 0.5f + cell * (float(j) + 0.5f)}, {cell, cell},
-               Color::Rgb(0x5EC49E, 170));
-  const Vec2 spots[4] = {{-0.36f, -0.3f}, {0.36f, 0.3f}, {-0.36f, 0.3f}, {0.36f, -0.3f}};
-  for (int i = 0; i < 4; ++i) {
-    Vec2 c{spots[i].x * w.x, spots[i].y * w.y};
-    float shake = std::sin(t * 20 + float(i)) * 1.5f;
-    p.OutlinedCircle(c + Vec2{shake, 0}, 14, SeatColors::Of(i), 3);
-    p.Ellipse(c + Vec2{shake - 4, 2}, {2.5f, 3.5f}, kInk);
-    p.Ellipse(c + Vec2{shake + 4, 2}, {2.5f, 3.5f}, kInk);
-    p.Circle(c + Vec2{shake, -5}, 3, kInk);
-  }
-  float pulse = 1 + 0.06f * std::sin(t * 9);
-  Vec2 b{0, -6};
-  float R = w.y * 0.26f * pulse;
-  p.CircleShadow(b, R, p.ScreenDir({0.3f, -1}) * 6, 10);
-  p.OutlinedCircle(b, R, Color::Rgb(0x2C2A3A), 4);
-  p.Circle(b + Vec2{-R * 0.35f, R * 0.35f}, R * 0.22f, Palette::White().WithAlpha(120));
-  p.OutlinedRoundedRect(b + Vec2{R * 0.45f, R * 0.8f}, {R * 0.4f, R * 0.3f}, 3, Palette::Grey(), 3);
-  Vec2 f0 = b + Vec2{R * 0.55f, R * 0.95f};
-  const Vec2 fuse[3] = {f0, f0 + Vec2{10, 14}, f0 + Vec2{22, 12}};
-  p.Polyline(fuse, 4, kWood.Darker(0.3f), false, true);
-  float sp = 0.7f + 0.3f * std::sin(t * 25);
-  p.Star(fuse[2], 13 * sp, 5, 8, Palette::Gold(), t * 4);
-  p.Star(fuse[2], 7 * sp, 3, 6, Palette::White(), -t * 3);
-}
-
 void BumperCar(Painter& p, Vec2 c, float r, float angle, Color body) {
   p.Push(Affine2::Translate(c) * Affine2::Rotate(angle));
   p.CircleShadow({0, 0}, r, p.ScreenDir({0.3f, -1}) * (r * 0.2f), r * 0.3f);
@@ -388,7 +356,7 @@ const CardDef kCards[] = {
     {"CardRun", Color::Rgb(0x1FB5C9), RunScene, "Run.Card"},
     {"CardTank", Color::Rgb(0x6F8F3A), nullptr, "Tank.Card"},
     {"CardSea", Color::Rgb(0x1765B5), SeaScene, "Sea.Card"},
-    {"CardBomber", Color::Rgb(0x2FA37A), BomberScene, "Bomber.Card"},
+    {"CardBomber", Color::Rgb(0x2FA37A), nullptr, "Bomber.Card"},
     {"CardBumper", Color::Rgb(0xF29E1F), BumperScene, "Bumper.Card"},
     {"CardColor", Color::Rgb(0xD64FB0), nullptr, "ColorDash.Card"},
     {"CardBox", Color::Rgb(0xE5762E), nullptr, "Box.Card"},
