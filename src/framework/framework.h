@@ -5,6 +5,7 @@
 #include "DestroyByTime.h"
 #include "DestroyObjectOnTrigger.h"
 #include "GameServices.h"
+#include "JoystickAxes.h"
 #include "MatchController.h"
 #include "MatchRules.h"
 #include "NoteSpawner.h"

@@ -67,12 +67,7 @@ void ChikkenPlayer::PlayClip(const char* clip) {
   if (anim_) anim_->Play(clip);
 }
 
-Vec2 ChikkenPlayer::Stick() const {
-  Engine* e = Engine::Current();
-  if (!e) return {};
-  auto axis = [&](const std::string& name) { return name.empty() ? 0.0f : e->input().GetAxis(name); };
-  return {axis(HorizontalAxys), axis(VertivcalAxys)};
-}
+Vec2 ChikkenPlayer::Stick() const { return JoystickAxes(HorizontalAxys, VertivcalAxys); }
 
 void ChikkenPlayer::Footsteps(float dt) {
   StepTimer += dt;
@@ -110,7 +105,7 @@ void ChikkenPlayer::Update() {
       Footsteps(dt);
       PlayClip(kWalkClip);
       float to = std::atan2(-s.x, s.y) * kRad2Deg;
-      transform().SetRotation(street::TurnTowards(transform().rotation(), to, kTurnRate * dt));
+      transform().SetRotation(TurnTowards(transform().rotation(), to, kTurnRate * dt));
     }
   } else if (!IsSMove) {
     PlayClip(kIdleClip);

@@ -6,12 +6,6 @@
 namespace pg::street {
 using namespace eng;
 
-Quat TurnTowards(const Quat& from, float toDegrees, float t) {
-  float a = from.ZDegrees();
-  float d = std::remainder(toDegrees - a, 360.0f);
-  return Quat::AboutZ(a + d * std::clamp(t, 0.0f, 1.0f));
-}
-
 float FacingDegrees(Vec2 dir) { return std::atan2(dir.y, dir.x) * kRad2Deg - 90; }
 
 bool WayBlocked(Vec2 at, Vec2 step, std::span<const Traffic> cars, float clearance, float lookAhead) {

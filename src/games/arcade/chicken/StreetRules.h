@@ -7,9 +7,6 @@
 
 namespace pg::street {
 
-// `from` turned about z towards `toDegrees` by the fraction t (clamped to [0, 1]) of the shorter way.
-eng::Quat TurnTowards(const eng::Quat& from, float toDegrees, float t);
-
 // The z angle, in degrees, that turns a walker's up axis towards `dir`.
 float FacingDegrees(eng::Vec2 dir);
 

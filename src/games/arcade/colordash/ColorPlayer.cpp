@@ -20,11 +20,6 @@ constexpr float kWallClearance = 2;  // a wandering bot turns this close to what
 constexpr float kTileCountEvery = 0.5f;
 constexpr float kLastRush = 8;  // seconds left when a bot cashes in whatever it has
 
-Quat TurnTowards(const Quat& from, float toDegrees, float t) {
-  float a = from.ZDegrees();
-  return Quat::AboutZ(a + std::remainder(toDegrees - a, 360.0f) * std::clamp(t, 0.0f, 1.0f));
-}
-
 bool Gone(const GameObject& o) { return o.destroyRequested(); }
 }  // namespace
 
@@ -56,12 +51,7 @@ void ColorPlayer::PlayClip(const char* clip) {
   if (anim_) anim_->Play(clip);
 }
 
-Vec2 ColorPlayer::Stick() const {
-  Engine* e = Engine::Current();
-  if (!e) return {};
-  auto axis = [&](const std::string& name) { return name.empty() ? 0.0f : e->input().GetAxis(name); };
-  return {axis(HorizontalAxys), axis(VertivcalAxys)};
-}
+Vec2 ColorPlayer::Stick() const { return JoystickAxes(HorizontalAxys, VertivcalAxys); }
 
 void ColorPlayer::FixedUpdate() {
   if (IsSMove) {

@@ -19,11 +19,6 @@ constexpr float kWalkFrom = 0.3f;    // a bot walks while its spot is farther th
 constexpr float kArrived = 0.29f;    // and has arrived this close
 constexpr float kActivateAfter = 0.6f;
 constexpr float kEaseIn = 0.7f;  // a person slows down this close to the tile they head for
-
-Quat TurnTowards(const Quat& from, float toDegrees, float t) {
-  float a = from.ZDegrees();
-  return Quat::AboutZ(a + std::remainder(toDegrees - a, 360.0f) * std::clamp(t, 0.0f, 1.0f));
-}
 }  // namespace
 
 void BombPlayer::Awake() {
@@ -46,12 +41,7 @@ void BombPlayer::PlayClip(const char* clip) {
   if (anim_) anim_->Play(clip);
 }
 
-Vec2 BombPlayer::Stick() const {
-  Engine* e = Engine::Current();
-  if (!e) return {};
-  auto axis = [&](const std::string& name) { return name.empty() ? 0.0f : e->input().GetAxis(name); };
-  return {axis(HorizontalAxys), axis(VertivcalAxys)};
-}
+Vec2 BombPlayer::Stick() const { return JoystickAxes(HorizontalAxys, VertivcalAxys); }
 
 void BombPlayer::Footsteps() {
   StepTimer += Time::deltaTime;

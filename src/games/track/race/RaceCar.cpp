@@ -3,6 +3,8 @@
 #include "PathWay.h"
 #include "RaceRules.h"
 
+#include "framework/framework.h"
+
 #include <cmath>
 
 namespace pg {
@@ -37,12 +39,7 @@ AutopilotHint RaceCar::DriverHint() const {
   return {false, ahead.x / len, ahead.y / len};
 }
 
-Vec2 RaceCar::Stick() const {
-  Engine* e = Engine::Current();
-  if (!e) return {};
-  auto axis = [&](const std::string& name) { return name.empty() ? 0.0f : e->input().GetAxis(name); };
-  return {axis(HorizontalAxys), axis(VertivcalAxys)};
-}
+Vec2 RaceCar::Stick() const { return JoystickAxes(HorizontalAxys, VertivcalAxys); }
 
 void RaceCar::FixedUpdate() {
   if (IsSMove && MoveSpeed <= kTopSpeed && rb_) rb_->AddForce(Stick() * speed);

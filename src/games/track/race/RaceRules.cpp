@@ -12,12 +12,6 @@ std::vector<std::string> EliminationOrder(const std::string& winner, const std::
   return order;
 }
 
-eng::Quat TurnTowards(const eng::Quat& from, float toDegrees, float t) {
-  float a = from.ZDegrees();
-  float d = std::remainder(toDegrees - a, 360.0f);
-  return eng::Quat::AboutZ(a + d * std::clamp(t, 0.0f, 1.0f));
-}
-
 float Bearing(eng::Vec2 from, eng::Vec2 to) {
   eng::Vec2 d = to - from;
   return std::atan2(d.y, d.x) * eng::kRad2Deg;

@@ -16,9 +16,6 @@ constexpr int kRaceLaps = 3;
 // elimination (the last one blown up came second).
 std::vector<std::string> EliminationOrder(const std::string& winner, const std::vector<std::string>& eliminated);
 
-// `from` turned towards `toDegrees` about z by the fraction t of the shorter way (t clamped to [0, 1]).
-eng::Quat TurnTowards(const eng::Quat& from, float toDegrees, float t);
-
 // Angle in degrees of the direction from `from` to `to` (0 = +x, counter-clockwise).
 float Bearing(eng::Vec2 from, eng::Vec2 to);
 
