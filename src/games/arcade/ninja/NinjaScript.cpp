@@ -74,12 +74,7 @@ Vec2 NinjaScript::headPosition() const {
   return Head ? Head->transform.position().xy() : transform().position().xy();
 }
 
-Vec2 NinjaScript::Stick() const {
-  Engine* e = Engine::Current();
-  if (!e) return {};
-  auto axis = [&](const std::string& name) { return name.empty() ? 0.0f : e->input().GetAxis(name); };
-  return {axis(HorizontalAxys), axis(VertivcalAxys)};
-}
+Vec2 NinjaScript::Stick() const { return JoystickAxes(HorizontalAxys, VertivcalAxys); }
 
 void NinjaScript::Wake() {
   for (size_t i = 0; i < rbArray.size() && i < gravity_.size(); ++i)
