@@ -52,51 +52,6 @@ void SoccerScene(Painter& p, Vec2 w, float t) {
   p.Pop();
 }
 
-void GhostScene(Painter& p, Vec2 w, float t) {
-  Bg(p, w, Color::Rgb(0x3A2A7A), Color::Rgb(0x1C1440));
-  for (int i = 0; i < 12; ++i) {
-    float tw = 0.5f + 0.5f * std::sin(t * 3 + float(i) * 1.7f);
-    p.Star({Range(i, 1, -0.46f, 0.46f) * w.x, Range(i, 2, 0.05f, 0.45f) * w.y}, 2 + 3 * tw, 1, 4,
-           Palette::White().WithAlpha(uint8_t(120 + 120 * tw)));
-  }
-  Vec2 moon{w.x * 0.32f, w.y * 0.22f};
-  p.RadialGradientCircle(moon, 40, Color::Rgb(0xFFF6C8, 90), Color::Rgb(0xFFF6C8, 0));
-  p.OutlinedCircle(moon, 22, Color::Rgb(0xFFF1B0), 2.5f);
-  p.Circle(moon + Vec2{-6, 5}, 5, Color::Rgb(0xE8D890));
-  p.Circle(moon + Vec2{7, -6}, 3.5f, Color::Rgb(0xE8D890));
-  p.Rect({0, -w.y * 0.5f + 16}, {w.x - 4, 30}, Color::Rgb(0x241A52));
-  // The ghost: a dome with a wavy hem, floating.
-  Vec2 g{-w.x * 0.12f, std::sin(t * 2) * 6 + 4};
-  float R = w.y * 0.26f;
-  std::vector<Vec2> body;
-  for (int k = 0; k <= 16; ++k) {
-    float ang = kPi * float(k) / 16;
-    body.push_back(g + Vec2{std::cos(ang) * R, std::sin(ang) * R});
-  }
-  for (int k = 0; k <= 12; ++k) {
-    float x = -R + 2 * R * float(k) / 12;
-    float y = -R * 1.05f + std::sin(float(k) * kPi * 0.5f + t * 6) * R * 0.14f;
-    body.push_back(g + Vec2{x, y});
-  }
-  p.Ellipse(g + Vec2{0, -R * 1.5f}, {R * 0.8f, R * 0.15f}, Palette::Shadow());
-  p.Polyline(body, 6, kInk, true);
-  p.Polygon(body, Color::Rgb(0xF4F1FF));
-  p.Ellipse(g + Vec2{-R * 0.3f, R * 0.4f}, {R * 0.2f, R * 0.12f}, Palette::White(), 0.5f);
-  p.Ellipse(g + Vec2{-R * 0.32f, R * 0.05f}, {R * 0.13f, R * 0.19f}, kInk);
-  p.Ellipse(g + Vec2{R * 0.28f, R * 0.05f}, {R * 0.13f, R * 0.19f}, kInk);
-  p.Ellipse(g + Vec2{0, -R * 0.4f}, {R * 0.14f, R * 0.18f}, kInk);
-  p.Ellipse(g + Vec2{-R * 0.62f, -R * 0.2f}, {R * 0.12f, R * 0.07f}, Palette::Pink().WithAlpha(140));
-  // Two players running off.
-  const Color seats[2] = {SeatColors::Green(), SeatColors::Yellow()};
-  for (int i = 0; i < 2; ++i) {
-    Vec2 c{w.x * (0.2f + 0.16f * float(i)), -w.y * 0.2f + std::fabs(std::sin(t * 7 + float(i))) * 6};
-    p.OutlinedCircle(c, 15, seats[i], 3);
-    p.Circle(c + Vec2{4, 3}, 2.6f, kInk);
-    p.Circle(c + Vec2{10, 3}, 2.6f, kInk);
-    p.Ellipse(c + Vec2{-12, 12}, {3, 5}, Color::Rgb(0x9FE3FF));
-  }
-}
-
 void Stickman(Painter& p, Vec2 feet, float h, float phase, Color c, bool flipped) {
   p.Push(Affine2::Translate(feet) * Affine2::Scale(1, flipped ? -1.0f : 1.0f));
   float line = h * 0.11f;
@@ -351,7 +306,7 @@ struct CardDef {
 const CardDef kCards[] = {
     {"CardSumo", Color::Rgb(0x2E8FE0), nullptr, "Sumo.Card"},
     {"CardSoccer", Color::Rgb(0x34A853), SoccerScene, "Soccer.Card"},
-    {"CardGhost", Color::Rgb(0x7A4CE0), GhostScene, "Ghost.Card"},
+    {"CardGhost", Color::Rgb(0x7A4CE0), nullptr, "Ghost.Card"},
     {"CardRace", Color::Rgb(0xE8505B), nullptr, "Race.Card"},
     {"CardRun", Color::Rgb(0x1FB5C9), RunScene, "Run.Card"},
     {"CardTank", Color::Rgb(0x6F8F3A), nullptr, "Tank.Card"},
