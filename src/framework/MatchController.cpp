@@ -105,7 +105,8 @@ void MatchController::ShowGameOverPanel() {
   if (GameObject* p = GameOverPanel.get()) p->SetActive(true);
   if (GameObject* m = BGMusic.get()) m->SetActive(false);
   int cups = IsCups();
-  if (cups == 0)
+  // A game without a scoreboard (the deathmatch) ends on its buttons even inside a tournament.
+  if (cups == 0 || ScoreboardScene().empty())
     Invoke("GetButtons", 2);
   else if (cups == 1)
     Invoke("GetCount", 3);

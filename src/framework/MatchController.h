@@ -93,6 +93,8 @@ class MatchController : public eng::Behaviour {
   // True: the match ends when one player or none is left (the elimination games). Games that end
   // on their own event (a capture, a finish line) say false.
   virtual bool EndsWithLastStanding() const { return GameLength() <= 0; }
+  // The scoreboard a tournament goes on to; "" for a game played as a single match only, which ends
+  // on its end buttons whatever "IsCups" holds.
   virtual std::string ScoreboardScene() const { return "TournamentScene"; }
   // The points and banners of GameOver (timed and event games); the default awards nothing.
   virtual void AwardPoints() {}

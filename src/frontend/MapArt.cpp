@@ -135,17 +135,6 @@ void TankWalls(Painter& p, Vec2 w, int n, Color wall) {
     }
 }
 
-void DeathMapScene(Painter& p, Vec2 w, float t, int n) {
-  Color g = n == 1 ? Color::Rgb(0x55506B) : Color::Rgb(0x6B4A4A);
-  WindowBg(p, w, g.Lighter(0.12f), g.Darker(0.1f));
-  TankWalls(p, w, n + 20, Color::Rgb(0x8E8AA8));
-  const Vec2 spots[4] = {{-0.4f, -0.32f}, {0.4f, 0.32f}, {-0.4f, 0.32f}, {0.4f, -0.32f}};
-  for (int i = 0; i < 4; ++i)
-    Tank(p, {spots[i].x * w.x, spots[i].y * w.y}, 26, spots[i].x < 0 ? 0 : kPi, t * 1.2f + float(i), SeatColors::Of(i));
-  p.OutlinedStar({0, 0}, 20, 9, 8, Palette::Orange(), 2.5f, kInk, t);
-  p.Star({0, 0}, 10, 5, 8, Palette::Gold());
-}
-
 void Flag(Painter& p, Vec2 base, float h, Color c, float t) {
   p.OutlinedLine(base, base + Vec2{0, h}, 4, Palette::Grey().Lighter(0.2f), 2);
   std::vector<Vec2> cloth;
@@ -186,7 +175,7 @@ const MapDef kMaps[] = {
     {"MapRace", Color::Rgb(0xE8505B), RaceMapScene, nullptr},
     {"MapRun", Color::Rgb(0x1FB5C9), RunMapScene, nullptr},
     {"MapTank", Color::Rgb(0x6F8F3A), nullptr, "Tank.Map"},
-    {"MapDeath", Color::Rgb(0x7A5C8E), DeathMapScene, nullptr},
+    {"MapDeath", Color::Rgb(0x7A5C8E), nullptr, "Deathmatch.Map"},
     {"MapFlag", Color::Rgb(0x3E7BD6), FlagMapScene, nullptr},
 };
 

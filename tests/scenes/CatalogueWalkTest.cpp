@@ -55,7 +55,8 @@ Played Play(const std::string& scene, const Setup& s, uint64_t seed) {
   if (!run.Open(scene)) return p;
   auto done = [&] {
     const std::string& now = run.engine().scenes().activeName();
-    if (s.tournament) return now == "TournamentScene" || now == "TournamentSceneVS";
+    // A game played as a single match only (the deathmatch) ends on its buttons in a tournament too.
+    if (s.tournament && (now == "TournamentScene" || now == "TournamentSceneVS")) return true;
     return RunReport::Collect().endReached;
   };
   // The state at game over, before a tournament's scoreboard replaces the scene.
