@@ -73,6 +73,18 @@ TEST(SumoMatch, TournamentMatchWritesPointsForEveryPlace) {
   EXPECT_EQ(points, (std::vector<int>{0, 1, 2, 3}));
 }
 
+// Many seeds, a person who does nothing (soon only bots are left) and a casual one: every match
+// ends. bench/SumoBench's BM_SumoSeedScan plays hundreds and reports the win shares.
+TEST(SumoMatch, NoSeedPlaysForEver) {
+  for (uint64_t seed = 1; seed <= 24; ++seed) {
+    pgtest::GameRun run(seed);
+    if (seed % 2) run.engine().EnableAutopilot(uint32_t(seed) * 7 + 1);
+    run.store().SetInt(keys::PlayerNumers, 1);
+    ASSERT_TRUE(run.Open("Sumo"));
+    EXPECT_TRUE(run.RunUntil([] { return MatchController::Current()->IsGameOver; }, 300)) << "seed " << seed;
+  }
+}
+
 TEST(SumoMatch, SameSeedPlaysTheSameMatch) {
   Outcome a = PlayMatch(1, 0, 42);
   Outcome b = PlayMatch(1, 0, 42);

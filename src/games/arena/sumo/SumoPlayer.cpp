@@ -12,6 +12,7 @@ constexpr float kShoveSpeed = 2;
 }  // namespace
 
 void SumoPlayer::Awake() {
+  if (StalemateLayers.value == Layers::kAll) StalemateLayers.value = Layers::GetMask({"Player"});
   rb_ = GetComponent<Rigidbody2D>();
   anim_ = GetComponent<Animator>();
   if (!Source) Source = GetComponent<AudioSource>();
@@ -31,7 +32,7 @@ void SumoPlayer::OnDestroy() { AutopilotHints::Clear(SeatOfName(gameObject().nam
 
 AutopilotHint SumoPlayer::PlayerHint() const {
   RaycastHit2D hit =
-      Physics2D::Raycast(transform().position().xy(), transform().up().xy(), 1e6f, Layers::kAll, &gameObject());
+      Physics2D::Raycast(transform().position().xy(), transform().up().xy(), 1e6f, RayLayers.value, &gameObject());
   return {hit && hit.gameObject()->CompareTag("Player"), 0, 0};
 }
 
@@ -62,10 +63,20 @@ void SumoPlayer::FixedUpdate() {
 
 void SumoPlayer::BotSensor() {
   RandomWait += Time::deltaTime;
+  sinceCharge_ += Time::deltaTime;
+  if (sinceCharge_ >= StalemateTime) breaking_ = true;
   Vec2 origin = transform().position().xy();
-  RaycastHit2D hit = Physics2D::Raycast(origin, transform().up().xy(), 1e6f, Layers::kAll, &gameObject());
-  if (!hit) return;
-  if (hit.gameObject()->CompareTag("Player") && RandomWait >= RandomTimer) {
+  RaycastHit2D hit = Physics2D::Raycast(origin, transform().up().xy(), 1e6f,
+                                        breaking_ ? StalemateLayers.value : RayLayers.value, &gameObject());
+  if (!hit) {
+    // Nothing ahead but water: a charge goes on, unless it would carry the bot off.
+    if (!IsRotation && !breaking_ && WouldCoastOff()) IsRotation = true;
+    return;
+  }
+  bool target = hit.gameObject()->CompareTag("Player") && (RandomWait >= RandomTimer || breaking_);
+  if (target && !breaking_ && hit.distance > EdgeCareReach && WouldCoastOff()) target = false;
+  if (target) {
+    if (IsRotation) sinceCharge_ = 0;
     IsRotation = false;
     if (rb_) rb_->SetAngularVelocity(0);
     PlayClip(kMoveClip);
@@ -74,6 +85,15 @@ void SumoPlayer::BotSensor() {
     IsRotation = true;
     PlayClip(kIdleClip);
   }
+}
+
+bool SumoPlayer::WouldCoastOff() const {
+  if (arenaRadius_ <= 0 || !rb_) return false;
+  // Without the push, drag alone stops the body after about speed / drag.
+  Vec2 at = transform().position().xy();
+  Vec2 stop = at + rb_->velocity() * (1.0f / std::max(0.1f, rb_->drag));
+  float out = (stop - arenaCentre_).Length();
+  return out > arenaRadius_ && out > (at - arenaCentre_).Length();
 }
 
 void SumoPlayer::PressButton() {
@@ -92,6 +112,7 @@ void SumoPlayer::Wait() { RandomWait = 0; }
 void SumoPlayer::OnCollisionEnter2D(const Collision2D& c) {
   GameObject* other = c.gameObject;
   if (!other) return;
+  breaking_ = false;
   if (other->CompareTag("Player")) {
     if (AudioSource* s = Source.get()) s->PlayOneShot(Random::Range(0, 2) == 0 ? Ball1 : Ball2);
     auto* otherRb = c.rigidbody;
@@ -114,7 +135,13 @@ void SumoPlayer::OnCollisionEnter2D(const Collision2D& c) {
   }
 }
 
-void SumoPlayer::OnTriggerStay2D(Collider2D& other) { other.gameObject().tag = "Ground"; }
+void SumoPlayer::OnTriggerStay2D(Collider2D& other) {
+  other.gameObject().tag = "Ground";
+  if (auto* circle = dynamic_cast<CircleCollider2D*>(&other)) {
+    arenaCentre_ = other.transform().position().xy() + circle->offset;
+    arenaRadius_ = circle->radius * std::abs(other.transform().lossyScale().x);
+  }
+}
 
 void SumoPlayer::OnTriggerExit2D(Collider2D& other) {
   if (!other.gameObject().CompareTag("Ground") || falling_) return;
@@ -146,6 +173,10 @@ void SumoPlayer::Register(Module& m) {
       .Field("Ball2", &SumoPlayer::Ball2)
       .Field("Step1", &SumoPlayer::Step1)
       .Field("Step2", &SumoPlayer::Step2)
+      .Field("RayLayers", &SumoPlayer::RayLayers)
+      .Field("StalemateTime", &SumoPlayer::StalemateTime)
+      .Field("StalemateLayers", &SumoPlayer::StalemateLayers)
+      .Field("EdgeCareReach", &SumoPlayer::EdgeCareReach)
       .Op("PressButton", &SumoPlayer::PressButton)
       .Op("ButtonUp", &SumoPlayer::ButtonUp)
       .Op("Wait", &SumoPlayer::Wait)

@@ -4,6 +4,7 @@
 // and falls into the water when it leaves the arena.
 
 #include "engine/engine.h"
+#include "games/track/sensors/LayerMask.h"
 
 namespace pg {
 
@@ -26,6 +27,17 @@ class SumoPlayer : public eng::Behaviour {
   float RandomTimer = 0;
   float InvokeRandomWait = 0;
   float StepTimer = 0;
+  // What the bot's ray sees: wrestlers and ice, not the arena's own trigger circle (queries hit
+  // triggers, and a bot between the circle's edge and the drawn rim would be blind).
+  LayerMask RayLayers = LayerMask::AllExcept({"Ground", "Water", "Effect", "Ignore Raycast"});
+  // Bot: after this many seconds without a charge it looks through the ice for a wrestler and
+  // charges until it hits something, whatever its counter says, so two bots kept apart by a block
+  // never spin for ever.
+  float StalemateTime = 5;
+  LayerMask StalemateLayers;  // what the ray sees then (default: wrestlers only)
+  // Bot: a charge gives up when the wrestler would coast past the arena's edge, unless another
+  // wrestler is nearer ahead than this (world units) and takes the blow.
+  float EdgeCareReach = 1.2f;
   eng::Ref<eng::AudioSource> Source, IceSource;
   eng::ClipRef Ball1, Ball2, Step1, Step2;
 
@@ -57,6 +69,12 @@ class SumoPlayer : public eng::Behaviour {
   eng::Rigidbody2D* rb_ = nullptr;
   eng::Animator* anim_ = nullptr;
   bool falling_ = false;
+  float sinceCharge_ = 0;  // bot: seconds since its last charge began
+  bool breaking_ = false;  // bot: a stalemate charge, on until it hits something
+  // The arena circle it stands in (its trigger), for the bot's care at the edge.
+  eng::Vec2 arenaCentre_{};
+  float arenaRadius_ = 0;
+  bool WouldCoastOff() const;
 };
 
 }  // namespace pg

@@ -46,6 +46,15 @@ TEST_F(Sumo, ButtonBeforeTheStartSignalDoesNothing) {
   EXPECT_EQ(Obj("PlayerRed").GetComponent<Animator>()->currentClip(), "PlayerStopAnimation");
 }
 
+TEST_F(Sumo, EveryWrestlerFacesTheCentreAtTheRelease) {
+  ASSERT_TRUE(run.RunUntil([&] { return P("PlayerRed").IsSMove; }, 2));
+  for (const char* name : {"PlayerRed", "PlayerBlue", "PlayerGreen", "PlayerYellow"}) {
+    Vec2 at = Obj(name).transform.position().xy();
+    float facing = Vec2::Dot(Obj(name).transform.up().xy(), (Vec2{0, 0} - at).Normalized());
+    EXPECT_GT(facing, std::cos(10 * kDeg2Rad)) << name;
+  }
+}
+
 TEST_F(Sumo, HeldButtonDrivesAlongTheFacingAndReleaseSpinsAgain) {
   ToStart();
   ASSERT_TRUE(P("PlayerRed").IsSMove);
@@ -145,6 +154,45 @@ TEST_F(Sumo, BotKeepsItsStateWhenItsRayMeetsNothingAndChargesAtAWrestler) {
   run.engine().physics().Step(0.02f);
   bot.FixedUpdate();
   EXPECT_TRUE(bot.IsRotation);
+}
+
+// Between the arena circle's edge and the drawn rim the ray starts outside the arena's trigger:
+// the bot must still see the wrestler beyond it.
+TEST_F(Sumo, BotAtTheRimSeesPastTheArenaCircle) {
+  ToStart();
+  SumoPlayer& bot = P("PlayerBlue");
+  bot.IsAIPlayer = true;
+  Obj("PlayerBlue").transform.SetPosition({3.04f, 3.04f, 0});  // 4.3 from the centre
+  Obj("PlayerBlue").transform.SetRotation(Quat::AboutZ(135));  // facing the centre
+  Obj("PlayerRed").transform.SetPosition({1, 1, 0});
+  run.engine().physics().Step(0.02f);
+  bot.IsRotation = true;
+  bot.RandomWait = bot.RandomTimer;
+  bot.FixedUpdate();
+  EXPECT_FALSE(bot.IsRotation);
+  EXPECT_TRUE(bot.PlayerHint().press);
+}
+
+// Two bots kept apart by an ice block see only the block, each from its side: after a while
+// without a charge one looks through it, charges, breaks it and the match goes on to an end.
+TEST(SumoStalemate, TwoBotsWithAnIceBlockBetweenThemStillFinish) {
+  for (float stalemate : {5.0f, 1e9f}) {
+    pgtest::GameRun run(4);
+    run.store().SetInt(keys::PlayerNumers, 1);
+    ASSERT_TRUE(run.Open("Sumo"));
+    run.Frames(1);
+    World& w = run.world();
+    for (const char* gone : {"/PlayerRed", "/PlayerGreen", "/IceBlocks/Ice1", "/IceBlocks/Ice2", "/IceBlocks/Ice3"})
+      w.Destroy(w.FindPath(gone));
+    run.Frames(1);
+    w.FindPath("/IceBlocks/Ice0")->transform.SetPosition({0, 0, 0});
+    w.FindPath("/PlayerBlue")->transform.SetPosition({-1.6f, 0, 0});
+    w.FindPath("/PlayerYellow")->transform.SetPosition({1.6f, 0, 0});
+    for (const char* bot : {"/PlayerBlue", "/PlayerYellow"})
+      w.FindPath(bot)->GetComponent<SumoPlayer>()->StalemateTime = stalemate;
+    bool over = run.RunUntil([] { return MatchController::Current()->IsGameOver; }, 60);
+    EXPECT_EQ(over, stalemate < 100) << "stalemate time " << stalemate;
+  }
 }
 
 }  // namespace
