@@ -82,7 +82,8 @@ usage: partygames [options]
                         offers its main-menu button)
   --seconds T           stop after T seconds of game time, at most 86400 (default with
                         --until-gameover: 900; headless without either: 60)
-  --seed S              seed of the game's random draws, a whole number (default 1)
+  --seed S              seed of the game's random draws, a whole number (default: from the clock;
+                        the seed used is printed to standard error)
   --settings PATH       settings store file; ":memory:" keeps nothing
   --screenshot FILE     save the last frame as PNG (works headless)
   --lang CODE           use this device language instead of the system's (for example ru, ja, zh_TW)

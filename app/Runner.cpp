@@ -11,6 +11,7 @@
 #include <SDL.h>
 #include <nlohmann/json.hpp>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 
@@ -23,6 +24,7 @@
 
 namespace {
 namespace fs = std::filesystem;
+constexpr double kPausedGrace = 600;  // real seconds a headless run may spend paused
 
 // One line on standard error; text from files and arguments may hold any bytes.
 void Say(const std::string& message) { std::fprintf(stderr, "partygames: %s\n", Printable(message).c_str()); }
@@ -44,6 +46,12 @@ std::string FindAssets(const char* argv0) {
   for (auto& t : tries)
     if (!t.empty() && fs::exists(t / "scenes" / "catalogue.json", ec)) return t.string();
   return {};
+}
+
+// Nine digits from the clock: different at every launch, short enough to type back after --seed.
+uint64_t ClockSeed() {
+  auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now().time_since_epoch());
+  return uint64_t(ns.count()) % 1000000000u;
 }
 
 int CheckData(eng::Engine& engine) {
@@ -131,7 +139,8 @@ int Run(const CommandLine& cmd, const char* argv0) {
   opt.headless = cmd.headless || cmd.checkData;
   opt.assetDir = assets;
   opt.settingsPath = cmd.checkData ? ":memory:" : cmd.settings;
-  opt.seed = cmd.seed;
+  // Without --seed every launch draws anew; the seed is printed, so any match can be replayed.
+  opt.seed = cmd.seedGiven ? cmd.seed : ClockSeed();
   opt.fullscreen = cmd.fullscreen;
   eng::Engine engine(opt);
   std::string error;
@@ -155,7 +164,7 @@ int Run(const CommandLine& cmd, const char* argv0) {
     }
     engine.SetInputScript(std::move(*script));
   }
-  if (cmd.autopilot) engine.EnableAutopilot(uint32_t(cmd.seed * 2654435761u + 17));
+  if (cmd.autopilot) engine.EnableAutopilot(uint32_t(opt.seed * 2654435761u + 17));
   // --scene and --tournament both choose the first scene.
   if (!cmd.tournament.empty() && !cmd.scene.empty()) {
     std::fprintf(stderr, "partygames: --tournament and --scene cannot be used together\n");
@@ -164,6 +173,10 @@ int Run(const CommandLine& cmd, const char* argv0) {
   if (cmd.players) engine.store().SetInt(pg::keys::PlayerNumers, *cmd.players);
   if (cmd.players || cmd.bots) engine.store().SetInt(pg::keys::NeedBot, cmd.bots ? 1 : 0);
   if (cmd.mode) engine.store().SetInt(pg::keys::GameMode, *cmd.mode);
+  // The loading screen writes the language at every launch; a run that skips it (--scene,
+  // --tournament) still speaks the language asked for.
+  if (!cmd.lang.empty())
+    engine.store().SetString(pg::keys::Language, std::string(pg::LanguageForCode(cmd.lang).name));
 
   std::string first = cmd.scene.empty() ? engine.scenes().catalogue().front() : cmd.scene;
   if (!cmd.tournament.empty()) {  // the schedule is written as the menu's panels write it
@@ -184,6 +197,7 @@ int Run(const CommandLine& cmd, const char* argv0) {
     }
   }
 
+  Say("seed " + std::to_string(opt.seed));
   double limit = cmd.seconds ? *cmd.seconds : cmd.untilGameOver ? 900 : opt.headless ? 60 : 1e18;
   bool ok = true;
   while (true) {
@@ -194,6 +208,8 @@ int Run(const CommandLine& cmd, const char* argv0) {
       break;
     }
     if (eng::Time::time + 1e-9 >= limit) break;
+    // A paused match holds game time: a headless run left paused still ends, a while later.
+    if (opt.headless && eng::Time::realtimeSinceStartup >= limit + kPausedGrace) break;
     if (cmd.untilGameOver && pg::RunReport::Collect().endReached) break;
   }
   if (!cmd.screenshot.empty()) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace pg::art {
 using namespace eng;
@@ -167,9 +168,84 @@ void IconRestart(Painter& p, const ArtParams& a) {
   p.Pop();
 }
 
+// The small round pause button at the top of the match screen: two bars on a dark disc.
+void PauseButton(Painter& p, const ArtParams& a) {
+  float s = MinSide(a);
+  if (s <= 0) return;
+  const bool pressed = a.variant == 1, focused = a.variant == 2;
+  const Color fill = TintOr(a, Color::Rgb(0x3A3F63));
+  p.Push(Affine2::Scale(s));
+  p.CircleShadow({0, pressed ? -0.01f : -0.04f}, 0.44f, {0, -0.03f}, 0.08f);
+  if (focused) {
+    float pulse = 0.5f + 0.5f * std::sin(a.time * 6.0f);
+    p.Ring({0, 0}, 0.5f, 0.56f + 0.03f * pulse, Palette::Gold().Lighter(0.35f * pulse));
+  }
+  p.Circle({0, -0.05f}, 0.46f, Palette::Outline());
+  p.Circle({0, -0.05f}, 0.41f, fill.Darker(0.35f));
+  Vec2 face{0, pressed ? -0.04f : 0};
+  p.OutlinedCircle(face, 0.41f, fill, 0.05f);
+  p.RadialGradientCircle(face, 0.36f, fill.Lighter(0.25f), fill, {-0.1f, 0.12f});
+  for (float x : {-0.11f, 0.11f}) {
+    p.RoundedRect(face + Vec2{x, 0}, {0.13f, 0.4f}, 0.04f, Palette::Outline());
+    p.RoundedRect(face + Vec2{x, 0}, {0.08f, 0.35f}, 0.03f, Palette::White());
+  }
+  p.Pop();
+}
+
+// A play triangle (the pause panel's Resume).
+void IconPlay(Painter& p, const ArtParams& a) {
+  float s = MinSide(a);
+  if (s <= 0) return;
+  const Color fill = TintOr(a, Palette::White());
+  p.Push(Affine2::Scale(s));
+  const Vec2 tri[3] = {{-0.26f, 0.34f}, {0.36f, 0}, {-0.26f, -0.34f}};
+  std::vector<Vec2> grown;
+  Painter::OffsetConvex(tri, 0.06f, &grown);
+  p.Polygon(grown, Palette::Outline());
+  p.Polygon(tri, fill);
+  p.Pop();
+}
+
+// A seat's corner tag: variant 0 "BOT" (a little robot head on the seat's colour), 1 "OUT" (a
+// grey pill with a cross and the seat's colour at the rim). The word is a child label.
+void SeatTag(Painter& p, const ArtParams& a) {
+  Vec2 s{std::fabs(a.size.x), std::fabs(a.size.y)};
+  if (s.x <= 0 || s.y <= 0) return;
+  const Color seat = TintOr(a, SeatColors::Blue());
+  const bool out = a.variant == 1;
+  const Color fill = out ? Color::Rgb(0x4A4E63) : seat;
+  const float H = s.y, line = std::max(3.0f, H * 0.07f);
+  p.RoundedRectShadow({0, -H * 0.06f}, s, H * 0.5f, {0, -H * 0.06f}, H * 0.2f);
+  p.OutlinedRoundedRect({0, 0}, s, H * 0.5f, out ? seat.Darker(0.2f) : fill.Darker(0.3f), line);
+  p.GradientRoundedRect({0, H * 0.04f}, s - Vec2{line * 2.6f, line * 2.6f}, H * 0.5f - line * 1.3f,
+                        fill.Lighter(0.15f), fill);
+  // The icon sits in a disc at the left end; the label takes the rest.
+  Vec2 c{-s.x * 0.5f + H * 0.5f, 0};
+  float r = H * 0.33f;
+  p.OutlinedCircle(c, r, Palette::White(), line * 0.8f);
+  p.Push(Affine2::Translate(c) * Affine2::Scale(r));
+  if (out) {
+    const Color x = Color::Rgb(0xD23A4A);
+    p.Line({-0.45f, -0.45f}, {0.45f, 0.45f}, 0.28f, x);
+    p.Line({-0.45f, 0.45f}, {0.45f, -0.45f}, 0.28f, x);
+  } else {
+    float blink = std::fmod(a.time, 3.0f) < 0.12f ? 0.25f : 1.0f;  // the robot blinks now and then
+    p.Line({0, 0.55f}, {0, 0.8f}, 0.1f, Palette::Outline());
+    p.Circle({0, 0.85f}, 0.12f, seat);
+    p.OutlinedRoundedRect({0, 0}, {1.1f, 0.95f}, 0.22f, seat.Lighter(0.2f), 0.1f);
+    p.Ellipse({-0.25f, 0.06f}, {0.13f, 0.15f * blink}, Palette::Outline());
+    p.Ellipse({0.25f, 0.06f}, {0.13f, 0.15f * blink}, Palette::Outline());
+    p.RoundedRect({0, -0.27f}, {0.44f, 0.1f}, 0.05f, Palette::Outline());
+  }
+  p.Pop();
+}
+
 }  // namespace
 
 void RegisterMatchArt(Module& m) {
+  m.Art("PauseButton", PauseButton);
+  m.Art("IconPlay", IconPlay);
+  m.Art("SeatTag", SeatTag);
   m.Art("WinBanner", WinBanner);
   m.Art("DrawBanner", DrawBanner);
   m.Art("Countdown", Countdown);

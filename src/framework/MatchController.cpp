@@ -43,6 +43,8 @@ void MatchController::Start() {
     bool bot = s.bot[size_t(i)];
     GameObject* p = SeatObject(i, bot);
     if (!p) continue;
+    roles_[size_t(i)] = bot ? SeatRole::Bot : SeatRole::Person;
+    seatObjects_[size_t(i)] = p;
     p->SetActive(true);
     SetBot(*p, bot);
     OnSeatActive(i, bot, *p);
@@ -53,6 +55,24 @@ void MatchController::Start() {
   ListNumber = int(Players.size());
   Invoke("StartAnimation", 0.5f);
   Invoke("StartGame", 1.2f);
+}
+
+MatchController::SeatRole MatchController::RoleOf(int seat) const {
+  return seat >= 0 && seat < kSeats ? roles_[size_t(seat)] : SeatRole::Empty;
+}
+
+void MatchController::MarkSeatOut(int seat) {
+  if (seat >= 0 && seat < kSeats) markedOut_[size_t(seat)] = true;
+}
+
+bool MatchController::IsSeatOut(int seat) const {
+  if (RoleOf(seat) == SeatRole::Empty) return false;
+  return markedOut_[size_t(seat)] || SeatIsOut(seat);
+}
+
+bool MatchController::SeatIsOut(int seat) const {
+  GameObject* o = seatObjects_[size_t(seat)].get();
+  return !o || o->destroyRequested() || !o->activeInHierarchy();
 }
 
 void MatchController::StartAnimation() {

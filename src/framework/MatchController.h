@@ -70,6 +70,18 @@ class MatchController : public eng::Behaviour {
   void StartCoundownTimer();
   void UpdateTimer();
 
+  // Who plays a seat, once the seats are active (Start); the match screen shows "BOT" in a bot
+  // seat's corner and hides its control.
+  enum class SeatRole { Empty, Person, Bot };
+  SeatRole RoleOf(int seat) const;
+  // A seat in play that is out of the match: its corner shows "OUT" and its control hides. A game
+  // whose player objects stay in the scene when they are out calls MarkSeatOut (it lasts) or
+  // overrides SeatIsOut.
+  void MarkSeatOut(int seat);
+  bool IsSeatOut(int seat) const;
+  // True from the first game over on (the match screen drops its pause button then).
+  bool GameOverBegun() const { return gameOverBegun_; }
+
   // Seats whose win banner shows, and whether the draw banner does (what a run reports).
   std::vector<std::string> ShownWinners() const;
   bool DrawShown() const;
@@ -88,6 +100,8 @@ class MatchController : public eng::Behaviour {
   virtual eng::GameObject* SeatObject(int seat, bool /*bot*/) { return Player[size_t(seat)].get(); }
   // After a seat's object is active: a game shows the seat's own controls or labels here.
   virtual void OnSeatActive(int /*seat*/, bool /*bot*/, eng::GameObject& /*player*/) {}
+  // Whether a seat in play is out now; the default: its object is gone or inactive.
+  virtual bool SeatIsOut(int seat) const;
   // Timed games count down from this many seconds; 0 = no clock.
   virtual float GameLength() const { return 0; }
   // True: the match ends when one player or none is left (the elimination games). Games that end
@@ -115,6 +129,9 @@ class MatchController : public eng::Behaviour {
 
  private:
   double timerStartedAt_ = 0;  // game time when the clock started
+  std::array<SeatRole, kSeats> roles_{};
+  std::array<eng::Ref<eng::GameObject>, kSeats> seatObjects_;  // what SeatObject gave at Start
+  std::array<bool, kSeats> markedOut_{};
   bool gameOverBegun_ = false;
 };
 

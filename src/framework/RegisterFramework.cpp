@@ -15,6 +15,8 @@ void RegisterFrameworkModule(eng::Module& m) {
   NoteSpawner::Register(m);
   NotesScript::Register(m);
   SpawnOnDestroy::Register(m);
+  SeatMarks::Register(m);
+  PauseMenu::Register(m);
   // The match kinds: a match template holds one of them, and each game's scene names its own kind.
   MatchController::Fields(m.AbstractType<MatchController>("MatchController"));
   ScoreMatch::Fields(m.AbstractType<ScoreMatch>("ScoreMatch"));

@@ -48,6 +48,17 @@ check gameoveronce 0 --headless --scene RaceMap3 --mode 1 --players 2 --bots --a
 line=$(cat /tmp/pg_cli_out.$$)
 echo "$line" | grep -q '"winners":\["Player[A-Za-z]*"\]' || { echo "FAIL game over twice? $line"; fail=1; }
 echo "$line" | grep -q '"AdsCounter":1[,}]' || { echo "FAIL more than one ad request: $line"; fail=1; }
+# --lang speaks to a scene opened directly too.
+check langscene 0 --headless --scene Sumo --players 1 --lang ru --seconds 1 --settings :memory:
+grep -q '"Language":"Russian"' /tmp/pg_cli_out.$$ || { echo "FAIL --lang ru with --scene: $(cat /tmp/pg_cli_out.$$)"; fail=1; }
+# Without --seed each launch draws anew and says its seed; that seed replays the run.
+check clock1 0 --headless --tournament random --players 1 --autopilot --seconds 2 --settings :memory:
+seed1=$(sed -n 's/^partygames: seed \([0-9]*\)$/\1/p' /tmp/pg_cli_err.$$); line1=$(cat /tmp/pg_cli_out.$$)
+check clock2 0 --headless --tournament random --players 1 --autopilot --seconds 2 --settings :memory:
+seed2=$(sed -n 's/^partygames: seed \([0-9]*\)$/\1/p' /tmp/pg_cli_err.$$)
+[ -n "$seed1" ] && [ -n "$seed2" ] && [ "$seed1" != "$seed2" ] || { echo "FAIL clock seeds: '$seed1' '$seed2'"; fail=1; }
+check replay 0 --headless --tournament random --players 1 --autopilot --seconds 2 --settings :memory: --seed "$seed1"
+[ "$(cat /tmp/pg_cli_out.$$)" = "$line1" ] || { echo "FAIL --seed $seed1 did not replay the run"; fail=1; }
 rm -f /tmp/pg_cli_err.$$ /tmp/pg_cli_out.$$
 [ $fail = 0 ] && echo "1 passed, 0 failed" || echo "0 passed, 1 failed"
 exit $fail

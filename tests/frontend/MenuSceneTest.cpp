@@ -105,8 +105,9 @@ void Nav(MenuRun& m, const std::vector<std::string>& actions) {
 TEST(MenuScene, KeyboardReachesSumoWithTwoPeopleAndBots) {
   MenuRun m;
   ASSERT_TRUE(m.Open());
-  // The first key focuses the panel's first button; Enter presses it.
-  Nav(m, {"submit", "submit", "submit", "right", "submit", "submit", "submit"});
+  // The first key shows the focus; a panel opened from the keys shows its own focus at once, so
+  // each further Enter presses.
+  Nav(m, {"submit", "submit", "right", "submit", "submit"});
   EXPECT_EQ(m.run().engine().scenes().activeName(), "Sumo");
   EXPECT_EQ(m.store().GetInt("PlayerNumers"), 2);
   EXPECT_EQ(m.store().GetInt("NeedBot"), 1);

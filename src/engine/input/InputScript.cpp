@@ -27,12 +27,13 @@ std::string Quote(const json& v) { return JsonText::Quote(v); }
 
 constexpr std::array<std::string_view, 7> kFields{"t", "seat", "button", "stick", "click", "nav", "key"};
 constexpr std::array<std::string_view, 4> kKinds{"seat", "click", "nav", "key"};
-constexpr std::array<std::pair<std::string_view, NavAction>, 6> kNavNames{{{"up", NavAction::Up},
+constexpr std::array<std::pair<std::string_view, NavAction>, 7> kNavNames{{{"up", NavAction::Up},
                                                                            {"down", NavAction::Down},
                                                                            {"left", NavAction::Left},
                                                                            {"right", NavAction::Right},
                                                                            {"submit", NavAction::Submit},
-                                                                           {"back", NavAction::Back}}};
+                                                                           {"back", NavAction::Back},
+                                                                           {"pause", NavAction::Pause}}};
 
 }  // namespace
 
@@ -145,7 +146,7 @@ std::optional<InputScript> InputScript::ParseNamed(const std::string& jsonText, 
       std::string name = n.is_string() ? n.get<std::string>() : "";
       auto it = std::find_if(kNavNames.begin(), kNavNames.end(), [&](const auto& p) { return p.first == name; });
       if (it == kNavNames.end())
-        return bad("bad nav value " + Quote(n) + " (expected up, down, left, right, submit or back)");
+        return bad("bad nav value " + Quote(n) + " (expected up, down, left, right, submit, back or pause)");
       out.nav = it->second;
     } else {
       out.kind = Event::Kind::Key;

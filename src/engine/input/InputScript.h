@@ -5,7 +5,7 @@
 //     {"t": 2.0, "seat": "Red", "button": "up"},      button "down", "up" or "tap" (down and up at once)
 //     {"t": 2.5, "seat": 1, "stick": [0.5, -1]},      x, y in [-1, 1], y up; held until changed
 //     {"t": 3.0, "click": "/Canvas/GameOverButtons/RestartButton"},
-//     {"t": 3.5, "nav": "submit"},                    up, down, left, right, submit, back
+//     {"t": 3.5, "nav": "submit"},                    up, down, left, right, submit, back, pause
 //     {"t": 4.0, "key": "F11"}                        an SDL key name
 //   ]}
 // Events are in time order (equal times play in file order); a seat event may carry both a button

@@ -164,6 +164,8 @@ void InputSystem::HandleKey(const SDL_KeyboardEvent& key, bool pressed) {
       if (!repeat) nav_.push_back(NavAction::Submit);
       break;
     case SDL_SCANCODE_ESCAPE:
+      if (!repeat) nav_.push_back(NavAction::Pause);
+      [[fallthrough]];
     case SDL_SCANCODE_AC_BACK:
       if (!repeat) nav_.push_back(NavAction::Back);
       break;
@@ -264,8 +266,10 @@ void InputSystem::PadButton(SDL_JoystickID id, uint8_t button, bool pressed) {
     case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
       nav_.push_back(NavAction::Right);
       break;
-    case SDL_CONTROLLER_BUTTON_A:
     case SDL_CONTROLLER_BUTTON_START:
+      nav_.push_back(NavAction::Pause);
+      [[fallthrough]];
+    case SDL_CONTROLLER_BUTTON_A:
       nav_.push_back(NavAction::Submit);
       break;
     case SDL_CONTROLLER_BUTTON_B:

@@ -49,7 +49,8 @@ class InputSystem {
   // 0 (and one warning per name) for an unknown name.
   float GetAxis(std::string_view name) const;
   // Menu actions this frame, in event order: arrows / d-pad / left-stick flick move, Enter /
-  // numpad Enter / Space / A / Start press, Escape / B / Back go back.
+  // numpad Enter / Space / A / Start press, Escape / B / Back go back; Escape and Start also give
+  // Pause, just before their Back or Submit.
   std::span<const NavAction> Nav() const;
   // Pointer events this frame that no seat zone took, for UI buttons. The mouse is finger -1;
   // mouse events made from touches are ignored (the touch itself is reported).

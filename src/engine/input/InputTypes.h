@@ -24,8 +24,9 @@ struct SeatState {
   float x = 0, y = 0;
 };
 
-// Menu navigation, independent of seats.
-enum class NavAction { Up, Down, Left, Right, Submit, Back };
+// Menu navigation, independent of seats. Pause comes from Escape and a pad's Start, just before
+// their Back and Submit: a match's pause button takes it, elsewhere it is ignored.
+enum class NavAction { Up, Down, Left, Right, Submit, Back, Pause };
 
 // A finger or the mouse (finger -1) in window pixels. Move is only reported while down.
 // captured: the finger went down inside a seat's touch zone and belongs to that control.

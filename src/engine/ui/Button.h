@@ -1,6 +1,6 @@
 #pragma once
 // A pressable button: runs named operations on target objects when clicked (pointer released over
-// it, Enter or A while focused, or Escape or B for a back button).
+// it, Enter or A while focused, Escape or B for a back button, Escape or Start for a pause key).
 
 #include "engine/core/core.h"
 
@@ -29,7 +29,10 @@ class Button : public Behaviour {
   std::vector<ButtonAction> onClick;
   bool interactable = true;
   bool isBack = false;        // Escape and B press it
+  bool pauseKey = false;      // Escape and a pad's Start press it first (a match's pause and resume)
   bool defaultFocus = false;  // keyboard focus starts here
+  // False: keys never focus it (a button over play, where Space and A are seat buttons too).
+  bool focusable = true;
 
   // Runs every action; false when none could run.
   bool Click();

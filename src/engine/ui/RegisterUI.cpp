@@ -32,6 +32,8 @@ void RegisterUITypes() {
       .Field("onClick", &Button::onClick)
       .Field("interactable", &Button::interactable)
       .Field("isBack", &Button::isBack)
+      .Field("pauseKey", &Button::pauseKey)
+      .Field("focusable", &Button::focusable)
       .Field("defaultFocus", &Button::defaultFocus);
   r.Register<SeatButton>("SeatButton")
       .Field("seat", &SeatButton::seat)

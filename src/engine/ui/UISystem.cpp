@@ -81,16 +81,35 @@ Button* UISystem::focused() const {
   return o->GetComponent<Button>();
 }
 
+bool UISystem::Focusable(const Button* b) const {
+  for (auto& [pl, c] : buttons_)
+    if (c == b) return b->focusable && pl.interactable && b->interactable && pl.object->activeInHierarchy();
+  return false;
+}
+
+template <class Pick>
+bool UISystem::ClickTopMost(Pick pick) {
+  for (auto it = buttons_.rbegin(); it != buttons_.rend(); ++it)
+    if (pick(*it->second) && it->first.interactable && it->second->interactable &&
+        it->first.object->activeInHierarchy()) {
+      it->second->Click();
+      return true;
+    }
+  return false;
+}
+
 void UISystem::MoveFocus(NavAction dir) {
   Button* cur = focused();
+  if (cur && !Focusable(cur)) cur = nullptr;
   std::vector<std::pair<Vec2, Button*>> cands;
   for (auto& [pl, b] : buttons_)
-    if (pl.interactable && b->interactable && pl.object->activeInHierarchy())
+    if (b->focusable && pl.interactable && b->interactable && pl.object->activeInHierarchy())
       cands.push_back({pl.toPixels.Apply({0, 0}), b});
   if (cands.empty()) return;
   if (!cur) {
-    auto def = std::find_if(cands.begin(), cands.end(), [](auto& c) { return c.second->defaultFocus; });
-    focus_ = (def != cands.end() ? def->second : cands.front().second)->gameObject().handle();
+    // The top-most panel's default: the last one laid out.
+    auto def = std::find_if(cands.rbegin(), cands.rend(), [](auto& c) { return c.second->defaultFocus; });
+    focus_ = (def != cands.rend() ? def->second : cands.front().second)->gameObject().handle();
     return;
   }
   Vec2 from = cur->transform().position().xy();
@@ -145,7 +164,7 @@ void UISystem::Update(World& world, InputSystem& input, int widthPx, int heightP
       }
       zones.push_back({seat, TouchZone::Button, c.x, c.y, sb->radius * canvasScale_ * 1.15f});
       const SeatState& st = input.Seat(seat);
-      if (st.down) CallOp(t, sb->downOp);
+      if (st.down && Time::timeScale > 0) CallOp(t, sb->downOp);
       if (st.up && sb->target.get()) CallOp(sb->target.get(), sb->upOp);
       sb->held = st.held;
     }
@@ -161,6 +180,7 @@ void UISystem::Update(World& world, InputSystem& input, int widthPx, int heightP
   for (const PointerEvent& e : input.Pointers()) {
     Vec2 px{e.x, e.y};
     if (e.kind == PointerEvent::Down) {
+      keyboardMode_ = false;
       if (Button* b = ButtonAt(px)) {
         pressedBy_.push_back({e.finger, b->gameObject().handle()});
         b->pressed = true;
@@ -181,23 +201,32 @@ void UISystem::Update(World& world, InputSystem& input, int widthPx, int heightP
   }
 
   for (NavAction a : input.Nav()) {
-    if (a == NavAction::Submit) {
-      if (Button* b = focused()) {
+    // Space and a pad's A are seat buttons too: a Submit with nothing focused only shows the focus.
+    if (a != NavAction::Submit) keyboardMode_ = true;
+    if (a == NavAction::Pause) {
+      // The same key's Back or Submit follows; a pause key that took it ends the frame here.
+      if (ClickTopMost([](const Button& b) { return b.pauseKey; })) return;
+    } else if (a == NavAction::Submit) {
+      if (Button* b = focused(); b && Focusable(b)) {
+        keyboardMode_ = true;
         b->Click();
         return;
       }
       MoveFocus(NavAction::Down);
     } else if (a == NavAction::Back) {
-      for (auto it = buttons_.rbegin(); it != buttons_.rend(); ++it)
-        if (it->second->isBack && it->first.interactable && it->second->interactable &&
-            it->first.object->activeInHierarchy()) {
-          it->second->Click();
-          return;
-        }
+      if (ClickTopMost([](const Button& b) { return b.isBack; })) return;
     } else {
       MoveFocus(a);
     }
   }
+  // A panel that a key opened (its focused button gone or blocked) shows its own focus at once.
+  // A screen with nothing to focus (a match in play) ends that: its next panel waits for a key.
+  if (keyboardMode_)
+    if (Button* cur = focused(); !cur || !Focusable(cur)) {
+      focus_ = {};
+      MoveFocus(NavAction::Down);
+      if (!focused()) keyboardMode_ = false;
+    }
   Button* f = focused();
   for (auto& [pl, b] : buttons_) b->focused = (b == f);
 }

@@ -20,7 +20,9 @@ namespace eng {
 
 class UISystem {
  public:
-  // After input, before Start: seat operations, clicks, focus and back; sets the touch zones.
+  // After input, before Start: seat operations, clicks, focus, back and pause; sets the touch
+  // zones. While game time is paused a seat's press reaches nothing (its release still does).
+  // Once the keyboard or a pad moved the focus, a panel that opens shows its focus at once.
   void Update(World& world, InputSystem& input, int widthPx, int heightPx);
   // Clicks the button at a scene path (input scripts); false with a reason when there is none.
   bool ClickPath(World& world, const std::string& path, std::string* error);
@@ -43,11 +45,16 @@ class UISystem {
   void LayoutTree(GameObject* o, const Affine2& parent, Vec2 parentSize, float opacity, bool interactable);
   Button* ButtonAt(Vec2 px) const;
   void MoveFocus(NavAction dir);
+  bool Focusable(const Button* b) const;
+  // Clicks the top-most active button that `pick` accepts; false when there is none.
+  template <class Pick>
+  bool ClickTopMost(Pick pick);
 
   std::vector<Placed> canvasItems_;  // in drawing order
   std::vector<std::pair<Placed, Button*>> buttons_;
   std::vector<std::pair<int64_t, Handle>> pressedBy_;  // finger -> button object
   Handle focus_;
+  bool keyboardMode_ = false;  // the last menu input came from keys or a pad, not a pointer
   float canvasScale_ = 1;
 };
 

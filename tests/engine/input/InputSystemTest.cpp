@@ -167,8 +167,8 @@ TEST_F(InputSystemTest, MenuKeysGiveNavActionsInOrder) {
          KeyEvent(SDL_SCANCODE_RETURN, true), KeyEvent(SDL_SCANCODE_RETURN, true, true),
          KeyEvent(SDL_SCANCODE_ESCAPE, true), KeyEvent(SDL_SCANCODE_KP_ENTER, true), KeyEvent(SDL_SCANCODE_W, true)});
   std::vector<NavAction> nav(input.Nav().begin(), input.Nav().end());
-  EXPECT_EQ(nav, (std::vector<NavAction>{NavAction::Down, NavAction::Down, NavAction::Submit, NavAction::Back,
-                                         NavAction::Submit}));
+  EXPECT_EQ(nav, (std::vector<NavAction>{NavAction::Down, NavAction::Down, NavAction::Submit, NavAction::Pause,
+                                         NavAction::Back, NavAction::Submit}));
   input.InjectNav(NavAction::Left);
   EXPECT_EQ(input.Nav().back(), NavAction::Left);
   Frame();
