@@ -32,12 +32,22 @@ void AIcarScript::Start() {
   if (GameObject* p = Path.get()) CollectDepthFirst(*p, nodes);
   // The lap triggers and pads sit on a layer the rays look through, so they never hide a car.
   layerMask = LayerMask::AllExcept({"Effector", "Ignore Raycast"});
+  pace = 1 + Random::Range(-SpeedSpread, SpeedSpread);
+  line = Random::Range(-LineSpread, LineSpread);
+  reaction = Random::Range(0.0f, ReactionSpread);
 }
 
 Vec2 AIcarScript::Target() const {
-  if (nodes.empty() || curnode < 0 || curnode >= int(nodes.size()) || !nodes[size_t(curnode)])
-    return transform().position().xy();
-  return nodes[size_t(curnode)]->transform.position().xy();
+  const int n = int(nodes.size());
+  if (n == 0 || curnode < 0 || curnode >= n || !nodes[size_t(curnode)]) return transform().position().xy();
+  Vec2 at = nodes[size_t(curnode)]->transform.position().xy();
+  if (line == 0 || n < 3) return at;
+  // Off to the side of the loop's direction through this waypoint.
+  const GameObject* prev = nodes[size_t((curnode + n - 1) % n)].get();
+  const GameObject* next = nodes[size_t((curnode + 1) % n)].get();
+  if (!prev || !next) return at;
+  Vec2 dir = (next->transform.position().xy() - prev->transform.position().xy()).Normalized();
+  return at + Vec2{-dir.y, dir.x} * line;
 }
 
 bool AIcarScript::RayMeetsCar(Vec2 origin, Vec2 dir) const {
@@ -66,10 +76,28 @@ void AIcarScript::FixedUpdate() {
   else if (!avoiding)
     transform().SetRotation(TurnTowards(transform().rotation(), bearing, kSteerRate * dt));
 
-  if (IsSMove && MoveSpeed <= kTopSpeed && rb_) rb_->AddForce(transform().right().xy() * speed);
+  released_ = IsSMove ? released_ + dt : 0;
+  if (IsSMove && released_ >= reaction && MoveSpeed <= kTopSpeed * pace && rb_)
+    rb_->AddForce(transform().right().xy() * (speed * pace));
 
   if (!nodes.empty() && Vec2::Distance(pos, Target()) < kReachDistance) curnode = (curnode + 1) % int(nodes.size());
   MoveSpeed = rb_ ? rb_->velocity().Length() : 0;
+  UpdateBonus();
+  StuckRecovery(dt);
+}
+
+void AIcarScript::StuckRecovery(float dt) {
+  if (!IsRestartTimer) return;
+  Restarttimer += dt;
+  if (Restarttimer < kStuckSeconds) return;
+  // Two waypoints back round the closed loop: from the first ones that wraps to the last ones.
+  if (!nodes.empty()) {
+    curnode = WrapBack(curnode, kStuckStepsBack, int(nodes.size()));
+    Vec2 p = Target();
+    transform().SetPosition({p, transform().position().z});
+  }
+  Blink();
+  Restarttimer = 0;
 }
 
 void AIcarScript::Update() {
@@ -82,20 +110,6 @@ void AIcarScript::Update() {
     SetEngineVolume(0.2f);
   } else {
     SetEngineVolume(0.05f);
-  }
-  UpdateBonus();
-  if (IsRestartTimer) {
-    Restarttimer += Time::deltaTime;
-    if (Restarttimer >= kStuckSeconds) {
-      // Two waypoints back round the closed loop: from the first ones that wraps to the last ones.
-      if (!nodes.empty()) {
-        curnode = WrapBack(curnode, kStuckStepsBack, int(nodes.size()));
-        Vec2 p = Target();
-        transform().SetPosition({p, transform().position().z});
-      }
-      Blink();
-      Restarttimer = 0;
-    }
   }
   if (AudioSource* s = Source.get()) s->Refresh();
 }
@@ -113,7 +127,10 @@ void AIcarScript::Register(eng::Module& m) {
       .Field("curnode", &AIcarScript::curnode)
       .Field("SensorLenght", &AIcarScript::SensorLenght)
       .Field("frontSensorPos", &AIcarScript::frontSensorPos)
-      .Field("FrontSideSensorPosition", &AIcarScript::FrontSideSensorPosition);
+      .Field("FrontSideSensorPosition", &AIcarScript::FrontSideSensorPosition)
+      .Field("SpeedSpread", &AIcarScript::SpeedSpread)
+      .Field("LineSpread", &AIcarScript::LineSpread)
+      .Field("ReactionSpread", &AIcarScript::ReactionSpread);
 }
 
 }  // namespace pg

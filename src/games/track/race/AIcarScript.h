@@ -26,6 +26,15 @@ class AIcarScript : public RaceDriver {
   float Restarttimer = 0;       // stuck seconds, summed over contacts
   // Multiplier of the waypoint bearing used while avoiding: 3 per ray on a car (0, 3 or 6).
   int avoidMultiplier = 0;
+  // Each bot drives a little its own way, drawn from the game's seed when it starts: its top
+  // speed and push within this share either way, its line up to this far (units) to one side of
+  // the waypoints, and its start up to this many seconds after the release.
+  float SpeedSpread = 0;
+  float LineSpread = 0;
+  float ReactionSpread = 0;
+  float pace = 1;      // drawn: the share of the top speed and push this bot drives at
+  float line = 0;      // drawn: units to the left of the waypoints (negative: right)
+  float reaction = 0;  // drawn: seconds from the release to the first push
 
   void Awake() override;
   void Start() override;
@@ -42,6 +51,8 @@ class AIcarScript : public RaceDriver {
 
  private:
   bool RayMeetsCar(eng::Vec2 origin, eng::Vec2 dir) const;
+  void StuckRecovery(float dt);
+  float released_ = 0;  // seconds since the release
 };
 
 }  // namespace pg

@@ -42,7 +42,11 @@ AutopilotHint RaceCar::DriverHint() const {
 Vec2 RaceCar::Stick() const { return JoystickAxes(HorizontalAxys, VertivcalAxys); }
 
 void RaceCar::FixedUpdate() {
+  // A resting stick holds the facing at every physics step, so a knock turns the car alike at any
+  // frame rate.
+  if (Vec2 stick = Stick(); (stick.x == 0 && stick.y == 0) || !IsSMove) transform().SetRotation(LastRotation);
   if (IsSMove && MoveSpeed <= kTopSpeed && rb_) rb_->AddForce(Stick() * speed);
+  UpdateBonus();
   MoveSpeed = rb_ ? rb_->velocity().Length() : 0;
   LastRotation = transform().rotation();
 }
@@ -67,7 +71,6 @@ void RaceCar::Update() {
     RotationAngle = std::atan2(-stick.x, stick.y) * kRad2Deg;
     transform().SetRotation(TurnTowards(transform().rotation(), RotationAngle, kTurnRate * Time::deltaTime));
   }
-  UpdateBonus();
   if (AudioSource* s = Source.get()) s->Refresh();
 }
 

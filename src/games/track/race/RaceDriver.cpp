@@ -10,6 +10,9 @@ using namespace eng;
 
 namespace {
 constexpr float kBonusSeconds = 0.2f;
+// The pad's push was tuned as one impulse a frame at 60 frames a second: as a rate per second it
+// gives the same shove at any frame rate.
+constexpr float kBonusPushesPerSecond = 60;
 }  // namespace
 
 void RaceDriver::Awake() {
@@ -105,10 +108,9 @@ void RaceDriver::OnLapTrigger(std::string_view tag) {
 
 void RaceDriver::UpdateBonus() {
   if (!IsBonus) return;
-  // One impulse per frame, as the pad always pushed: its total follows the frame rate.
   if (BonusTimer <= kBonusSeconds) {
     BonusTimer += Time::deltaTime;
-    if (rb_) rb_->AddForce(BonusImpulse(), ForceMode2D::Impulse);
+    if (rb_) rb_->AddForce(BonusImpulse() * (kBonusPushesPerSecond * Time::deltaTime), ForceMode2D::Impulse);
   } else {
     BonusTimer = 0;
     IsBonus = false;

@@ -68,11 +68,11 @@ class RaceDriver : public eng::Behaviour {
   void WhiteOff();
 
  protected:
-  // Direction and size of one frame's pad impulse.
+  // Direction and size of the pad's impulse for one frame at 60 frames a second.
   virtual eng::Vec2 BonusImpulse() const = 0;
   // Each frame: pitch from MoveSpeed, shifts, the fall at standstill.
   void UpdateEngineSound();
-  // Each frame while a pad's push runs.
+  // Each physics step while a pad's push runs.
   void UpdateBonus();
   void ShowLaps();
   void PlayClip(std::string_view clip);

@@ -2,6 +2,7 @@
 
 #include "RaceDriver.h"
 #include "RaceRules.h"
+#include "RaceTrack.h"
 
 #include <algorithm>
 
@@ -45,7 +46,7 @@ void RaceGameController::Update() {
   std::erase_if(Players, [](const Ref<GameObject>& p) { return !p; });
   if (DeadlineLeft < 0 || IsGameOver) return;
   DeadlineLeft = std::max(0.0f, DeadlineLeft - Time::deltaTime);
-  if (Text* t = DeadlineText.get()) t->SetText(FormatTimer(DeadlineLeft));
+  ShowDeadline(true);
   if (DeadlineLeft > 0) return;
   for (const std::string& n : Unfinished()) Names.push_back(n);
   FinishTournament(Names);
@@ -76,7 +77,7 @@ void RaceGameController::FinishTournament(const std::vector<std::string>& order)
   for (const PointsWrite& w : FinishingPoints(PlayerNumers, NeedBot, order, WinnerFlag)) WritePoints(w.seat, w.points);
   if (GameObject* p = GameOverPanel.get()) p->SetActive(true);
   if (GameObject* m = BGMusic.get()) m->SetActive(false);
-  if (GameObject* panel = DeadlinePanel.get()) panel->SetActive(false);
+  ShowDeadline(false);
   Invoke("GetCount", 3);
   IsStart = false;
   IsGameOver = true;
@@ -146,17 +147,52 @@ void RaceGameController::IGameOver() {
     if (mode == 1 || (!order.empty() && order.size() >= ActivePlayers.size())) {
       if (mode == 1) Names = order;
       FinishTournament(order);
-    } else if (FinishDeadline > 0 && DeadlineLeft < 0) {
-      // The first car home starts the clock for the others.
-      DeadlineLeft = FinishDeadline;
-      if (Text* t = DeadlineText.get()) t->SetText(FormatTimer(DeadlineLeft));
-      if (GameObject* panel = DeadlinePanel.get()) panel->SetActive(true);
+    } else {
+      if (mode == 0) Park(PlayerName);
+      if (FinishDeadline > 0 && DeadlineLeft < 0) {
+        // The first car home starts the clock for the others.
+        DeadlineLeft = FinishDeadline;
+        ShowDeadline(true);
+      }
     }
     // Every finish of a tournament race asks for the banner and an interstitial.
     GameServices::ShowBannerAndInterstitial();
   } else if (cups == 0 && EndSingleMatch()) {
     GameServices::ShowBannerAndInterstitial();
   }
+}
+
+void RaceGameController::ShowDeadline(bool shown) {
+  for (auto& t : DeadlineText)
+    if (Text* x = t.get()) x->SetText(FormatTimer(DeadlineLeft));
+  for (auto& p : DeadlinePanel)
+    if (GameObject* o = p.get(); o && o->activeSelf() != shown) o->SetActive(shown);
+}
+
+void RaceGameController::Park(const std::string& name) {
+  GameObject* car = nullptr;
+  for (auto& r : ActivePlayers)
+    if (r && r->name == name) car = r.get();
+  auto* track = World::Current()->FindObjectOfType<RaceTrack>();
+  std::vector<GameObject*> lines = World::Current()->FindGameObjectsWithTag("Finish");
+  if (!car || !track || !track->geometry() || lines.empty()) return;
+  const TrackGeometry& g = *track->geometry();
+  Vec2 line = lines.front()->transform.position().xy();
+  Vec2 ahead = g.TangentAt(line), left{-ahead.y, ahead.x};
+  // The side of the line with more room off the road, then one car length back for each car home.
+  float off = track->Width * 0.5f + ParkOffset;
+  Vec2 spot = line + left * off;
+  if (Vec2 other = line - left * off; g.DistanceToCentre(other) > g.DistanceToCentre(spot)) spot = other;
+  spot = spot + ahead * (0.5f - 1.0f * float(parked_++));
+  // Off the road it touches nothing: its wheels go, and it rolls to its spot.
+  if (Transform* wheels = car->transform.Find("Wheels")) wheels->gameObject().SetActive(false);
+  if (auto* rb = car->GetComponent<Rigidbody2D>()) rb->SetVelocity({0, 0});
+  Vec2 from = car->transform.position().xy();
+  float z = car->transform.position().z;
+  Ref<GameObject> ref(car);
+  Tween::Value(car, 0, 1, 0.6f, [ref, from, spot, z](float u) {
+    if (GameObject* c = ref.get()) c->transform.SetPosition({from + (spot - from) * (u * (2 - u)), z});
+  });
 }
 
 void RaceGameController::ActivateGameOver() { EndSingleMatch(); }
@@ -200,6 +236,7 @@ void RaceGameController::Register(Module& m) {
       .Field("FinishDeadline", &RaceGameController::FinishDeadline)
       .Field("DeadlinePanel", &RaceGameController::DeadlinePanel)
       .Field("DeadlineText", &RaceGameController::DeadlineText)
+      .Field("ParkOffset", &RaceGameController::ParkOffset)
       .Op("IGameOver", &RaceGameController::IGameOver)
       .Op("CheckPlayer", &RaceGameController::CheckPlayer)
       .Op("ActivateGameOver", &RaceGameController::ActivateGameOver)

@@ -24,8 +24,11 @@ class RaceGameController : public MatchController {
   // Tournament classic race: seconds the others get once the first car is home before they are
   // ranked by how far they got (0 = wait for every car, however long).
   float FinishDeadline = 0;
-  eng::Ref<eng::GameObject> DeadlinePanel;  // shown while that clock runs (optional)
-  eng::Ref<eng::Text> DeadlineText;         // the seconds left (optional)
+  std::vector<eng::Ref<eng::GameObject>> DeadlinePanel;  // shown while that clock runs, one per table side
+  std::vector<eng::Ref<eng::Text>> DeadlineText;         // the seconds left, on each panel
+  // Tournament race: a car home leaves the racing line for a spot this far beside the road's edge
+  // at the finish line (units), so the cars still racing never meet it.
+  float ParkOffset = 0.8f;
 
   // State.
   std::string PlayerName;               // the car that reported last
@@ -65,6 +68,10 @@ class RaceGameController : public MatchController {
   void FinishTournament(const std::vector<std::string>& order);
   // Cars not yet home, best placed first: more laps, then more checkpoints, then seat order.
   std::vector<std::string> Unfinished() const;
+  void ShowDeadline(bool shown);
+  // Takes a car that is home off the road, beside the finish line, in the order they came home.
+  void Park(const std::string& name);
+  int parked_ = 0;
 };
 
 }  // namespace pg

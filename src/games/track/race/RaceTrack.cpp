@@ -12,6 +12,7 @@ constexpr float kWallDraw = 0.22f;  // drawn barrier thickness, outside the road
 constexpr float kKerbWidth = 0.2f;
 constexpr float kKerbCurvature = 1 / 2.6f;  // kerbs on bends tighter than this radius
 constexpr size_t kKerbMinRun = 8;           // samples (about 1.2 units)
+constexpr float kCornerFree = 3.0f;         // square kept clear of scenery in each corner
 }  // namespace
 
 void RaceTrack::Awake() {
@@ -99,6 +100,9 @@ void RaceTrack::BuildDecor() {
             raceart::Range(k, 400 + Theme, -Bounds.y + 0.4f, Bounds.y - 0.4f)};
     trackart::Decor d = trackart::MakeDecor(theme, at, k * 7 + Theme);
     if (geometry_->DistanceToCentre(at) < hw + kWallDraw + 0.25f + d.radius) continue;
+    // The corners hold the seats' controls: scenery there would only clutter them.
+    if (std::fabs(at.x) > Bounds.x - kCornerFree - d.radius && std::fabs(at.y) > Bounds.y - kCornerFree - d.radius)
+      continue;
     bool crowded = false;
     for (const auto& o : decor_) crowded = crowded || Vec2::Distance(o.at, at) < (o.radius + d.radius) * 0.9f;
     if (!crowded) decor_.push_back(d);

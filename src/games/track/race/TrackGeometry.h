@@ -33,6 +33,11 @@ class TrackGeometry {
   float DistanceToCentre(eng::Vec2 p) const;
   // Index of the centre point nearest p.
   size_t NearestIndex(eng::Vec2 p) const;
+  // The unit driving direction at the centre point nearest p.
+  eng::Vec2 TangentAt(eng::Vec2 p) const {
+    eng::Vec2 l = left_[NearestIndex(p)];
+    return {l.y, -l.x};
+  }
   // The points at `offset` from the centre line (positive = left), in driving order.
   std::vector<eng::Vec2> Offset(float offset) const;
   // Runs of the edges at `offset` either side that stay off the rest of the road. Chains are

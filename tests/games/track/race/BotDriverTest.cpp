@@ -138,24 +138,28 @@ TEST(StuckRecovery, PressedOnAWallItJumpsBackTwoWaypointsRoundTheLoop) {
 TEST(StuckRecovery, StuckTimeAddsUpOverContactsAndRepeatsWhileTheContactLasts) {
   LoneBot t({{1, 1}, {2, 2}, {3, 3}, {4, 4}}, 0);
   t.bot->IsSMove = true;
+  // Stuck time counts in physics steps.
   auto frames = [&](int n) {
     for (int i = 0; i < n; ++i) {
-      Time::deltaTime = 1 / 60.0f;
-      t.bot->Update();
+      Time::deltaTime = Time::fixedDeltaTime;
+      t.bot->FixedUpdate();
     }
   };
+  const int perSecond = int(std::lround(1 / Time::fixedDeltaTime));
   Collision2D touch;
   t.bot->MoveSpeed = 0.5f;
   t.bot->OnCollisionEnter2D(touch);
-  frames(90);  // 1.5 s
+  frames(perSecond * 3 / 2);  // 1.5 s
   t.bot->OnCollisionExit2D(touch);
-  frames(60);  // not counted
+  frames(perSecond);  // not counted
   EXPECT_EQ(t.bot->curnode, 0);
   t.bot->OnCollisionEnter2D(touch);
-  frames(61);  // another 1 s: 2.5 s in all
+  frames(perSecond + 1);  // another 1 s: 2.5 s in all
   EXPECT_EQ(t.bot->curnode, 2);
-  frames(152);  // and again 2.5 s later while the contact lasts
-  EXPECT_EQ(t.bot->curnode, 0);
+  frames(1);  // it stands on waypoint 2 and heads for 3
+  EXPECT_EQ(t.bot->curnode, 3);
+  frames(perSecond * 5 / 2 + 1);  // and again 2.5 s later while the contact lasts: back to 1, on to 2
+  EXPECT_EQ(t.bot->curnode, 2);
   // A touch at speed does not start the timer.
   t.bot->OnCollisionExit2D(touch);
   t.bot->MoveSpeed = 2;

@@ -19,7 +19,7 @@ TEST_P(RaceMap, TriggersSpanOnlyTheirOwnStretchOfRoad) {
   auto* track = race.run().Find("/Track")->GetComponent<pg::RaceTrack>();
   const pg::TrackGeometry* g = track->geometry();
   ASSERT_NE(g, nullptr);
-  EXPECT_GE(g->length(), 40);
+  EXPECT_GE(g->length(), 30);  // three laps of at least half a minute
   std::multiset<std::string> tags;
   size_t n = g->centre().size();
   for (const char* group : {"/LapTriggers", "/Pads"}) {
@@ -75,6 +75,31 @@ TEST_P(RaceMap, ClassicAndEliminationRacesWithBotsEndWithAWinner) {
     EXPECT_EQ(o.winners.size(), 1u) << "mode " << mode;
     EXPECT_FALSE(o.draw);
   }
+}
+
+// A race of bots (the one person never touches the stick): who wins, and when.
+std::pair<std::string, double> BotRace(const char* map, uint64_t seed, float fps) {
+  pgtest::GameRun run(seed, ":memory:", fps);
+  run.store().SetInt("PlayerNumers", 1);
+  EXPECT_TRUE(run.Open(map));
+  double t0 = Time::time;
+  EXPECT_TRUE(run.RunUntil([] { return pg::RunReport::Collect().endReached; }, 240));
+  pg::RunState st = pg::RunReport::Collect();
+  return {st.winners.empty() ? "" : st.winners.front(), pg::MatchController::Current()->IsGameOver ? Time::time - t0 : 0};
+}
+
+TEST_P(RaceMap, TheSameSeedHasTheSameWinnerAtAnyFrameRateAndSeedsDiffer) {
+  auto at60 = BotRace(GetParam(), 4, 60);
+  for (float fps : {30.0f, 144.0f}) {
+    auto other = BotRace(GetParam(), 4, fps);
+    EXPECT_EQ(other.first, at60.first) << fps << " frames per second";
+  }
+  std::set<long> ends;
+  for (uint64_t seed : {1, 2, 3, 5, 6}) {
+    auto r = BotRace(GetParam(), seed, 60);
+    ends.insert(std::lround(r.second * 10));
+  }
+  EXPECT_GT(ends.size(), 1u) << "every seed drove the same race";
 }
 
 INSTANTIATE_TEST_SUITE_P(Maps, RaceMap, ::testing::ValuesIn(kMaps));

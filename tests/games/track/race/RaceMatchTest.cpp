@@ -163,13 +163,17 @@ TEST(Tournament, OnceTheFirstIsHomeTheOthersHaveUntilTheDeadlineThenRankByProgre
   race.Driver(0)->OnLapTrigger("Track1");  // Red is further round its third lap than Yellow
   race.CompleteLap(2);
   for (int lap = 0; lap < 3; ++lap) race.CompleteLap(1);
-  EXPECT_TRUE(race.Shown("/RaceHud/FinishCountdown"));
+  // The clock shows on both sides of the table, the top one turned to the players across it.
+  const char* panels[] = {"/RaceHud/FinishCountdownBottom", "/RaceHud/FinishCountdownTop"};
+  for (const char* p : panels) EXPECT_TRUE(race.Shown(p)) << p;
+  EXPECT_NEAR(std::fabs(race.run().Find(panels[1])->transform.localRotation.ZDegrees()), 180, 0.01);
   race.run().Seconds(29);
   EXPECT_FALSE(race.controller().IsGameOver);
-  EXPECT_EQ(race.run().Find("/RaceHud/FinishCountdown/Label")->GetComponent<eng::Text>()->text, "00:01");
+  for (const char* p : panels)
+    EXPECT_EQ(race.run().Find(std::string(p) + "/Label")->GetComponent<eng::Text>()->text, "00:01") << p;
   race.run().Seconds(1.1);
   ASSERT_TRUE(race.controller().IsGameOver);
-  EXPECT_FALSE(race.Shown("/RaceHud/FinishCountdown"));
+  for (const char* p : panels) EXPECT_FALSE(race.Shown(p)) << p;
   auto& st = race.run().store();
   EXPECT_EQ(st.GetInt("BlueNewCount"), 3);
   EXPECT_EQ(st.GetInt("RedNewCount"), 2);
@@ -177,6 +181,36 @@ TEST(Tournament, OnceTheFirstIsHomeTheOthersHaveUntilTheDeadlineThenRankByProgre
   EXPECT_EQ(st.GetInt("GreenNewCount"), 0);
   for (int s = 0; s < 4; ++s) EXPECT_FALSE(race.Driver(s)->IsSMove);
   EXPECT_TRUE(race.controller().IsInvoking("GetCount"));
+}
+
+// A car home in a tournament race leaves the road beside the finish line and touches nothing, so
+// the cars still racing never pile into it.
+TEST(Tournament, ACarHomeLeavesTheRacingLine) {
+  RaceRun race({.players = 4, .cups = 1});
+  race.Release();
+  for (int lap = 0; lap < 3; ++lap) race.CompleteLap(2);
+  race.run().Seconds(1);
+  auto* track = race.run().Find("/Track")->GetComponent<pg::RaceTrack>();
+  eng::GameObject* car = race.Car(2);
+  EXPECT_GT(track->geometry()->DistanceToCentre(car->transform.position().xy()), track->Width * 0.5f + 0.4f);
+  EXPECT_FALSE(car->transform.Find("Wheels")->gameObject().activeSelf());
+  EXPECT_LT(eng::Vec2::Distance(car->transform.position().xy(),
+                                race.run().Find("/LapTriggers/Finish")->transform.position().xy()),
+            3.0f);
+  EXPECT_TRUE(race.Driver(0)->IsSMove) << "the others race on";
+}
+
+// Once the deadline has ranked the field, a car still crossing the line asks for no more ads.
+TEST(Tournament, ACarHomeAfterTheDeadlineAsksForNothing) {
+  RaceRun race({.players = 2, .cups = 1});
+  race.Release();
+  pgtest::AdRequests ads;
+  for (int lap = 0; lap < 3; ++lap) race.CompleteLap(1);
+  EXPECT_EQ(ads.count, 1);
+  race.run().Seconds(31);
+  ASSERT_TRUE(race.controller().IsGameOver);
+  for (int lap = 0; lap < 3; ++lap) race.CompleteLap(0);
+  EXPECT_EQ(ads.count, 1);
 }
 
 TEST(Tournament, WithoutADeadlineTheRaceWaitsForEveryCar) {
