@@ -1,5 +1,7 @@
 #include "GhostGameController.h"
 
+#include "GhostAiPlayer.h"
+
 #include "games/arcade/colordash/ColorPlayer.h"
 #include "games/track/steering/AiSteer.h"
 
@@ -43,6 +45,14 @@ GameObject* GhostGameController::SeatObject(int seat, bool bot) {
 void GhostGameController::OnSeatActive(int seat, bool bot, GameObject&) {
   if (!bot)
     if (GameObject* j = Joystick[size_t(seat)].get()) j->SetActive(true);
+}
+
+bool GhostGameController::SeatIsOut(int seat) const {
+  if (!MatchController::SeatIsOut(seat)) return false;
+  for (GameObject* g : World::Current()->FindGameObjectsWithTag("Ghost"))
+    if (auto* ghost = g->GetComponent<GhostAiPlayer>(); ghost && ghost->Seat == seat && !g->destroyRequested())
+      return false;
+  return true;
 }
 
 void GhostGameController::StartGame() {

@@ -31,6 +31,8 @@ class GhostGameController : public MatchController {
   void SetMove(eng::GameObject& stickman, bool move) override;
   eng::GameObject* SeatObject(int seat, bool bot) override;
   void OnSeatActive(int seat, bool bot, eng::GameObject& stickman) override;
+  // A caught seat plays on as a ghost: it is out only with neither a stickman nor a ghost.
+  bool SeatIsOut(int seat) const override;
 };
 
 }  // namespace pg

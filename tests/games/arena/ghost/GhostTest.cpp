@@ -95,6 +95,8 @@ TEST_F(Ghost, TheFirstGhostComesOutAtTheReleaseAndCaughtSeatsComeBackAsTheirOwnG
   GhostAiPlayer* red = GhostOf(0);
   ASSERT_NE(red, nullptr);
   EXPECT_FALSE(red->IsAIPlayer);
+  EXPECT_FALSE(match->IsSeatOut(0)) << "Red plays on as a ghost: its corner keeps its stick";
+  EXPECT_FALSE(match->IsSeatOut(1));
   EXPECT_LT(Vec2::Distance(red->transform().position().xy(), redAt), 1e-3f);
   run.engine().input().SetScriptedSeat(0, std::nullopt, std::pair{1.0f, 0.0f});
   run.Seconds(0.5);
