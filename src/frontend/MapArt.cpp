@@ -14,74 +14,6 @@ using eng::ArtParams;
 
 int MapNumber(const ArtParams& a) { return std::max(1, int(std::lround(a.value))); }
 
-// A closed track outline for race map n, in a box of `half` extents.
-std::vector<Vec2> TrackPath(int n, Vec2 half) {
-  std::vector<Vec2> pts;
-  const int steps = 72;
-  for (int k = 0; k < steps; ++k) {
-    float u = 2 * kPi * float(k) / float(steps);
-    Vec2 q;
-    switch ((n - 1) % 6) {
-      case 0:  // oval
-        q = {std::cos(u), std::sin(u) * 0.8f};
-        break;
-      case 1: {  // figure of eight
-        float d = 1 + std::sin(u) * std::sin(u);
-        q = {std::cos(u) / d * 1.05f, std::sin(u) * std::cos(u) / d * 1.6f};
-        break;
-      }
-      case 2:  // hairpins: a clover of tight turns
-        q = Vec2{std::cos(u), std::sin(u)} * (0.78f + 0.22f * std::cos(3 * u));
-        q.y *= 0.9f;
-        break;
-      case 3: {  // long straights with rounded ends
-        float c = std::cos(u), s = std::sin(u);
-        q = {std::copysign(std::pow(std::fabs(c), 0.35f), c), std::copysign(std::pow(std::fabs(s), 0.35f), s) * 0.62f};
-        break;
-      }
-      case 4:  // chicane: a wobbling loop
-        q = {std::cos(u), std::sin(u) * 0.75f + 0.18f * std::sin(4 * u)};
-        break;
-      default:  // a bean with one deep bend
-        q = Vec2{std::cos(u), std::sin(u) * 0.85f} * (0.85f - 0.25f * std::sin(u) * std::fabs(std::cos(u)));
-        break;
-    }
-    pts.push_back({q.x * half.x, q.y * half.y});
-  }
-  return pts;
-}
-
-void RaceMapScene(Painter& p, Vec2 w, float t, int n) {
-  const Color grounds[6] = {kGrass,
-                            Color::Rgb(0x7BC96F),
-                            Color::Rgb(0xE6C98A),
-                            Color::Rgb(0x9ED6E8),
-                            Color::Rgb(0x6AB04C),
-                            Color::Rgb(0xC8A2E0)};
-  Color g = grounds[(n - 1) % 6];
-  WindowBg(p, w, g.Lighter(0.1f), g.Darker(0.08f));
-  for (int i = 0; i < 8; ++i)
-    p.Circle({Range(i, n, -0.46f, 0.46f) * w.x, Range(i, n + 9, -0.42f, 0.42f) * w.y}, Range(i, 3, 3, 6),
-             g.Darker(0.2f).WithAlpha(150));
-  std::vector<Vec2> path = TrackPath(n, {w.x * 0.38f, w.y * 0.36f});
-  p.Polyline(path, 30, kInk, true);
-  p.Polyline(path, 24, Palette::White(), true);
-  p.Polyline(path, 18, kAsphalt, true);
-  std::vector<Vec2> dash;
-  for (size_t k = 0; k < path.size(); k += 4) {
-    dash = {path[k], path[(k + 1) % path.size()]};
-    p.Polyline(dash, 2, Palette::White().WithAlpha(200));
-  }
-  Vec2 s0 = path[path.size() / 4];
-  p.Rect(s0, {5, 20}, Palette::White());
-  size_t at = size_t(std::fmod(t * 14, float(path.size())));
-  for (int i = 0; i < 2; ++i) {
-    size_t k = (at + path.size() - size_t(i) * 5) % path.size();
-    Vec2 d = path[(k + 1) % path.size()] - path[k];
-    Car(p, path[k], 22, std::atan2(d.y, d.x), i == 0 ? SeatColors::Red() : SeatColors::Blue());
-  }
-}
-
 void RunMapScene(Painter& p, Vec2 w, float t, int n) {
   const Color skies[4] = {Color::Rgb(0x7ACFFF), Color::Rgb(0xFFC07A), Color::Rgb(0xB9E6FF), Color::Rgb(0x6B3FA0)};
   const Color soils[4] = {Color::Rgb(0x8C5A3C), Color::Rgb(0xC98A4B), Color::Rgb(0xE8F4FF), Color::Rgb(0x3B2A4A)};
@@ -172,7 +104,7 @@ struct MapDef {
   const char* piece;  // the game's own thumbnail of map `value`, once its module draws it
 };
 const MapDef kMaps[] = {
-    {"MapRace", Color::Rgb(0xE8505B), RaceMapScene, nullptr},
+    {"MapRace", Color::Rgb(0xE8505B), nullptr, "Race.Map"},
     {"MapRun", Color::Rgb(0x1FB5C9), RunMapScene, nullptr},
     {"MapTank", Color::Rgb(0x6F8F3A), nullptr, "Tank.Map"},
     {"MapDeath", Color::Rgb(0x7A5C8E), nullptr, "Deathmatch.Map"},

@@ -33,14 +33,21 @@ void PickPanel::ClearLevels() {
 void PickPanel::StartGame() {
   GameServices::HideBanner();
   SceneManager* sm = SceneManager::Current();
-  const std::string& first = Levelname.empty() ? std::string() : Levelname.front();
-  if (sm && sm->IndexOf(first) >= 0) {
-    sm->LoadScene(first);
+  // Every pick must be playable, not only the first: a later round would stop the tournament.
+  std::string missing = Levelname.empty() ? std::string() : Levelname.front();
+  bool all = sm && !Levelname.empty();
+  for (const std::string& pick : Levelname)
+    if (all && sm->IndexOf(pick) < 0) {
+      all = false;
+      missing = pick;
+    }
+  if (all) {
+    sm->LoadScene(Levelname.front());
     return;
   }
   // The panel opens again for new picks; the keys written a moment ago are taken back so a
   // single match started next is not counted as a round.
-  std::string why = "The tournament cannot start: the game \"" + first + "\" is not in this build.";
+  std::string why = "The tournament cannot start: the game \"" + missing + "\" is not in this build.";
   Log::Warn("tournament", why);
   PlayerPrefs::DeleteKey(keys::IsCups);
   PlayerPrefs::DeleteKey(keys::IsBigTournament);

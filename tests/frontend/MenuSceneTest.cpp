@@ -1,6 +1,7 @@
 // The menu scene as a whole: the session reset, games that cannot be played yet, clicking and
 // keyboard navigation into a match, and every panel's back button.
 #include "FrontendFixture.h"
+#include "tournament/tournament.h"
 
 #include <nlohmann/json.hpp>
 
@@ -150,6 +151,47 @@ TEST(MenuScene, BigTournamentButtonOpensItsPanelAndBackReturns) {
   Nav(m, {"back"});
   EXPECT_FALSE(m.Shown("BigTournament"));
   EXPECT_TRUE(m.Shown("Tournaments"));
+}
+
+// Tournament pickers offer only what this build has: a game with no scene is greyed and cannot be
+// picked, a game picked twice shows both its places, and no tournament starts with a missing game.
+TEST(MenuScene, TournamentPickersOfferOnlyBuiltGames) {
+  MenuRun m;
+  ASSERT_TRUE(m.Open());
+  auto* scenes = eng::SceneManager::Current();
+  ASSERT_LT(scenes->IndexOf("Soccer"), 0) << "pick another missing game for this test";
+  for (const char* s : {"TournamentButton", "Player4"}) m.menu()->Call(s);
+  const std::string tours = "/Canvas/Buttons/Tournaments/";
+  auto usable = [&](const std::string& path) {
+    eng::GameObject* o = m.run().Find(path);
+    EXPECT_NE(o, nullptr) << path;
+    return o && o->GetComponent<eng::Button>()->interactable;
+  };
+  m.run().Find(tours + "VSCard")->SetActive(true);
+  EXPECT_FALSE(usable(tours + "VSCard")) << "no two-team game is built";
+  EXPECT_EQ(usable(tours + "TanksCard"), scenes->IndexOf("TankMap1") >= 0);
+
+  ASSERT_TRUE(m.Click("Tournaments/BigCard"));
+  const std::string games = "/Canvas/Buttons/BigTournament/Panel/Games/";
+  for (eng::GameObject* b : m.run().Find(games)->transform.children()) {
+    auto* pick = b->GetComponent<pg::ChoseButtonScript>();
+    bool any = false;
+    for (const auto& scene : pick->Choices()) any = any || scenes->IndexOf(scene) >= 0;
+    EXPECT_EQ(b->GetComponent<eng::Button>()->interactable, any) << b->name;
+    if (!any) EXPECT_FALSE(m.Click(games + b->name)) << b->name;
+  }
+  auto* panel = m.run().Find("/Canvas/Buttons/BigTournament/Panel/Picker")->GetComponent<pg::BigTournament>();
+  EXPECT_EQ(panel->GameCount, 0) << "a greyed game was picked";
+  for (const char* b : {"Sumo", "Race", "Sumo"}) ASSERT_TRUE(m.Click(games + b)) << b;
+  EXPECT_EQ(m.run().Find(games + "Sumo/Badge/Number")->GetComponent<eng::Text>()->text, "1 3");
+  EXPECT_GE(scenes->IndexOf(panel->Levelname[1]), 0) << panel->Levelname[1];
+
+  // Picks that name a missing game (a later round too) start nothing.
+  panel->Levelname = {"Sumo", "RaceMap1", "Soccer", "Sumo", "RaceMap2"};
+  panel->StartGame();
+  m.run().Frames(2);
+  EXPECT_EQ(scenes->activeName(), "menu");
+  EXPECT_FALSE(m.store().HasKey("IsCups"));
 }
 
 }  // namespace

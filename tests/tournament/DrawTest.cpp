@@ -147,12 +147,14 @@ struct Picks {
 
 TEST(BigTournamentPanel, FivePicksInOrderThenTheSixthIsIgnored) {
   pgtest::GameRun run(2);
-  Picks p(run, (BigTournament*)nullptr, {"Sumo", "RaceMap2", "Soccer"}, false);
+  Picks p(run, (BigTournament*)nullptr, {"Sumo", "RaceMap2", "ChikkenGame", "Soccer"}, false);
+  p.buttons[3]->MyButton();  // not in this build: no pick
+  EXPECT_EQ(p.panel->GameCount, 0);
   p.buttons[0]->MyButton();
   p.buttons[1]->MyButton();
   p.buttons[0]->MyButton();  // the same game may come back
   p.buttons[2]->MyButton();
-  EXPECT_EQ(p.labels[0]->text, "3");  // the latest pick number
+  EXPECT_EQ(p.labels[0]->text, "1 3");  // both its places
   run.Frames(1);
   EXPECT_EQ(run.store().GetInt(keys::IsCups), 0);
   p.buttons[1]->MyButton();
@@ -163,7 +165,7 @@ TEST(BigTournamentPanel, FivePicksInOrderThenTheSixthIsIgnored) {
   EXPECT_TRUE(p.panel->IsEnd);
   EXPECT_EQ(run.store().GetString("Level2name"), "RaceMap2");
   EXPECT_EQ(run.store().GetString("Level3name"), "Sumo");
-  EXPECT_EQ(run.store().GetString("Level4name"), "Soccer");
+  EXPECT_EQ(run.store().GetString("Level4name"), "ChikkenGame");
   EXPECT_EQ(run.store().GetString("Level5name"), "RaceMap2");
   EXPECT_EQ(run.store().GetInt(keys::IsBigTournament), 1);
   EXPECT_EQ(run.store().GetInt(keys::IsCups), 1);
@@ -191,7 +193,7 @@ TEST(BigTournamentPanel, ClearingDiscardsThePicksAndTheLabels) {
 
 TEST(PickPanels, TwoTeamPanelTakesThreeAndAMissingFirstGameStopsWithAMessage) {
   pgtest::GameRun run(2);
-  Picks p(run, (VsTournamentScript*)nullptr, {"Soccer", "Sumo"}, true);
+  Picks p(run, (VsTournamentScript*)nullptr, {"Sumo", "ChikkenGame"}, true);
   auto* msg = run.world().Create("Message")->AddComponent<eng::Text>();
   msg->gameObject().SetActive(false);
   p.panel->MessageText = msg;
@@ -200,9 +202,11 @@ TEST(PickPanels, TwoTeamPanelTakesThreeAndAMissingFirstGameStopsWithAMessage) {
   p.buttons[1]->MyButton();
   p.buttons[0]->MyButton();  // a fourth pick
   EXPECT_EQ(p.panel->GameCount, 3);
+  // A pick that names a game this build lacks (buttons grey such games out) is caught at the start.
+  p.panel->Levelname[0] = "Soccer";
   run.Frames(2);
-  EXPECT_EQ(run.store().GetString("Level2name"), "Sumo");
-  EXPECT_EQ(run.store().GetString("Level3name"), "Sumo");
+  EXPECT_EQ(run.store().GetString("Level2name"), "ChikkenGame");
+  EXPECT_EQ(run.store().GetString("Level3name"), "ChikkenGame");
   EXPECT_EQ(run.store().GetInt(keys::IsBigTournament), 0);
   run.Seconds(0.2);
   // "Soccer" is not built: the menu stays, says why, and no tournament is left running.

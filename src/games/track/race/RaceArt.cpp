@@ -276,6 +276,7 @@ void Register(eng::Module& m) {
   m.Art("LapBadge", LapBadge);
   m.Art("CarExplosion", CarExplosion);
   m.Art("Card", Card);
+  m.Art("Map", MapCard);
 }
 
 }  // namespace pg::raceart
