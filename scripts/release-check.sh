@@ -38,7 +38,10 @@ for size in 16 32 48 64 128 256 512; do
   check test -s "$scratch/usr/share/icons/hicolor/${size}x${size}/apps/partygames.png"
 done
 check test -s "$scratch/usr/share/icons/hicolor/scalable/apps/partygames.svg"
-check test -s "$scratch/usr/share/games/partygames/screenshots/menu.png"
+# Every screenshot the metainfo names was taken and installed.
+for shot in $(grep -o 'screenshots/[A-Za-z0-9_-]*\.png' "$root/packaging/io.partygames.PartyGames.metainfo.xml"); do
+  check test -s "$scratch/usr/share/games/partygames/$shot"
+done
 
 # lintian: errors fail the check; warnings and notes are shown for the release note.
 report="$(lintian --tag-display-limit 0 -I "$deb" 2>/dev/null || true)"
