@@ -89,7 +89,11 @@ int CheckData(eng::Engine& engine) {
         for (auto* r : *roots) scratch.DestroyImmediate(r);
       engine.world().MakeCurrent();
     }
-    for (auto& e : errors) std::fprintf(stderr, "%s\n", Printable(e).c_str()), ++problems;
+    // A template's field that names an object the scene lacks is the scene's fault: say which.
+    const std::string own = assets.assetDir() + "/scenes/" + s + ".json";
+    for (auto& e : errors)
+      std::fprintf(stderr, "%s%s\n", e.starts_with(own) ? "" : ("scene " + s + ": ").c_str(), Printable(e).c_str()),
+          ++problems;
     if (engine.scenes().IndexOf(s) < 0)
       std::fprintf(stderr, "%s/scenes/%s.json: not in the scene catalogue\n", assets.assetDir().c_str(), s.c_str()),
           ++problems;

@@ -50,51 +50,6 @@ void RunMapScene(Painter& p, Vec2 w, float t, int n) {
   p.Circle(flip + Vec2{5, -3}, 2.5f, kInk);
 }
 
-// A symmetric wall layout for tank map n: blocks on a grid, mirrored left to right.
-void TankWalls(Painter& p, Vec2 w, int n, Color wall) {
-  const int cols = 8, rows = 5;
-  Vec2 cell{(w.x - 16) / cols, (w.y - 16) / rows};
-  for (int j = 0; j < rows; ++j)
-    for (int i = 0; i < cols / 2; ++i) {
-      if (i == 0 && (j == 1 || j == 3)) continue;  // keep the start corners free
-      if (Hash(i * 7 + j, n * 31) > 0.33f) continue;
-      for (int mirror = 0; mirror < 2; ++mirror) {
-        int ci = mirror ? cols - 1 - i : i;
-        Vec2 c{-w.x * 0.5f + 8 + cell.x * (float(ci) + 0.5f), -w.y * 0.5f + 8 + cell.y * (float(j) + 0.5f)};
-        p.OutlinedRoundedRect(c, cell - Vec2{6, 6}, 4, wall, 2.5f);
-        p.Rect(c + Vec2{0, cell.y * 0.18f}, {cell.x - 14, 3}, wall.Lighter(0.25f));
-      }
-    }
-}
-
-void Flag(Painter& p, Vec2 base, float h, Color c, float t) {
-  p.OutlinedLine(base, base + Vec2{0, h}, 4, Palette::Grey().Lighter(0.2f), 2);
-  std::vector<Vec2> cloth;
-  for (int k = 0; k <= 6; ++k) {
-    float u = float(k) / 6;
-    cloth.push_back(base + Vec2{u * h * 0.7f, h - std::sin(u * 5 + t * 6) * 3});
-  }
-  for (int k = 6; k >= 0; --k) {
-    float u = float(k) / 6;
-    cloth.push_back(base + Vec2{u * h * 0.7f, h * 0.55f - std::sin(u * 5 + t * 6) * 3});
-  }
-  p.Polyline(cloth, 5, kInk, true);
-  p.Polygon(cloth, c);
-}
-
-void FlagMapScene(Painter& p, Vec2 w, float t, int n) {
-  const Color grounds[3] = {Color::Rgb(0x8BC76B), Color::Rgb(0xE9CF93), Color::Rgb(0xDDEBF2)};
-  Color g = grounds[(n - 1) % 3];
-  WindowBg(p, w, g.Lighter(0.08f), g.Darker(0.08f));
-  TankWalls(p, w, n + 40, Color::Rgb(0x9A7B5A));
-  for (int side = 0; side < 2; ++side) {
-    float x = side == 0 ? -w.x * 0.4f : w.x * 0.36f;
-    Color c = side == 0 ? SeatColors::Red() : SeatColors::Blue();
-    p.Circle({x + 8, -w.y * 0.05f}, 24, c.WithAlpha(90));
-    Flag(p, {x, -w.y * 0.2f}, w.y * 0.36f, c, t + float(side));
-  }
-}
-
 using MapScene = void (*)(Painter&, Vec2, float, int);
 
 struct MapDef {
@@ -108,7 +63,7 @@ const MapDef kMaps[] = {
     {"MapRun", Color::Rgb(0x1FB5C9), RunMapScene, nullptr},
     {"MapTank", Color::Rgb(0x6F8F3A), nullptr, "Tank.Map"},
     {"MapDeath", Color::Rgb(0x7A5C8E), nullptr, "Deathmatch.Map"},
-    {"MapFlag", Color::Rgb(0x3E7BD6), FlagMapScene, nullptr},
+    {"MapFlag", Color::Rgb(0x3E7BD6), nullptr, "Flag.Map"},
 };
 
 }  // namespace

@@ -142,6 +142,8 @@ void TankAI::Rethink() {
     hunting_ = releasedFor_ > kAllOut || Random::Value() < Aggression;
     moodTimer_ = hunting_ ? Random::Range(5.0f, 10.0f) : Random::Range(2.0f, 5.0f);
   }
+  // Guards alone never end a flag match: a long one sends every bot after the flag.
+  if (IsCaptureFlag && releasedFor_ > kAllOut) attacker_ = true;
   TankPlan plan;
   plan.hunt = hunting_;
   plan.attack = attacker_;
