@@ -47,6 +47,8 @@ class TankDeathmatchController : public TankMatch {
 
  protected:
   float GameLength() const override { return 120; }
+  // A knocked-out tank comes back at its spawn: no seat is ever out.
+  bool SeatIsOut(int) const override { return false; }
   std::string ScoreboardScene() const override { return ""; }
   void AwardPoints() override;
 

@@ -15,6 +15,13 @@ void Show(const Ref<GameObject>& r, bool on) {
 
 void FlagGameController::SetMove(GameObject& tank, bool move) { tankmatch::SetMove(tank, move); }
 
+GameObject* FlagGameController::SeatObject(int seat, bool bot) {
+  static constexpr int kBotOfSeat[kSeats] = {-1, 2, 4, 1};  // AIPlayer entry of Blue, Green, Yellow
+  if (!bot) return Player[size_t(seat)].get();
+  const int b = kBotOfSeat[size_t(seat)];
+  return b >= 0 ? AIPlayer[size_t(b)].get() : nullptr;
+}
+
 void FlagGameController::Start() {
   FlagSetup setup = FlagSeats(PlayerNumers, NeedBot);
   auto showHud = [&](const GameObject& tank) {

@@ -48,8 +48,11 @@ class FlagGameController : public TeamMatch {
  protected:
   void SetBot(eng::GameObject&, bool) override {}
   void SetMove(eng::GameObject& tank, bool move) override;
-  // The flag game activates its own tanks (FlagSeats), not the seat table's.
-  eng::GameObject* SeatObject(int, bool) override { return nullptr; }
+  // The tank of each seat's colour (FlagSeats activates the bot-only colours besides), so the match
+  // screen knows who plays which corner.
+  eng::GameObject* SeatObject(int seat, bool bot) override;
+  // A knocked-out tank comes back through its door: no seat is ever out.
+  bool SeatIsOut(int) const override { return false; }
 
  private:
   void Activate(int position);

@@ -39,6 +39,7 @@ TEST_F(Deathmatch, AKillCountsForTheShooterAndTheTankComesBackShieldedAtItsSpawn
   EXPECT_FALSE(red->activeSelf());
   EXPECT_EQ(C().ColorCount, (std::array<int, 4>{0, 1, 0, 0}));
   EXPECT_TRUE(C().IsActive[0]);
+  EXPECT_FALSE(C().IsSeatOut(0));  // waiting to come back, not out of the match
   EXPECT_NEAR(red->transform.position().x, -4, 1e-3f);  // waiting at its spawn point
   // Waiting, it cannot be hit.
   t.Shoot("DeathmatchShell", "PlayerGreen", {-4, -1}, 90);

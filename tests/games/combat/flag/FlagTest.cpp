@@ -55,6 +55,9 @@ TEST(FlagSeats, OnePersonPlaysInTeamRedThreeASide) {
     EXPECT_EQ(c.ActivePlayers[i]->tag, i < 3 ? "PlayerRed" : "PlayerBlue");
     EXPECT_TRUE(c.ActivePlayers[i]->GetComponent<TankBase>()->IsSMove);
   }
+  // The match screen's corners: the person's control, BOT tags on the three others.
+  EXPECT_EQ(c.RoleOf(0), MatchController::SeatRole::Person);
+  for (int s = 1; s < kSeats; ++s) EXPECT_EQ(c.RoleOf(s), MatchController::SeatRole::Bot) << s;
 }
 
 class Flag : public ::testing::Test {
@@ -101,6 +104,9 @@ TEST_F(Flag, AKnockedOutCarrierSendsTheFlagHomeAndComesBackThroughItsDoorEightSe
   t->run().Seconds(0.3);
   GameObject* red = t->Tank("/PlayerRed");
   EXPECT_FALSE(red->activeSelf());
+  EXPECT_FALSE(C().IsSeatOut(0));  // waiting at its door, not out of the match
+  EXPECT_EQ(C().RoleOf(1), MatchController::SeatRole::Person);
+  EXPECT_EQ(C().RoleOf(2), MatchController::SeatRole::Empty);
   EXPECT_TRUE(t->run().Find("/BlueBase/Flag")->activeSelf());
   EXPECT_TRUE(t->run().Find("/Spawns/Red/Light")->activeSelf());
   Vec2 spawn = t->run().Find("/Spawns/Red")->transform.position().xy();
