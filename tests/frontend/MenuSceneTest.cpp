@@ -168,7 +168,8 @@ TEST(MenuScene, TournamentPickersOfferOnlyBuiltGames) {
     return o && o->GetComponent<eng::Button>()->interactable;
   };
   m.run().Find(tours + "VSCard")->SetActive(true);
-  EXPECT_FALSE(usable(tours + "VSCard")) << "no two-team game is built";
+  // The flag maps are the two-team games built so far.
+  EXPECT_EQ(usable(tours + "VSCard"), scenes->IndexOf("TankFlag1") >= 0);
   EXPECT_EQ(usable(tours + "TanksCard"), scenes->IndexOf("TankMap1") >= 0);
 
   ASSERT_TRUE(m.Click("Tournaments/BigCard"));
