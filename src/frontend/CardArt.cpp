@@ -17,41 +17,6 @@ void Bg(Painter& p, Vec2 w, Color top, Color bottom) { WindowBg(p, w, top, botto
 
 // ---- little scenes ----
 
-void SoccerScene(Painter& p, Vec2 w, float t) {
-  Bg(p, w, Color::Rgb(0x4DBB4A), Color::Rgb(0x3FA23F));
-  for (int i = 0; i < 6; i += 2)
-    p.Rect({-w.x * 0.5f + w.x / 6 * (float(i) + 0.5f) + w.x / 6, 0}, {w.x / 6, w.y - 6}, Color::Rgb(0x5BC958, 120));
-  const Color line = Palette::White().WithAlpha(220);
-  std::vector<Vec2> border;
-  Painter::RoundedRectPoints({0, 0}, w - Vec2{24, 22}, 6, 2, &border);
-  p.Polyline(border, 3, line, true);
-  p.Line({0, w.y * 0.5f - 11}, {0, -w.y * 0.5f + 11}, 3, line);
-  p.Ring({0, 0}, w.y * 0.2f - 1.5f, w.y * 0.2f + 1.5f, line);
-  for (float side : {-1.0f, 1.0f}) {
-    p.OutlinedRoundedRect({side * (w.x * 0.5f - 14), 0}, {16, w.y * 0.36f}, 4, Palette::White(), 3);
-    p.Rect({side * (w.x * 0.5f - 12), 0}, {8, w.y * 0.3f}, Color::Rgb(0xCFD8E3));
-  }
-  const Color seats[2] = {SeatColors::Red(), SeatColors::Blue()};
-  for (int i = 0; i < 2; ++i) {
-    float side = i == 0 ? -1.0f : 1.0f;
-    Vec2 c{side * w.x * 0.3f, std::sin(t * 2 + float(i) * 2) * w.y * 0.2f};
-    p.CircleShadow(c, 17, p.ScreenDir({0.3f, -1}) * 4, 6);
-    p.OutlinedCircle(c, 17, seats[i], 3);
-    p.Circle(c + Vec2{-5, 5}, 5, Palette::White().WithAlpha(120));
-  }
-  float bx = std::sin(t * 1.6f) * w.x * 0.2f, by = std::cos(t * 2.3f) * w.y * 0.15f;
-  Vec2 b{bx, by};
-  p.CircleShadow(b, 11, p.ScreenDir({0.3f, -1}) * 5, 5);
-  p.OutlinedCircle(b, 11, Palette::White(), 2.5f);
-  p.Push(Affine2::Translate(b) * Affine2::Rotate(t * 3));
-  p.Star({0, 0}, 4.5f, 3.5f, 5, kInk);
-  for (int k = 0; k < 5; ++k) {
-    float ang = 2 * kPi * float(k) / 5 + kPi * 0.5f;
-    p.Circle(Vec2{std::cos(ang), std::sin(ang)} * 9.0f, 2.2f, kInk);
-  }
-  p.Pop();
-}
-
 void Stickman(Painter& p, Vec2 feet, float h, float phase, Color c, bool flipped) {
   p.Push(Affine2::Translate(feet) * Affine2::Scale(1, flipped ? -1.0f : 1.0f));
   float line = h * 0.11f;
@@ -305,7 +270,7 @@ struct CardDef {
 };
 const CardDef kCards[] = {
     {"CardSumo", Color::Rgb(0x2E8FE0), nullptr, "Sumo.Card"},
-    {"CardSoccer", Color::Rgb(0x34A853), SoccerScene, "Soccer.Card"},
+    {"CardSoccer", Color::Rgb(0x34A853), nullptr, "Soccer.Card"},
     {"CardGhost", Color::Rgb(0x7A4CE0), nullptr, "Ghost.Card"},
     {"CardRace", Color::Rgb(0xE8505B), nullptr, "Race.Card"},
     {"CardRun", Color::Rgb(0x1FB5C9), RunScene, "Run.Card"},

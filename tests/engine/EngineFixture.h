@@ -113,6 +113,9 @@ class Probe : public Behaviour {
   }
 };
 
+// A probe of its own class, so lookups by class still find the plain probe's types.
+struct KeeperProbe : Probe {};
+
 // Registers the physics types and the probe once per process.
 inline void RegisterTestTypes() {
   static const bool done = [] {
@@ -131,6 +134,15 @@ inline void RegisterTestTypes() {
     // A stand-in that templates hold and scenes replace with a kind of it.
     fields(r.RegisterAbstract<Probe>("AbstractProbe"));
     fields(r.Register<Probe>("KindOfProbe")).Extends("AbstractProbe");
+    // A probe that needs its target set and an object tagged "Goal" somewhere in its scene.
+    fields(r.Register<KeeperProbe>("KeeperProbe")).SceneCheck([](const KeeperProbe& p, const World& w) {
+      std::vector<std::string> problems;
+      if (!p.target) problems.push_back("target: not set");
+      bool goal = false;
+      for (GameObject* o : w.Objects()) goal = goal || (o && o->CompareTag("Goal"));
+      if (!goal) problems.push_back("target: no object tagged \"Goal\" in the scene");
+      return problems;
+    });
     return true;
   }();
   (void)done;

@@ -159,7 +159,7 @@ TEST(MenuScene, TournamentPickersOfferOnlyBuiltGames) {
   MenuRun m;
   ASSERT_TRUE(m.Open());
   auto* scenes = eng::SceneManager::Current();
-  ASSERT_LT(scenes->IndexOf("Soccer"), 0) << "pick another missing game for this test";
+  ASSERT_LT(scenes->IndexOf("SeaBattle"), 0) << "pick another missing game for this test";
   for (const char* s : {"TournamentButton", "Player4"}) m.menu()->Call(s);
   const std::string tours = "/Canvas/Buttons/Tournaments/";
   auto usable = [&](const std::string& path) {
@@ -168,8 +168,8 @@ TEST(MenuScene, TournamentPickersOfferOnlyBuiltGames) {
     return o && o->GetComponent<eng::Button>()->interactable;
   };
   m.run().Find(tours + "VSCard")->SetActive(true);
-  // The flag maps are the two-team games built so far.
-  EXPECT_EQ(usable(tours + "VSCard"), scenes->IndexOf("TankFlag1") >= 0);
+  // Soccer and the flag maps are the two-team games.
+  EXPECT_EQ(usable(tours + "VSCard"), scenes->IndexOf("Soccer") >= 0 || scenes->IndexOf("TankFlag1") >= 0);
   EXPECT_EQ(usable(tours + "TanksCard"), scenes->IndexOf("TankMap1") >= 0);
 
   ASSERT_TRUE(m.Click("Tournaments/BigCard"));
@@ -188,7 +188,7 @@ TEST(MenuScene, TournamentPickersOfferOnlyBuiltGames) {
   EXPECT_GE(scenes->IndexOf(panel->Levelname[1]), 0) << panel->Levelname[1];
 
   // Picks that name a missing game (a later round too) start nothing.
-  panel->Levelname = {"Sumo", "RaceMap1", "Soccer", "Sumo", "RaceMap2"};
+  panel->Levelname = {"Sumo", "RaceMap1", "SeaBattle", "Sumo", "RaceMap2"};
   panel->StartGame();
   m.run().Frames(2);
   EXPECT_EQ(scenes->activeName(), "menu");

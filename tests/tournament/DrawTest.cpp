@@ -147,7 +147,7 @@ struct Picks {
 
 TEST(BigTournamentPanel, FivePicksInOrderThenTheSixthIsIgnored) {
   pgtest::GameRun run(2);
-  Picks p(run, (BigTournament*)nullptr, {"Sumo", "RaceMap2", "ChikkenGame", "Soccer"}, false);
+  Picks p(run, (BigTournament*)nullptr, {"Sumo", "RaceMap2", "ChikkenGame", "SeaBattle"}, false);
   p.buttons[3]->MyButton();  // not in this build: no pick
   EXPECT_EQ(p.panel->GameCount, 0);
   p.buttons[0]->MyButton();
@@ -203,16 +203,16 @@ TEST(PickPanels, TwoTeamPanelTakesThreeAndAMissingFirstGameStopsWithAMessage) {
   p.buttons[0]->MyButton();  // a fourth pick
   EXPECT_EQ(p.panel->GameCount, 3);
   // A pick that names a game this build lacks (buttons grey such games out) is caught at the start.
-  p.panel->Levelname[0] = "Soccer";
+  p.panel->Levelname[0] = "NotAGame";
   run.Frames(2);
   EXPECT_EQ(run.store().GetString("Level2name"), "ChikkenGame");
   EXPECT_EQ(run.store().GetString("Level3name"), "ChikkenGame");
   EXPECT_EQ(run.store().GetInt(keys::IsBigTournament), 0);
   run.Seconds(0.2);
-  // "Soccer" is not built: the menu stays, says why, and no tournament is left running.
+  // "NotAGame" is not built: the menu stays, says why, and no tournament is left running.
   EXPECT_EQ(run.engine().scenes().activeName(), "");
   EXPECT_TRUE(msg->gameObject().activeSelf());
-  EXPECT_NE(msg->text.find("Soccer"), std::string::npos);
+  EXPECT_NE(msg->text.find("NotAGame"), std::string::npos);
   EXPECT_EQ(run.store().GetInt(keys::IsCups), 0);
   EXPECT_EQ(p.panel->GameCount, 0);
   EXPECT_FALSE(p.panel->IsEnd);

@@ -165,7 +165,7 @@ TEST(Scoreboard, FinalCrownsEverySeatSharingTheTop) {
 }
 
 TEST(Scoreboard, MissingNextGameEndsTheTournamentWithAMessage) {
-  for (std::string next : {"Soccer", ""}) {
+  for (std::string next : {"NotAGame", ""}) {
     pgtest::GameRun run(1);
     Session s;
     s.level2 = next;

@@ -23,6 +23,7 @@
 namespace eng {
 
 struct ObjectDesc;
+class World;
 
 // A template reference: instanced with World::Instantiate.
 struct Prefab {
@@ -55,6 +56,9 @@ struct TypeDesc {
   std::vector<std::string> bases;                      // names of the registered types it extends
   std::vector<FieldDesc> fields;
   std::map<std::string, std::function<void(Behaviour&)>, std::less<>> ops;
+  // Looks at a behaviour of this type in a scene once the whole scene is built and every field is
+  // set: each text returned is a problem of the scene ("Field: what is wrong"). Empty: no check.
+  std::function<std::vector<std::string>(const Behaviour&, const World&)> sceneCheck;
   const FieldDesc* FindField(std::string_view n) const {
     for (auto& f : fields)
       if (f.name == n) return &f;
@@ -87,6 +91,14 @@ class TypeBuilder {
   TypeBuilder& Op(std::string name, void (C::*fn)()) {
     static_assert(std::is_base_of_v<C, T>);
     d_.ops[std::move(name)] = [fn](Behaviour& b) { (static_cast<T&>(b).*fn)(); };
+    return *this;
+  }
+  // A check of the scene a behaviour of this type is built in (see TypeDesc::sceneCheck): what a
+  // scene must hold for the type to work, so a scene without it is refused when it loads.
+  TypeBuilder& SceneCheck(std::function<std::vector<std::string>(const T&, const World&)> check) {
+    d_.sceneCheck = [check = std::move(check)](const Behaviour& b, const World& w) {
+      return check(static_cast<const T&>(b), w);
+    };
     return *this;
   }
   // Takes the fields and operations of a registered base type.

@@ -625,6 +625,25 @@ bool AssetLoader::ApplyFields(World& world, std::vector<Pending>& pending, std::
   return ok;
 }
 
+bool AssetLoader::CheckScene(World& world, const std::string& file, const std::vector<Pending>& pending,
+                             std::vector<std::string>& errors) {
+  // References read in the world they point into: a check of a scene built aside (--check-data
+  // builds every scene in a scratch world) must see that world.
+  World* was = World::Current();
+  world.MakeCurrent();
+  bool ok = true;
+  for (const auto& p : pending) {
+    const TypeDesc* type = p.component->type;
+    if (!type->sceneCheck) continue;
+    for (const std::string& problem : type->sceneCheck(*p.behaviour, world)) {
+      errors.push_back(file + ": " + p.object->Path() + ": " + type->name + "." + problem);
+      ok = false;
+    }
+  }
+  if (was) was->MakeCurrent();
+  return ok;
+}
+
 // Each value is within bounds, but scales multiply down a tree: the physics takes only places and
 // sizes that stay within bounds in the world.
 static bool CheckPlacement(GameObject* o, const std::string& file, std::vector<std::string>& errors) {
@@ -671,7 +690,7 @@ std::optional<std::vector<GameObject*>> AssetLoader::BuildScene(World& world, co
     roots.push_back(o);
     placed = CheckPlacement(o, r->file, errors) && placed;
   }
-  if (!placed || !ApplyFields(world, pending, errors)) {
+  if (!placed || !ApplyFields(world, pending, errors) || !CheckScene(world, scene.file, pending, errors)) {
     for (GameObject* o : roots) world.DestroyImmediate(o);
     return std::nullopt;
   }

@@ -66,6 +66,10 @@ class AssetLoader {
   GameObject* CreateTree(World& world, const ObjectDesc& d, GameObject* parent, GameObject* root,
                          std::vector<Pending>& pending);
   bool ApplyFields(World& world, std::vector<Pending>& pending, std::vector<std::string>& errors);
+  // The scene checks of the built behaviours' types (TypeDesc::sceneCheck), reported against the
+  // scene's file; false when one failed.
+  bool CheckScene(World& world, const std::string& file, const std::vector<Pending>& pending,
+                  std::vector<std::string>& errors);
   // Counts objects against the file's budget; false (reported once) when it runs out.
   bool Spend(size_t objects, const std::string& file, const std::string& path, std::vector<std::string>& errors);
 

@@ -162,6 +162,26 @@ TEST_F(SceneDataTest, EveryProblemIsReportedNotOnlyTheFirst) {
   EXPECT_EQ(errors.size(), 3u);
 }
 
+TEST_F(SceneDataTest, ATypesSceneCheckRefusesASceneWithoutWhatItNeeds) {
+  auto errors = Problems(R"({"objects": [{"name": "Keeper", "components": [{"type": "KeeperProbe"}]}]})");
+  ASSERT_EQ(errors.size(), 2u);
+  for (const std::string& e : errors) {
+    EXPECT_NE(e.find("scenes/bad.json: /Keeper: KeeperProbe.target: "), std::string::npos) << e;
+  }
+  EXPECT_NE(errors[1].find("Goal"), std::string::npos) << errors[1];
+
+  std::vector<std::string> none;
+  auto desc = loader.ParseScene("good", "scenes/good.json", R"({"objects": [
+      {"name": "Net", "tag": "Goal"},
+      {"name": "Keeper", "components": [{"type": "KeeperProbe", "target": "@/Net"}]}]})",
+                                none);
+  ASSERT_TRUE(desc);
+  auto roots = loader.BuildScene(world, *desc, none);
+  EXPECT_TRUE(roots) << (none.empty() ? "" : none.front());
+  if (roots)
+    for (GameObject* r : *roots) world.DestroyImmediate(r);
+}
+
 TEST_F(SceneDataTest, TemplatesTakeTheirOverrides) {
   LoadArena();
   Probe* tall = ProbeAt("/Tall");
