@@ -11,6 +11,11 @@
 namespace pg {
 using namespace eng;
 
+namespace {
+// A person turns the paddle round once it has gone a little past the ball's spot.
+constexpr float kTurnAfter = 0.3f;
+}  // namespace
+
 void BallPlayerscript::Awake() { rb_ = GetComponent<Rigidbody2D>(); }
 
 void BallPlayerscript::Start() {
@@ -61,8 +66,13 @@ void BallPlayerscript::FixedUpdate() {
       MoveTo(at);
       return;
     }
-    float v = soccer::BotSpeed(Speed);
-    targetPosition = playerBoundary.Clamp(ball->transform.position().xy());
+    float v = soccer::BotSpeed(AISpeed > 0 ? AISpeed : Speed);
+    // It sees where the ball is when it looks, and heads there till the next look.
+    sinceLook_ += Time::deltaTime;
+    if (sinceLook_ >= ReactionTime) {
+      sinceLook_ = 0;
+      targetPosition = playerBoundary.Clamp(ball->transform.position().xy());
+    }
     Vec2 goal = IsXPos ? Vec2{targetPosition.x, at.y} : Vec2{at.x, targetPosition.y};
     Vec2 to = goal - at;
     float dist = to.Length(), step = v * Time::deltaTime;
@@ -82,10 +92,15 @@ AutopilotHint BallPlayerscript::PaddleHint() const {
   if (!IsStart) return {true, 0, 0};
   GameObject* ball = BallSeen();
   if (!ball) return {};
-  Vec2 at = transform().position().xy();
-  float ahead = Vec2::Dot(ball->transform.position().xy() - at, transform().right().xy());
-  // The ball is behind the way the paddle is going: turn round.
-  return {ahead * (curSpeed >= 0 ? 1.0f : -1.0f) < -0.3f, 0, 0};
+  // Where along the paddle's way the ball will cross its line, if it is coming; else where it is.
+  Vec2 at = transform().position().xy(), right = transform().right().xy(), front = transform().up().xy();
+  Vec2 p = ball->transform.position().xy();
+  Vec2 v = Puck ? Puck->velocity() : Vec2{};
+  float away = Vec2::Dot(p - at, front), closing = -Vec2::Dot(v, front);
+  if (away > 0 && closing > 0.5f) p += v * (away / closing);
+  float ahead = Vec2::Dot(p - at, right);
+  // Heading off from it: turn round.
+  return {ahead * (curSpeed >= 0 ? 1.0f : -1.0f) < -kTurnAfter, 0, 0};
 }
 
 void BallPlayerscript::Register(Module& m) {
@@ -99,7 +114,10 @@ void BallPlayerscript::Register(Module& m) {
       .Field("CheckTarget", &BallPlayerscript::CheckTarget)
       .Field("PlayerBoundaryHolder", &BallPlayerscript::PlayerBoundaryHolder)
       .Field("Tilt", &BallPlayerscript::Tilt)
-      .Op("PressButton", &BallPlayerscript::PressButton);
+      .Field("AISpeed", &BallPlayerscript::AISpeed)
+      .Field("ReactionTime", &BallPlayerscript::ReactionTime)
+      .Op("PressButton", &BallPlayerscript::PressButton)
+      .Op("ButtonUp", &BallPlayerscript::ButtonUp);
 }
 
 }  // namespace pg

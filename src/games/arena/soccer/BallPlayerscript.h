@@ -17,7 +17,9 @@ class BallPlayerscript : public eng::Behaviour {
   // Scene fields.
   bool IsAIPlayer = false;                         // set by the controller that uses the paddle
   bool IsMove = false;                             // set and cleared by that controller (the paddle itself ignores it)
-  float Speed = 5;                                 // units per second; a bot's top speed
+  float Speed = 5;    // units per second; a bot's top speed unless AISpeed is set
+  float AISpeed = 0;       // a bot's top speed, units per second (0: Speed)
+  float ReactionTime = 0;  // a bot's seconds between looks at the ball (0: every physics step)
   eng::Ref<eng::GameObject> CarObject;             // the picture tilted at each press
   bool IsXPos = true;                              // moves along x (else along y)
   eng::Vec3 MinPosition, MaxPosition;              // a person's paddle: the ends of its axis
@@ -38,8 +40,10 @@ class BallPlayerscript : public eng::Behaviour {
   void OnDestroy() override;
   void FixedUpdate() override;
 
-  // Operation: the seat's button. Ignored for a bot.
+  // Operations: the seat's button. A press turns the paddle round (ignored for a bot); a release
+  // does nothing.
   void PressButton();
+  void ButtonUp() {}
 
   static void Register(eng::Module& m);
   // What a casual person does with the button: starts the paddle, and turns it round when the
@@ -56,6 +60,7 @@ class BallPlayerscript : public eng::Behaviour {
 
   eng::Rigidbody2D* rb_ = nullptr;
   Sense* sensor_ = nullptr;
+  float sinceLook_ = 1e9f;  // bot: seconds since it last looked
 };
 
 }  // namespace pg
