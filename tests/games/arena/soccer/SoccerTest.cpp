@@ -1,6 +1,7 @@
 #include "GameFixture.h"
 
 #include "framework/framework.h"
+#include "frontend/MenuController.h"
 #include "games/arena/soccer/soccer.h"
 #include "tournament/tournament.h"
 
@@ -311,14 +312,10 @@ TEST_F(Soccer, ASceneWithoutGoalsKickOffPointsOrABallIsRefusedNamingWhere) {
   EXPECT_TRUE(said("\"RedTeam\"")) << "a solid object tagged so is no goal";
 }
 
-TEST(SoccerTournament, TheTwoTeamTournamentPlaysThroughWithTeamTotalsThatAddUp) {
-  pgtest::GameRun run(7);
-  run.engine().EnableAutopilot(99);
-  run.store().SetInt(keys::PlayerNumers, 4);
-  std::string error;
-  std::string first = TournamentLauncher::Start("vs:Soccer,Soccer,Soccer", error);
-  ASSERT_EQ(first, "Soccer") << error;
-  ASSERT_TRUE(run.Open(first));
+// Plays a started two-team tournament of soccer matches to its final board and checks that the
+// board's totals are the points the matches wrote, and that the team with more is crowned (both
+// when level).
+void PlayTwoTeamTournamentThrough(pgtest::GameRun& run) {
   std::array<int, 2> earned{};
   int matches = 0;
   bool counted = false;
@@ -337,7 +334,6 @@ TEST(SoccerTournament, TheTwoTeamTournamentPlaysThroughWithTeamTotalsThatAddUp) 
   ASSERT_TRUE(done);
   EXPECT_EQ(matches, 3);
   EXPECT_EQ(run.engine().scenes().activeName(), "TournamentSceneVS");
-  // The final board shows the totals, and the team with more is crowned (both when level).
   auto* board = run.world().FindObjectOfType<TournamentScriptVS>();
   ASSERT_NE(board, nullptr);
   EXPECT_EQ(board->ColorCount[0], earned[0]);
@@ -348,6 +344,39 @@ TEST(SoccerTournament, TheTwoTeamTournamentPlaysThroughWithTeamTotalsThatAddUp) 
   if (earned[0] >= earned[1]) want.insert({"PlayerRed", "PlayerYellow"});
   if (earned[1] >= earned[0]) want.insert({"PlayerBlue", "PlayerGreen"});
   EXPECT_EQ(crowned, want);
+}
+
+TEST(SoccerTournament, TheTwoTeamTournamentPlaysThroughFromTheCommandLine) {
+  pgtest::GameRun run(7);
+  run.engine().EnableAutopilot(99);
+  run.store().SetInt(keys::PlayerNumers, 4);
+  std::string error;
+  std::string first = TournamentLauncher::Start("vs:Soccer,Soccer,Soccer", error);
+  ASSERT_EQ(first, "Soccer") << error;
+  ASSERT_TRUE(run.Open(first));
+  PlayTwoTeamTournamentThrough(run);
+}
+
+TEST(SoccerTournament, TheTwoTeamTournamentPlaysThroughFromTheMenusTeamPanel) {
+  pgtest::GameRun run(8);
+  run.engine().EnableAutopilot(5);
+  ASSERT_TRUE(run.Open("menu"));
+  run.Frames(1);
+  auto* menu = run.world().FindPath("/Main Camera")->GetComponent<MenuController>();
+  ASSERT_NE(menu, nullptr);
+  for (const char* op : {"TournamentButton", "Player4", "TournamentVSButton"}) ASSERT_TRUE(menu->Call(op)) << op;
+  run.Frames(1);
+  const std::string pick = "/Canvas/Buttons/VSTournament/Panel/Games/Soccer";
+  for (int i = 0; i < 3; ++i) {
+    std::string error;
+    ASSERT_TRUE(run.engine().ui().ClickPath(run.world(), pick, &error)) << error;
+    run.Frames(1);
+  }
+  run.Seconds(0.3);
+  ASSERT_EQ(run.engine().scenes().activeName(), "Soccer");
+  EXPECT_EQ(run.store().GetInt(keys::IsCups), 1);
+  EXPECT_EQ(run.store().GetString("Level3name"), "Soccer");
+  PlayTwoTeamTournamentThrough(run);
 }
 
 }  // namespace
