@@ -130,39 +130,6 @@ void SeaScene(Painter& p, Vec2 w, float t) {
   }
 }
 
-void BumperCar(Painter& p, Vec2 c, float r, float angle, Color body) {
-  p.Push(Affine2::Translate(c) * Affine2::Rotate(angle));
-  p.CircleShadow({0, 0}, r, p.ScreenDir({0.3f, -1}) * (r * 0.2f), r * 0.3f);
-  p.OutlinedCircle({0, 0}, r, Color::Rgb(0x2F2B3F), 3);
-  p.OutlinedCircle({0, 0}, r * 0.78f, body, 3);
-  p.Arc({0, 0}, r * 0.6f, kPi * 0.6f, kPi * 1.1f, r * 0.12f, body.Lighter(0.4f), true);
-  p.OutlinedCircle({-r * 0.12f, 0}, r * 0.34f, Palette::Skin(), 2.5f);
-  p.OutlinedLine({r * 0.25f, -r * 0.2f}, {r * 0.25f, r * 0.2f}, r * 0.1f, kInk.Lighter(0.2f), 1.5f);
-  p.Pop();
-}
-
-void BumperScene(Painter& p, Vec2 w, float t) {
-  Bg(p, w, Color::Rgb(0x9AE7F0), Color::Rgb(0x64C7DA));
-  std::vector<Vec2> rail;
-  Painter::RoundedRectPoints({0, 0}, w - Vec2{16, 16}, 14, 4, &rail);
-  p.Polyline(rail, 7, Color::Rgb(0xFFD23F), true);
-  p.Polyline(rail, 2, kInk.WithAlpha(120), true);
-  float hit = std::fabs(std::sin(t * 2.2f));
-  float gap = 8 + hit * 18;
-  BumperCar(p, {-w.y * 0.22f - gap, -6}, w.y * 0.22f, 0.2f, SeatColors::Yellow());
-  BumperCar(p, {w.y * 0.22f + gap, 6}, w.y * 0.22f, kPi + 0.2f, SeatColors::Blue());
-  for (int k = 0; k < 3; ++k) {
-    float y = -14 + float(k) * 14;
-    p.Line({-w.x * 0.42f, y - 6}, {-w.x * 0.33f, y - 6}, 3, Palette::White().WithAlpha(200));
-    p.Line({w.x * 0.33f, y + 6}, {w.x * 0.42f, y + 6}, 3, Palette::White().WithAlpha(200));
-  }
-  float bang = 1 - hit;
-  if (bang > 0.3f) {
-    p.OutlinedStar({0, 0}, 26 * bang, 12 * bang, 9, Palette::Gold(), 3, kInk, t);
-    p.Star({0, 0}, 13 * bang, 7 * bang, 9, Palette::White(), t);
-  }
-}
-
 void Trophy(Painter& p, Vec2 c, float s, float t) {
   float line = std::max(2.5f, s * 0.035f);
   const Color gold = Palette::Gold();
@@ -277,7 +244,7 @@ const CardDef kCards[] = {
     {"CardTank", Color::Rgb(0x6F8F3A), nullptr, "Tank.Card"},
     {"CardSea", Color::Rgb(0x1765B5), SeaScene, "Sea.Card"},
     {"CardBomber", Color::Rgb(0x2FA37A), nullptr, "Bomber.Card"},
-    {"CardBumper", Color::Rgb(0xF29E1F), BumperScene, "Bumper.Card"},
+    {"CardBumper", Color::Rgb(0xF29E1F), nullptr, "Bumper.Card"},
     {"CardColor", Color::Rgb(0xD64FB0), nullptr, "ColorDash.Card"},
     {"CardBox", Color::Rgb(0xE5762E), nullptr, "Box.Card"},
     {"CardNinja", Color::Rgb(0x5B3A8E), nullptr, "Ninja.Card"},
