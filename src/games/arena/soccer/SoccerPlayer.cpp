@@ -47,10 +47,7 @@ void SoccerPlayer::Start() {
 void SoccerPlayer::OnDestroy() { AutopilotHints::Clear(SeatOfName(gameObject().name), this); }
 
 Vec2 SoccerPlayer::Stick() const {
-  Engine* e = Engine::Current();
-  if (!e) return {};
-  auto axis = [&](const std::string& name) { return name.empty() ? 0.0f : e->input().GetAxis(name); };
-  Vec2 s{axis(HorizontalAxys), axis(VertivcalAxys)};
+  Vec2 s = JoystickAxes(HorizontalAxys, VertivcalAxys);
   // Two keys at once make a diagonal of length 1.4: no faster than the stick pushed to its rim.
   float len = s.Length();
   return len > 1 ? s / len : s;
@@ -209,7 +206,7 @@ void SoccerPlayer::Update() {
   Footsteps();
   PlayClip(kWalkClip);
   RotationAngle = soccer::StickAngle(stick);
-  transform().SetRotation(soccer::TurnTowards(transform().rotation(), RotationAngle, kTurnRate * Time::deltaTime));
+  transform().SetRotation(TurnTowards(transform().rotation(), RotationAngle, kTurnRate * Time::deltaTime));
 }
 
 void SoccerPlayer::OnCollisionEnter2D(const Collision2D& c) {

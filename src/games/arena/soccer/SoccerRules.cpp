@@ -12,13 +12,6 @@ float BotSpeed(float top) {
 
 float StickAngle(Vec2 stick) { return std::atan2(-stick.x, stick.y) * kRad2Deg; }
 
-Quat TurnTowards(const Quat& from, float toDegrees, float t) {
-  t = std::clamp(t, 0.0f, 1.0f);
-  float now = from.ZDegrees();
-  float delta = std::remainder(toDegrees - now, 360.0f);
-  return Quat::AboutZ(now + delta * t);
-}
-
 namespace {
 struct Line {
   Vec2 dir;     // from the ball to the goal, unit

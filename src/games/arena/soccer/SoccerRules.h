@@ -11,9 +11,6 @@ float BotSpeed(float top);
 // Facing of a person's player for a stick (degrees about z; 0 = up): its up axis points along it.
 float StickAngle(eng::Vec2 stick);
 
-// `from` turned towards `toDegrees` about z by the fraction t of the shorter way (t clamped to [0, 1]).
-eng::Quat TurnTowards(const eng::Quat& from, float toDegrees, float t);
-
 // How a player at `player` goes for the ball at `ball` to send it towards `goal`, `reach` being
 // the distance between the two centres when they touch: round the ball when it stands on the
 // goal's side of it, behind the ball when it is off the line, and through the ball once lined up.
