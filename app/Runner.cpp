@@ -48,6 +48,20 @@ std::string FindAssets(const char* argv0) {
   return {};
 }
 
+// A window shows at most this many frames a second: vsync alone would give a 144 Hz screen 144.
+constexpr uint64_t kWindowFps = 60;
+
+// Waits out the rest of a frame begun at `start`, sleeping while more than two milliseconds are
+// left and spinning the last of it; returns when the next frame begins.
+uint64_t PaceFrame(uint64_t start, uint64_t frameTicks) {
+  const uint64_t until = start + frameTicks, ms = SDL_GetPerformanceFrequency() / 1000;
+  for (uint64_t now = SDL_GetPerformanceCounter(); now < until; now = SDL_GetPerformanceCounter())
+    if (until - now > 2 * ms) SDL_Delay(Uint32((until - now) / ms - 1));
+  // A frame that ran long starts the next one now, with no catching up.
+  uint64_t now = SDL_GetPerformanceCounter();
+  return now - until < frameTicks ? until : now;
+}
+
 // Nine digits from the clock: different at every launch, short enough to type back after --seed.
 uint64_t ClockSeed() {
   auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now().time_since_epoch());
@@ -204,7 +218,10 @@ int Run(const CommandLine& cmd, const char* argv0) {
   Say("seed " + std::to_string(opt.seed));
   double limit = cmd.seconds ? *cmd.seconds : cmd.untilGameOver ? 900 : opt.headless ? 60 : 1e18;
   bool ok = true;
+  const uint64_t frameTicks = SDL_GetPerformanceFrequency() / kWindowFps;
+  uint64_t frameStart = SDL_GetPerformanceCounter();
   while (true) {
+    if (!opt.headless) frameStart = PaceFrame(frameStart, frameTicks);
     if (!engine.Frame()) break;
     if (opt.headless && !engine.loadError().empty()) {
       Say(engine.loadError());
