@@ -176,7 +176,8 @@ int PickUp(TankRun& t) {
   return t.Base("/PlayerRed")->RandomBonus;
 }
 
-TEST_F(Tank, EachBonusShowsAndEndsAfterTenSeconds) {
+// Not on the Tank fixture: one engine at a time, as in the game.
+TEST(TankBonus, EachBonusShowsAndEndsAfterTenSeconds) {
   // The kind is drawn at the pick-up: play on until every kind has come up once.
   bool seen[4] = {};
   for (uint64_t seed = 1; seed < 40 && !(seen[1] && seen[2] && seen[3]); ++seed) {
