@@ -115,6 +115,8 @@ class Probe : public Behaviour {
 
 // A probe of its own class, so lookups by class still find the plain probe's types.
 struct KeeperProbe : Probe {};
+// A probe that every scene must aim: its target is required.
+class NeedyProbe : public Probe {};
 
 // Registers the physics types and the probe once per process.
 inline void RegisterTestTypes() {
@@ -143,6 +145,7 @@ inline void RegisterTestTypes() {
       if (!goal) problems.push_back("target: no object tagged \"Goal\" in the scene");
       return problems;
     });
+    fields(r.Register<NeedyProbe>("NeedyProbe")).Required({"target"});
     return true;
   }();
   (void)done;

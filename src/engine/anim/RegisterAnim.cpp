@@ -20,6 +20,18 @@ void RegisterAnimTypes() {
       .Field("sortingOrder", &ArtRenderer::sortingOrder)
       .Field("visible", &ArtRenderer::visible)
       .Field("opacity", &ArtRenderer::opacity);
+  r.Register<ScrollingBackdrop>("ScrollingBackdrop")
+      .Field("art", &ScrollingBackdrop::art)
+      .Field("tint", &ScrollingBackdrop::tint)
+      .Field("variant", &ScrollingBackdrop::variant)
+      .Field("tileSize", &ScrollingBackdrop::tileSize)
+      .Field("Speed", &ScrollingBackdrop::Speed)
+      .Field("offset", &ScrollingBackdrop::offset)
+      .Field("followCamera", &ScrollingBackdrop::followCamera)
+      .Field("sortingLayer", &ScrollingBackdrop::sortingLayer)
+      .Field("sortingOrder", &ScrollingBackdrop::sortingOrder)
+      .Field("visible", &ScrollingBackdrop::visible)
+      .Field("opacity", &ScrollingBackdrop::opacity);
   r.Register<ParticleSystem>("ParticleSystem")
       .Field("startColor", &ParticleSystem::startColor)
       .Field("endColor", &ParticleSystem::endColor)

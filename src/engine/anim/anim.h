@@ -1,5 +1,6 @@
 #pragma once
-// What is seen and how it moves: camera, renderers, art, clip animation, particles, tweens, lines, meshes.
+// What is seen and how it moves: camera, renderers, art, clip animation, particles, tweens, lines, meshes,
+// scrolling backdrop layers.
 
 #include "Animator.h"
 #include "ArtRenderer.h"
@@ -8,6 +9,7 @@
 #include "LineRenderer.h"
 #include "ParticleSystem.h"
 #include "Renderer2D.h"
+#include "ScrollingBackdrop.h"
 #include "Tween.h"
 
 namespace eng {

@@ -55,6 +55,7 @@ struct TypeDesc {
   std::function<std::unique_ptr<Behaviour>()> create;  // empty for an abstract type
   std::vector<std::string> bases;                      // names of the registered types it extends
   std::vector<FieldDesc> fields;
+  std::vector<std::string> required;  // fields every scene must set (templates may leave them)
   std::map<std::string, std::function<void(Behaviour&)>, std::less<>> ops;
   // Looks at a behaviour of this type in a scene once the whole scene is built and every field is
   // set: each text returned is a problem of the scene ("Field: what is wrong"). Empty: no check.
@@ -84,6 +85,12 @@ class TypeBuilder {
                          [member](Behaviour& b, const nlohmann::json& j, FieldContext& ctx, std::string& err) {
                            return FieldCodec<F>::Decode(j, static_cast<T&>(b).*member, ctx, err);
                          }});
+    return *this;
+  }
+  // Marks fields that every scene must set, itself or through a template it places: a scene that
+  // leaves one unset is refused, naming the file, the object and the field. Templates may leave them.
+  TypeBuilder& Required(std::initializer_list<std::string_view> names) {
+    for (std::string_view n : names) d_.required.emplace_back(n);
     return *this;
   }
   // An operation that delayed calls and buttons can name.

@@ -150,7 +150,8 @@ std::shared_ptr<const SceneDesc> AssetLoader::ParseScene(const std::string& name
   }
   size_t before = errors.size();
   for (auto& [k, v] : j.items())
-    if (k != "objects" && k != "scene" && k != "comment") errors.push_back(file + ": unknown key " + JsonText::Quote(k));
+    if (k != "objects" && k != "scene" && k != "comment")
+      errors.push_back(file + ": unknown key " + JsonText::Quote(k));
   auto scene = std::make_shared<SceneDesc>();
   scene->name = name;
   scene->file = file;
@@ -252,7 +253,8 @@ void AssetLoader::ParseObjectList(const json& arr, const std::string& file, cons
       };
       auto point = [&](const json& g, const std::string& gen, const char* key, Vec3 fallback) {
         Vec3 v = fallback;
-        if (g.contains(key) && !ReadVec3(g[key], v, 0)) bad(gen + ": \"" + key + "\" must be [x, y] or [x, y, z]" + kInRange);
+        if (g.contains(key) && !ReadVec3(g[key], v, 0))
+          bad(gen + ": \"" + key + "\" must be [x, y] or [x, y, z]" + kInRange);
         return v;
       };
       known(r, "", {"template", "object", "count", "ring", "grid", "line", "positions"});
@@ -439,7 +441,8 @@ std::shared_ptr<ObjectDesc> AssetLoader::ParseObject(const json& j, const std::s
         d->active = v.get<bool>();
     } else if (k == "position") {
       if (!ReadVec3(v, d->position, 0))
-        errors.push_back(here + ": \"position\" must be [x, y] or [x, y, z]" + kInRange + ", got " + JsonText::Quote(v));
+        errors.push_back(here + ": \"position\" must be [x, y] or [x, y, z]" + kInRange + ", got " +
+                         JsonText::Quote(v));
     } else if (k == "rotation") {
       if (IsSceneNumber(v))
         d->euler = {0, 0, v.get<float>()};
@@ -690,7 +693,15 @@ std::optional<std::vector<GameObject*>> AssetLoader::BuildScene(World& world, co
     roots.push_back(o);
     placed = CheckPlacement(o, r->file, errors) && placed;
   }
-  if (!placed || !ApplyFields(world, pending, errors) || !CheckScene(world, scene.file, pending, errors)) {
+  bool complete = true;
+  for (const Pending& p : pending)
+    for (const std::string& f : p.component->type->required)
+      if (!p.component->fields.contains(f)) {
+        errors.push_back(Where(scene.file, p.object->Path()) + ": " + p.component->type->name + "." + f +
+                         ": required, and this scene sets no value for it");
+        complete = false;
+      }
+  if (!placed || !complete || !ApplyFields(world, pending, errors) || !CheckScene(world, scene.file, pending, errors)) {
     for (GameObject* o : roots) world.DestroyImmediate(o);
     return std::nullopt;
   }

@@ -13,8 +13,8 @@ class SeatButton : public Renderer2D {
  public:
   int seat = 0;
   Ref<GameObject> target;
-  std::string downOp = "PressButton";
-  std::string upOp = "ButtonUp";
+  std::string downOp = "PressButton";  // "" = the press calls nothing
+  std::string upOp = "ButtonUp";      // "" = the release calls nothing
   float radius = 110;  // canvas units
   bool held = false;   // shown pressed
   void Draw(DrawContext& ctx) override;

@@ -164,8 +164,9 @@ void UISystem::Update(World& world, InputSystem& input, int widthPx, int heightP
       }
       zones.push_back({seat, TouchZone::Button, c.x, c.y, sb->radius * canvasScale_ * 1.15f});
       const SeatState& st = input.Seat(seat);
-      if (st.down && Time::timeScale > 0) CallOp(t, sb->downOp);
-      if (st.up && sb->target.get()) CallOp(sb->target.get(), sb->upOp);
+      // An empty operation leaves that edge to nobody (a flip on the press needs no release).
+      if (st.down && Time::timeScale > 0 && !sb->downOp.empty()) CallOp(t, sb->downOp);
+      if (st.up && !sb->upOp.empty() && sb->target.get()) CallOp(sb->target.get(), sb->upOp);
       sb->held = st.held;
     }
     if (sj) {

@@ -89,14 +89,17 @@ TEST_F(SceneDataTest, BadScenesAreRefusedNamingFileObjectAndField) {
        R"({"objects": [{"repeat": {"template": "Pillar", "count": 2, "line": {"from": [0, 0]}}}]})",
        {"/[0]", "line"}},
       {"repeat template not a name", R"({"objects": [{"repeat": {"template": 5, "count": 2}}]})", {"/[0]", "template"}},
-      {"number too large for a double", one(R"({"type": "Probe", "speed": 1e400})"),
+      {"number too large for a double",
+       one(R"({"type": "Probe", "speed": 1e400})"),
        {"not valid JSON", "line 1, column", "1e400"}},
-      {"negative overflow in a position", R"({"objects": [{"name": "A", "position": [-1e999, 0]}]})",
+      {"negative overflow in a position",
+       R"({"objects": [{"name": "A", "position": [-1e999, 0]}]})",
        {"not valid JSON", "-1e999"}},
-      {"arrays nested beyond any scene", R"({"objects": [{"name": "A", "comment": )" + std::string(5000, '[') +
-                                             std::string(5000, ']') + "}]}",
+      {"arrays nested beyond any scene",
+       R"({"objects": [{"name": "A", "comment": )" + std::string(5000, '[') + std::string(5000, ']') + "}]}",
        {"not valid JSON", "nested deeper than 100"}},
-      {"objects nested beyond any scene", [] {
+      {"objects nested beyond any scene",
+       [] {
          std::string t = R"({"objects": [)";
          for (int i = 0; i < 45; ++i) t += R"({"name": "N", "children": [)";
          for (int i = 0; i < 45; ++i) t += "]}";
@@ -120,12 +123,14 @@ TEST_F(SceneDataTest, BadScenesAreRefusedNamingFileObjectAndField) {
       {"huge ring radius",
        R"({"objects": [{"repeat": {"template": "Pillar", "count": 2, "ring": {"radius": 1e30}}}]})",
        {"/[0]", "ring", "radius", "1e6"}},
-      {"repeat count beyond 32 bits", R"({"objects": [{"repeat": {"template": "Pillar", "count": 4294967298}}]})",
+      {"repeat count beyond 32 bits",
+       R"({"objects": [{"repeat": {"template": "Pillar", "count": 4294967298}}]})",
        {"/[0]", "count"}},
       {"repeats of repeats beyond any scene",
        R"({"objects": [{"repeat": {"count": 10000, "object": {"children": [{"repeat": {"count": 10000, "object": {}}}]}}}]})",
        {"more than 100000 objects"}},
-      {"bad value in an override", R"({"objects": [{"template": "Pillar", "name": "A", "with": {"Probe": {"speed": "x"}}}]})",
+      {"bad value in an override",
+       R"({"objects": [{"template": "Pillar", "name": "A", "with": {"Probe": {"speed": "x"}}}]})",
        {"/A: with \"Probe\": Probe.speed: expected a number"}},
       {"bad value in a child's override",
        R"({"objects": [{"template": "Pillar", "name": "A", "with": {"Cap/Probe": {"speed": 1e9}}}]})",
@@ -138,6 +143,9 @@ TEST_F(SceneDataTest, BadScenesAreRefusedNamingFileObjectAndField) {
        R"({"objects": [{"template": "Pair", "with": {"Left/AbstractProbe": {"type": "Nope"}}}]})",
        {"Left/AbstractProbe", "Nope"}},
       {"a group moved as one", R"({"objects": [{"template": "Pair", "position": [1, 0]}]})", {"Pair", "position"}},
+      {"a required field left unset",
+       one(R"({"type": "NeedyProbe", "speed": 1})"),
+       {"scenes/bad.json: /A", "NeedyProbe.target", "required"}},
       {"bad repeat among children",
        R"({"objects": [{"name": "A", "children": [{"repeat": {"template": "Pillar", "count": -1}}]}]})",
        {"/A/[0]", "count"}},
@@ -196,6 +204,23 @@ TEST_F(SceneDataTest, TemplatesTakeTheirOverrides) {
   EXPECT_FLOAT_EQ(tall->GetComponent<CircleCollider2D>()->radius, 0.5f);
   EXPECT_FLOAT_EQ(tall->transform().position().x, 5);
   EXPECT_FLOAT_EQ(ProbeAt("/Tall/Cap")->transform().position().y, 6);
+}
+
+TEST_F(SceneDataTest, ATemplateLeavesARequiredFieldToTheSceneThatPlacesIt) {
+  std::vector<std::string> errors;
+  auto desc = loader.ParseScene("aimed", "scenes/aimed.json",
+                                R"({"objects": [{"name": "Goal"},
+                                   {"template": "Needy", "with": {"NeedyProbe": {"target": "@/Goal"}}}]})",
+                                errors);
+  ASSERT_TRUE(desc);
+  auto roots = loader.BuildScene(world, *desc, errors);
+  ASSERT_TRUE(roots) << (errors.empty() ? "" : errors.front());
+  EXPECT_EQ(ProbeAt("/Needy")->target.get(), world.FindPath("/Goal"));
+  EXPECT_EQ(ProbeAt("/Needy")->speed, 3);
+  for (GameObject* r : *roots) world.DestroyImmediate(r);
+  Log::SetQuiet(true);
+  EXPECT_FALSE(Problems(R"({"objects": [{"template": "Needy"}]})").empty()) << "the template alone is not a scene";
+  Log::SetQuiet(false);
 }
 
 TEST_F(SceneDataTest, AGroupTemplatePlacesItsRootsAndAKindTakesTheStandInsPlace) {
