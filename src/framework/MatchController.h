@@ -56,7 +56,8 @@ class MatchController : public eng::Behaviour {
 
   // Operations (named: delayed calls and buttons use them).
   void StartAnimation();
-  // Games that start more at the signal (a first spawn, a clock of their own) add to it.
+  // The release: sets IsStart and lets every player move. Games that start more at the signal (a
+  // first spawn, a clock of their own) add to it; one with its own release replaces it.
   virtual void StartGame();
   void AddName(const std::string& name);
   // Game over of games that end when one player is left; runs once.
