@@ -17,69 +17,6 @@ void Bg(Painter& p, Vec2 w, Color top, Color bottom) { WindowBg(p, w, top, botto
 
 // ---- little scenes ----
 
-void Stickman(Painter& p, Vec2 feet, float h, float phase, Color c, bool flipped) {
-  p.Push(Affine2::Translate(feet) * Affine2::Scale(1, flipped ? -1.0f : 1.0f));
-  float line = h * 0.11f;
-  Vec2 hip{0, h * 0.42f}, neck{h * 0.06f, h * 0.72f};
-  float sw = std::sin(phase);
-  auto limb = [&](Vec2 a, Vec2 b, Vec2 e) {
-    const Vec2 pts[3] = {a, b, e};
-    p.Polyline(pts, line + 5, kInk, false, true);
-    p.Polyline(pts, line, c, false, true);
-  };
-  limb(hip, hip + Vec2{h * 0.18f * sw, -h * 0.2f}, Vec2{h * 0.26f * sw, 0});
-  limb(hip, hip + Vec2{-h * 0.18f * sw, -h * 0.2f}, Vec2{-h * 0.2f * sw - h * 0.05f, 0});
-  limb(neck, neck + Vec2{h * 0.2f * sw, -h * 0.12f}, neck + Vec2{h * 0.32f * sw, -h * 0.02f});
-  p.OutlinedLine(hip, neck, line, c, 2.5f);
-  limb(neck, neck + Vec2{-h * 0.2f * sw, -h * 0.14f}, neck + Vec2{-h * 0.3f * sw, -h * 0.06f});
-  p.OutlinedCircle(neck + Vec2{h * 0.04f, h * 0.16f}, h * 0.14f, c, 2.5f);
-  p.Circle(neck + Vec2{h * 0.1f, h * 0.18f}, h * 0.03f, kInk);
-  p.Pop();
-}
-
-void RunScene(Painter& p, Vec2 w, float t) {
-  Bg(p, w, Color::Rgb(0x7ACFFF), Color::Rgb(0xCFF1FF));
-  for (int i = 0; i < 3; ++i) {
-    Vec2 c{std::fmod(Range(i, 1, 0, w.x) - t * 14 + w.x * 2, w.x) - w.x * 0.5f, Range(i, 2, -0.1f, 0.2f) * w.y};
-    p.Ellipse(c, {24, 9}, Palette::White().WithAlpha(200));
-    p.Circle(c + Vec2{-6, 6}, 9, Palette::White().WithAlpha(200));
-  }
-  float band = w.y * 0.17f;
-  for (float side : {-1.0f, 1.0f}) {
-    float y = side * (w.y * 0.5f - band * 0.5f);
-    p.RoundedRect({0, y}, {w.x - 2, band}, 6, Color::Rgb(0x8C5A3C));
-    p.Rect({0, y - side * band * 0.36f}, {w.x - 2, band * 0.28f}, Color::Rgb(0x55B948));
-    p.Line({-w.x * 0.5f + 2, y - side * band * 0.5f}, {w.x * 0.5f - 2, y - side * band * 0.5f}, 3, kInk);
-    for (int k = 0; k < 5; ++k) {
-      float x = std::fmod(float(k) * 70 - t * 60 + w.x * 4, w.x) - w.x * 0.5f;
-      p.Rect({x, y + side * 3}, {16, 6}, Color::Rgb(0x6E452D));
-    }
-  }
-  // Spikes waiting ahead.
-  for (int k = 0; k < 2; ++k) {
-    float x = std::fmod(120 + float(k) * 140 - t * 60 + w.x * 4, w.x + 40) - w.x * 0.5f - 20;
-    float base = (k == 0 ? -1.0f : 1.0f) * (w.y * 0.5f - band);
-    float dir = k == 0 ? 1.0f : -1.0f;
-    const Vec2 spike[3] = {{x - 10, base}, {x, base + dir * 18}, {x + 10, base}};
-    p.OutlinedPolygon(spike, Palette::Grey().Lighter(0.3f), 2.5f);
-  }
-  float h = w.y * 0.36f;
-  Stickman(p, {-w.x * 0.12f, -w.y * 0.5f + band}, h, t * 10, SeatColors::Red(), false);
-  Stickman(p, {w.x * 0.15f, w.y * 0.5f - band}, h, t * 10 + 1.3f, SeatColors::Blue(), true);
-  // The flip: an arrow sweeping from floor to ceiling.
-  float x0 = -w.x * 0.36f;
-  std::vector<Vec2> arc;
-  for (int k = 0; k <= 12; ++k) {
-    float u = float(k) / 12;
-    arc.push_back({x0 + std::sin(u * kPi) * 18, -w.y * 0.22f + u * w.y * 0.44f});
-  }
-  p.Polyline(arc, 9, kInk, false, true);
-  p.Polyline(arc, 5, Palette::Gold(), false, true);
-  Vec2 tip = arc.back();
-  const Vec2 head[3] = {tip + Vec2{-9, -4}, tip + Vec2{0, 10}, tip + Vec2{9, -4}};
-  p.OutlinedPolygon(head, Palette::Gold(), 2.5f);
-}
-
 void Ship(Painter& p, Vec2 c, float s, Color sail, bool facingRight, float t) {
   p.Push(Affine2::Translate(c) * Affine2::Rotate(0.06f * std::sin(t * 1.8f)) *
          Affine2::Scale(facingRight ? 1.0f : -1.0f, 1));
@@ -240,7 +177,7 @@ const CardDef kCards[] = {
     {"CardSoccer", Color::Rgb(0x34A853), nullptr, "Soccer.Card"},
     {"CardGhost", Color::Rgb(0x7A4CE0), nullptr, "Ghost.Card"},
     {"CardRace", Color::Rgb(0xE8505B), nullptr, "Race.Card"},
-    {"CardRun", Color::Rgb(0x1FB5C9), RunScene, "Run.Card"},
+    {"CardRun", Color::Rgb(0x1FB5C9), nullptr, "Run.Card"},
     {"CardTank", Color::Rgb(0x6F8F3A), nullptr, "Tank.Card"},
     {"CardSea", Color::Rgb(0x1765B5), SeaScene, "Sea.Card"},
     {"CardBomber", Color::Rgb(0x2FA37A), nullptr, "Bomber.Card"},
