@@ -176,9 +176,10 @@ AutopilotHint PlayerScript::PlayerHint() const {
     want = h.distance < (Deadly(*h.gameObject()) ? 3.8f : 3.2f);
     urgent = h.distance < 1.4f;
   }
-  // A gap, or something deadly, on the runner's own side just ahead.
+  // A gap, or something deadly, on the runner's own side just ahead; right at the edge, flip anyway.
   RaycastHit2D under = Physics2D::Raycast(p + right * 1.6f, toMine, 1.4f, groundMask.value, self);
   if (!under || Deadly(*under.gameObject())) want = true;
+  if (!Physics2D::Raycast(p + right * 0.9f, toMine, 1.4f, groundMask.value, self)) urgent = want = true;
   if (want && !urgent) {
     // Look where the flip would land: no flip into a gap on the other side.
     RaycastHit2D land = Physics2D::Raycast(p + right * 2.8f, -toMine, 8, groundMask.value, self);

@@ -403,12 +403,9 @@ void StartGate(Painter& p, const ArtParams& a) {
   }
 }
 
-// The far layer: the sky and a band of hills (or mesas, or peaks, or a skyline) in each theme.
-void Hills(Painter& p, const ArtParams& a) {
+// Two bands of hills (or mesas, or peaks, or a skyline) in a tile of size `s`.
+void HillBands(Painter& p, const ArtParams& a, Vec2 s) {
   const Theme& th = ThemeOf(a.variant);
-  Vec2 s{std::fabs(a.size.x), std::fabs(a.size.y)};
-  p.GradientRect({0, 0}, s + Vec2{0.1f, 0}, th.skyTop, th.skyBottom);
-  int tile = int(a.value);
   const int n = 12;
   for (int band = 0; band < 2; ++band) {
     Color c = band == 0 ? th.farShade : th.far;
@@ -451,12 +448,20 @@ void Hills(Painter& p, const ArtParams& a) {
   if (a.variant % 4 == 3) {
     // Lit windows and stars at night.
     for (int i = 0; i < 26; ++i)
-      p.Circle({Range(i, tile * 0 + 41, -0.5f, 0.5f) * s.x, Range(i, 43, 0.05f, 0.48f) * s.y},
+      p.Circle({Range(i, 41, -0.5f, 0.5f) * s.x, Range(i, 43, 0.05f, 0.48f) * s.y},
                Range(i, 47, 0.02f, 0.05f), Palette::White().WithAlpha(uint8_t(110 + 90 * Hash(i, 49))));
     for (int i = 0; i < 18; ++i)
       p.Rect({Range(i, 51, -0.48f, 0.48f) * s.x, -s.y * 0.5f + Range(i, 53, 0.06f, 0.22f) * s.y}, {0.12f, 0.16f},
              Color::Rgb(0xFFD76A, 200));
   }
+}
+
+// The far layer: the sky and its hills.
+void Hills(Painter& p, const ArtParams& a) {
+  const Theme& th = ThemeOf(a.variant);
+  Vec2 s{std::fabs(a.size.x), std::fabs(a.size.y)};
+  p.GradientRect({0, 0}, s + Vec2{0.1f, 0}, th.skyTop, th.skyBottom);
+  HillBands(p, a, s);
 }
 
 // The near layer: clouds drifting (embers at night), spaced per tile.
@@ -480,21 +485,21 @@ void Card(Painter& p, const ArtParams& a) {
   const Theme& th = ThemeOf(0);
   // The same pieces as the game, scaled from world units (a corridor of 4.8) to the window.
   float u = w.y / 9.0f;
+  p.GradientRoundedRect({0, 0}, w, 16, th.skyTop, th.skyBottom);
   p.Push(Affine2::Scale(u));
   Vec2 half{w.x / u * 0.5f, 4.5f};
   ArtParams sky;
-  sky.size = {half.x * 2, 9};
-  sky.value = 0;
-  Hills(p, sky);
+  HillBands(p, sky, {half.x * 2 - 0.3f, 9});
   float scroll = std::fmod(t * 3, 4.0f);
   ArtParams cl;
   cl.size = {half.x * 2, 9};
   p.Push(Affine2::Translate({-std::fmod(t * 0.8f, 1.0f), 0}));
   Clouds(p, cl);
   p.Pop();
-  float lo = -half.x, hi = half.x;
-  DrawPiece(p, th, 0, {0, -2.4f - 1.5f}, {half.x * 2 + 2, 3}, 1, t, lo, hi);
-  DrawPiece(p, th, 1, {0, 2.4f + 1.5f}, {half.x * 2 + 2, 3}, 2, t, lo, hi);
+  // Floor and ceiling stop short of the window's rounded corners.
+  float lo = -half.x + 0.2f, hi = half.x - 0.2f;
+  DrawPiece(p, th, 0, {0, -2.4f - 0.95f}, {hi - lo, 1.9f}, 1, t, lo, hi);
+  DrawPiece(p, th, 1, {0, 2.4f + 0.95f}, {hi - lo, 1.9f}, 2, t, lo, hi);
   float sx = half.x * 0.7f - scroll * 1.5f;
   p.Push(Affine2::Translate({sx, -2.4f + 0.55f}) * Affine2::Rotate(-t * 6));
   ArtParams saw;
@@ -535,36 +540,50 @@ void Map(Painter& p, const ArtParams& a) {
 void DrawCourseMiniature(Painter& p, const RunLayout& L, Vec2 w, float time) {
   const Theme& th = ThemeOf(L.Theme);
   p.GradientRect({0, 0}, w, th.skyTop, th.skyBottom);
-  float len = std::max(L.Length(), 1.0f);
-  // The whole course in the window: x squeezed to fit, y kept readable.
-  float sx = w.x / len;
-  float sy = w.y / ((L.CeilingY - L.FloorY) + 2.4f);
-  auto X = [&](float x) { return -w.x * 0.5f + x * sx; };
-  auto Y = [&](float y) { return (y - (L.FloorY + L.CeilingY) * 0.5f) * sy; };
-  float bottom = -w.y * 0.5f, top = w.y * 0.5f;
-  for (const Vec2& s : L.Floor) {
-    p.Rect({(X(s.x) + X(s.y)) * 0.5f, (Y(L.FloorY) + bottom) * 0.5f}, {X(s.y) - X(s.x), Y(L.FloorY) - bottom}, th.soil);
-    p.Rect({(X(s.x) + X(s.y)) * 0.5f, Y(L.FloorY) - 1.5f}, {X(s.y) - X(s.x), 3}, th.surface);
+  // The course folded into three rows, read left to right and top to bottom like a page, so its
+  // pieces keep a readable shape.
+  const int rows = 3;
+  const float len = std::max(L.Length(), 1.0f), rowLen = len / float(rows);
+  const float rowH = w.y / float(rows), band = rowH * 0.2f;
+  const float sx = (w.x - 4) / rowLen, sy = (rowH - 2 * band) / std::max(L.CeilingY - L.FloorY, 0.1f);
+  for (int r = 0; r < rows; ++r) {
+    const float x0 = float(r) * rowLen, x1 = x0 + rowLen;
+    const float top = w.y * 0.5f - rowH * float(r), bottom = top - rowH;
+    const float floorY = bottom + band, ceilY = top - band;
+    auto X = [&](float x) { return -w.x * 0.5f + 2 + (std::clamp(x, x0, x1) - x0) * sx; };
+    auto Y = [&](float y) { return floorY + (y - L.FloorY) * sy; };
+    p.Rect({0, (floorY + ceilY) * 0.5f}, {w.x, ceilY - floorY}, th.skyBottom.WithAlpha(60));
+    auto span = [&](const Vec2& s, bool ceiling) {
+      if (s.y < x0 || s.x > x1) return;
+      float a = X(s.x), b = X(s.y);
+      float y0 = ceiling ? ceilY : bottom + 1, y1 = ceiling ? top - 1 : floorY;
+      p.Rect({(a + b) * 0.5f, (y0 + y1) * 0.5f}, {b - a, y1 - y0}, th.soil);
+      p.Rect({(a + b) * 0.5f, ceiling ? ceilY + 1 : floorY - 1}, {b - a, 2}, th.surface);
+    };
+    for (const Vec2& s : L.Floor) span(s, false);
+    for (const Vec2& s : L.Ceiling) span(s, true);
+    auto pieces = [&](const std::vector<Vec3>& list, Color c) {
+      for (const Vec3& piece : list) {
+        Vec2 centre, size;
+        L.PieceBox(piece, &centre, &size);
+        float a = centre.x - size.x * 0.5f, b = centre.x + size.x * 0.5f;
+        if (b < x0 || a > x1) continue;
+        float ya = std::max(Y(centre.y - size.y * 0.5f), floorY - 1), yb = std::min(Y(centre.y + size.y * 0.5f), ceilY + 1);
+        p.Rect({(X(a) + X(b)) * 0.5f, (ya + yb) * 0.5f}, {std::max(X(b) - X(a), 2.0f), yb - ya}, c);
+      }
+    };
+    pieces(L.Walls, th.soilDark);
+    pieces(L.Bumps, th.surface.Darker(0.15f));
+    pieces(L.Spikes, Color::Rgb(0xE8505B));
+    pieces(L.Zappers, Color::Rgb(0x6FF2FF));
+    if (r == rows - 1) p.Rect({X(len - 12), (floorY + ceilY) * 0.5f}, {3, ceilY - floorY}, Palette::White());
   }
-  for (const Vec2& s : L.Ceiling) {
-    p.Rect({(X(s.x) + X(s.y)) * 0.5f, (Y(L.CeilingY) + top) * 0.5f}, {X(s.y) - X(s.x), top - Y(L.CeilingY)}, th.soil);
-    p.Rect({(X(s.x) + X(s.y)) * 0.5f, Y(L.CeilingY) + 1.5f}, {X(s.y) - X(s.x), 3}, th.surface);
-  }
-  auto pieces = [&](const std::vector<Vec3>& list, Color c) {
-    for (const Vec3& piece : list) {
-      Vec2 centre, size;
-      L.PieceBox(piece, &centre, &size);
-      p.Rect({X(centre.x), Y(centre.y)}, {std::max(size.x * sx, 2.0f), size.y * sy}, c);
-    }
-  };
-  pieces(L.Walls, th.soilDark);
-  pieces(L.Bumps, th.surface.Darker(0.1f));
-  pieces(L.Spikes, Color::Rgb(0xE8505B));
-  pieces(L.Zappers, Color::Rgb(0x6FF2FF));
-  // The finish at the far end, and a runner dashing along the course.
-  p.Rect({X(len) - 3, 0}, {4, Y(L.CeilingY) - Y(L.FloorY)}, Palette::White().WithAlpha(200));
-  float u = std::fmod(time * 0.12f, 1.0f);
-  p.OutlinedCircle({X(u * len), Y(L.FloorY) + 7}, 5, SeatColors::Red(), 2, kInk);
+  // A runner dot travelling the course row by row.
+  float u = std::fmod(time * 0.1f, 1.0f) * len;
+  int r = std::min(rows - 1, int(u / rowLen));
+  float top = w.y * 0.5f - rowH * float(r);
+  p.OutlinedCircle({-w.x * 0.5f + 2 + (u - float(r) * rowLen) * sx, top - rowH + band + 4}, 3.5f, SeatColors::Red(), 1.5f,
+                   kInk);
 }
 
 void RegisterRunArt(Module& m) {

@@ -70,6 +70,15 @@ void RunCourse::Draw(DrawContext& ctx) {
     hi = x + half + 0.5f;
   }
   const runart::Theme& th = runart::ThemeOf(Theme);
+  // The depths behind floor and ceiling: only a gap shows them, as a pit fading into the dark.
+  if (hi - lo < 1e6f) {
+    const Color deep = Palette::Outline().WithAlpha(235), clear = Palette::Outline().WithAlpha(0);
+    const float fade = 1.8f, w = hi - lo, mid = (lo + hi) * 0.5f;
+    ctx.painter.GradientRect({mid, FloorY - fade * 0.5f}, {w, fade}, clear, deep);
+    ctx.painter.Rect({mid, FloorY - fade - Thickness * 0.5f}, {w, Thickness}, deep);
+    ctx.painter.GradientRect({mid, CeilingY + fade * 0.5f}, {w, fade}, deep, clear);
+    ctx.painter.Rect({mid, CeilingY + fade + Thickness * 0.5f}, {w, Thickness}, deep);
+  }
   for (int pass = 0; pass < 2; ++pass)
     for (const Piece& p : pieces_) {
       if (p.centre.x + p.size.x * 0.5f < lo || p.centre.x - p.size.x * 0.5f > hi) continue;
