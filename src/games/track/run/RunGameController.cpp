@@ -180,8 +180,7 @@ void RunGameController::TournamentCount() {
       if (auto* a = last->GetComponent<Animator>()) a->Play("StayAnim");
       SetMove(*last, false);
     }
-  std::vector<std::string> order = RunFinishingOrder(NamesWinner, NamesWinner.empty() ? survivor : "", NamesLuser);
-  for (const PointsWrite& w : FinishingPoints(PlayerNumers, NeedBot, order, WinnerFlag)) WritePoints(w.seat, w.points);
+  for (const PointsWrite& w : RunPoints(NamesWinner, NamesLuser, WinnerFlag)) WritePoints(w.seat, w.points);
 }
 
 void RunGameController::Register(Module& m) {

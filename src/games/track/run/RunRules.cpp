@@ -9,16 +9,18 @@ FlipResult Flip(int numCount) {
   return {1, -kRunGravity, true};
 }
 
-std::vector<std::string> RunFinishingOrder(const std::vector<std::string>& finished, const std::string& survivor,
-                                           const std::vector<std::string>& removed) {
-  std::vector<std::string> order;
-  auto add = [&](const std::string& n) {
-    if (!n.empty() && std::find(order.begin(), order.end(), n) == order.end()) order.push_back(n);
+std::vector<PointsWrite> RunPoints(const std::vector<std::string>& finished, const std::vector<std::string>& removed,
+                                   const std::array<bool, kSeats>& winner) {
+  std::vector<PointsWrite> out;
+  auto score = [&](const std::vector<std::string>& names, auto pointsAt) {
+    for (size_t i = 0; i < std::min(names.size(), size_t(kSeats)); ++i) {
+      int seat = SeatOfName(names[i]);
+      if (seat >= 0 && !winner[size_t(seat)]) out.push_back({seat, pointsAt(int(i))});
+    }
   };
-  for (const std::string& n : finished) add(n);
-  add(survivor);
-  for (auto it = removed.rbegin(); it != removed.rend(); ++it) add(*it);
-  return order;
+  score(removed, [](int i) { return i; });
+  score(finished, [](int i) { return 3 - i; });
+  return out;
 }
 
 }  // namespace pg

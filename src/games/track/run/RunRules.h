@@ -1,8 +1,9 @@
 #pragma once
-// The run's rules as plain functions: the gravity of a flip and the tournament's finishing order.
+// The run's rules as plain functions: the gravity of a flip and the tournament's points.
 
 #include "framework/framework.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -19,10 +20,10 @@ struct FlipResult {
 // What a flip does from `numCount` (0 normal gravity, 1 flipped).
 FlipResult Flip(int numCount);
 
-// A tournament run's finishing order, best first: the runners that reached the line in the order
-// they did, then the survivor that was left when the others were out (when it did not finish), then
-// the removed runners, the last one removed first. Names appear once, at their best place.
-std::vector<std::string> RunFinishingOrder(const std::vector<std::string>& finished, const std::string& survivor,
-                                           const std::vector<std::string>& removed);
+// A tournament run's points: removed runners get 0, 1, 2 and 3 in the order they went out, finishers
+// 3, 2, 1 and 0 in the order they came home. A seat already holding the winner's 3 keeps them, and a
+// name that is no seat's gives nothing.
+std::vector<PointsWrite> RunPoints(const std::vector<std::string>& finished, const std::vector<std::string>& removed,
+                                   const std::array<bool, kSeats>& winner);
 
 }  // namespace pg

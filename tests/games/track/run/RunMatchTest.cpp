@@ -135,10 +135,10 @@ INSTANTIATE_TEST_SUITE_P(
                 {{1, false}, {2, false}, {3, false}},
                 {3, 0, 1, 2},
                 0},
-        CupCase{"three people, two removed: survivor 3, second removed 2, first 0",
+        CupCase{"three people, two removed: first 0, second 1, survivor 3",
                 {.players = 3, .cups = 1},
                 {{0, false}, {1, false}},
-                {0, 2, 3, -1},
+                {0, 1, 3, -1},
                 2},
         CupCase{"one home, the others removed later by removal order",
                 {.players = 4, .cups = 1},
@@ -162,7 +162,11 @@ INSTANTIATE_TEST_SUITE_P(
                 {{0, false}, {1, false}, {2, false, true}, {3, false}},
                 {0, 1, 2, 3},
                 -1},
-        CupCase{"two home in one frame", {.players = 2, .cups = 1}, {{1, true, true}, {0, true}}, {0, 3, -1, -1}, 1}));
+        CupCase{"two home in one frame: the first through 3, the other 2",
+                {.players = 2, .cups = 1},
+                {{1, true, true}, {0, true}},
+                {2, 3, -1, -1},
+                1}));
 
 TEST(CupRun, AnEmptyStoreStartsNoRunnerAndEndsInATie) {
   RunRun run({.players = 0});
