@@ -18,14 +18,6 @@ void LineRenderer::Draw(DrawContext& ctx) {
   if (loop) ctx.painter.Line(pts.back(), pts.front(), width, color);
 }
 
-void MeshRenderer::Draw(DrawContext& ctx) {
-  for (size_t i = 0; i + 2 < triangles.size(); i += 3) {
-    int a = triangles[i], b = triangles[i + 1], c = triangles[i + 2];
-    if (a < 0 || b < 0 || c < 0 || size_t(std::max({a, b, c})) >= vertices.size()) continue;
-    Vec2 tri[3] = {vertices[size_t(a)], vertices[size_t(b)], vertices[size_t(c)]};
-    Color col = colors.size() == vertices.size() ? colors[size_t(a)] : color;
-    ctx.painter.Polygon(tri, col);
-  }
-}
+void MeshRenderer::Draw(DrawContext& ctx) { ctx.painter.Mesh(vertices, triangles, colors, color); }
 
 }  // namespace eng

@@ -23,7 +23,8 @@ class LineRenderer : public Renderer2D {
   void Draw(DrawContext& ctx) override;
 };
 
-// A filled triangle mesh set from code (generated water, terrain).
+// A filled triangle mesh set from code (generated water, terrain), its colours blended between
+// vertices. Code may rewrite `vertices` in place every frame; nothing is cached from them.
 class MeshRenderer : public Renderer2D {
  public:
   std::vector<Vec2> vertices;  // local units

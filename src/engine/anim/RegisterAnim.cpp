@@ -58,6 +58,7 @@ void RegisterAnimTypes() {
   r.Register<MeshRenderer>("MeshRenderer")
       .Field("vertices", &MeshRenderer::vertices)
       .Field("triangles", &MeshRenderer::triangles)
+      .Field("colors", &MeshRenderer::colors)
       .Field("color", &MeshRenderer::color)
       .Field("sortingLayer", &MeshRenderer::sortingLayer)
       .Field("sortingOrder", &MeshRenderer::sortingOrder);

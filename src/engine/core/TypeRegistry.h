@@ -13,6 +13,7 @@
 #include <array>
 #include <climits>
 #include <cmath>
+#include <cstdio>
 #include <functional>
 #include <map>
 #include <memory>
@@ -91,6 +92,23 @@ class TypeBuilder {
   // leaves one unset is refused, naming the file, the object and the field. Templates may leave them.
   TypeBuilder& Required(std::initializer_list<std::string_view> names) {
     for (std::string_view n : names) d_.required.emplace_back(n);
+    return *this;
+  }
+  // A field whose decoded value must also pass `check`, which returns "" when the value is fine
+  // and otherwise what is wrong with it (the loader names the file, object and field).
+  template <class F, class C>
+  TypeBuilder& Field(std::string name, F C::*member, std::function<std::string(const F&)> check) {
+    static_assert(std::is_base_of_v<C, T>);
+    d_.fields.push_back({std::move(name), FieldCodec<F>::Name(),
+                         [member, check = std::move(check)](Behaviour& b, const nlohmann::json& j, FieldContext& ctx,
+                                                            std::string& err) {
+                           F value{};
+                           if (!FieldCodec<F>::Decode(j, value, ctx, err)) return false;
+                           err = check(value);
+                           if (!err.empty()) return false;
+                           static_cast<T&>(b).*member = std::move(value);
+                           return true;
+                         }});
     return *this;
   }
   // An operation that delayed calls and buttons can name.
@@ -179,6 +197,17 @@ TypeBuilder<T>& TypeBuilder<T>::Base(std::string_view baseName) {
   for (const auto& f : base->fields) d_.fields.push_back(f);
   for (const auto& [n, op] : base->ops) d_.ops[n] = op;
   return *this;
+}
+
+// A check for Field(): the number must be above `min`.
+template <class F>
+std::function<std::string(const F&)> Above(F min) {
+  return [min](const F& v) {
+    if (v > min) return std::string();
+    char text[80];
+    std::snprintf(text, sizeof text, "must be above %g, got %g", double(min), double(v));
+    return std::string(text);
+  };
 }
 
 // ---- codecs of the common field types ----

@@ -438,6 +438,24 @@ void Painter::Arc(Vec2 c, float r, float a0, float a1, float width, Color color,
   Polyline(local_, width, color, full, roundCaps);  // reads local_, writes only px_
 }
 
+void Painter::Mesh(std::span<const Vec2> vertices, std::span<const int> triangles, std::span<const Color> colors,
+                   Color color) {
+  if (vertices.empty() || triangles.size() < 3) return;
+  const Affine2& m = Transform();
+  const bool perVertex = colors.size() == vertices.size();
+  const int base = int(list_.Vertices().size());
+  for (size_t i = 0; i < vertices.size(); ++i) {
+    Vec2 p = m.Apply(vertices[i]);
+    list_.AddVertex(p.x, p.y, Px(perVertex ? colors[i] : color));
+  }
+  const int n = int(vertices.size());
+  for (size_t t = 0; t + 2 < triangles.size(); t += 3) {
+    int a = triangles[t], b = triangles[t + 1], c = triangles[t + 2];
+    if (a < 0 || b < 0 || c < 0 || a >= n || b >= n || c >= n) continue;
+    list_.AddTriangle(base + a, base + b, base + c);
+  }
+}
+
 void Painter::GradientRect(Vec2 centre, Vec2 size, Color top, Color bottom) {
   GradientRoundedRect(centre, size, 0, top, bottom);
 }

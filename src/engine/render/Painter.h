@@ -43,6 +43,9 @@ class Painter {
   void Rect(Vec2 centre, Vec2 size, Color color);
   void RoundedRect(Vec2 centre, Vec2 size, float radius, Color color);
   void Star(Vec2 c, float rOuter, float rInner, int points, Color color, float rotation = 0);
+  // Indexed triangles with a colour per vertex (`colors` empty: `color` for all), blended across
+  // each triangle and without an edge fringe: for generated meshes whose outline is drawn apart.
+  void Mesh(std::span<const Vec2> vertices, std::span<const int> triangles, std::span<const Color> colors, Color color);
 
   // Strokes, `width` in local units, centred on the path.
   void Line(Vec2 a, Vec2 b, float width, Color color, bool roundCaps = true);
