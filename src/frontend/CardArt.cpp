@@ -17,56 +17,6 @@ void Bg(Painter& p, Vec2 w, Color top, Color bottom) { WindowBg(p, w, top, botto
 
 // ---- little scenes ----
 
-void Ship(Painter& p, Vec2 c, float s, Color sail, bool facingRight, float t) {
-  p.Push(Affine2::Translate(c) * Affine2::Rotate(0.06f * std::sin(t * 1.8f)) *
-         Affine2::Scale(facingRight ? 1.0f : -1.0f, 1));
-  const Vec2 hull[5] = {{-s * 0.55f, s * 0.08f},
-                        {s * 0.62f, s * 0.08f},
-                        {s * 0.42f, -s * 0.22f},
-                        {-s * 0.4f, -s * 0.22f},
-                        {-s * 0.58f, -s * 0.02f}};
-  p.OutlinedPolygon(hull, kWood, 3);
-  p.Line({-s * 0.5f, -s * 0.05f}, {s * 0.5f, -s * 0.05f}, 3, kWood.Darker(0.3f));
-  p.OutlinedLine({0, s * 0.08f}, {0, s * 0.7f}, 4, kWood.Darker(0.2f), 2.5f);
-  const Vec2 sheet[4] = {{s * 0.04f, s * 0.66f}, {s * 0.36f, s * 0.5f}, {s * 0.34f, s * 0.2f}, {s * 0.04f, s * 0.18f}};
-  p.OutlinedPolygon(sheet, sail, 3);
-  p.OutlinedRoundedRect({s * 0.38f, s * 0.14f}, {s * 0.28f, s * 0.1f}, 3, kInk.Lighter(0.2f), 2);
-  p.Pop();
-}
-
-void SeaScene(Painter& p, Vec2 w, float t) {
-  Bg(p, w, Color::Rgb(0x9BE1FF), Palette::WaterDeep());
-  float sea = -w.y * 0.05f;
-  std::vector<Vec2> wave;
-  for (int k = 0; k <= 30; ++k) {
-    float x = -w.x * 0.5f + 2 + (w.x - 4) * float(k) / 30;
-    wave.push_back({x, sea + std::sin(x * 0.06f + t * 2) * 4});
-  }
-  wave.push_back({w.x * 0.5f - 2, -w.y * 0.5f + 2});
-  wave.push_back({-w.x * 0.5f + 2, -w.y * 0.5f + 2});
-  p.Polygon(wave, Palette::Water());
-  for (int i = 0; i < 8; ++i)
-    p.Arc({Range(i, 1, -0.45f, 0.45f) * w.x, Range(i, 2, -0.42f, -0.15f) * w.y}, 8, kPi * 0.15f, kPi * 0.85f, 2.5f,
-          Palette::White().WithAlpha(150), true);
-  Ship(p, {-w.x * 0.3f, sea + 2}, 70, SeatColors::Red(), true, t);
-  Ship(p, {w.x * 0.3f, sea + 2}, 70, SeatColors::Blue(), false, t + 1);
-  // The cannonball's arc, and where it lands.
-  float u = std::fmod(t * 0.6f, 1.0f);
-  for (int k = 0; k < 9; ++k) {
-    float v = float(k) / 8;
-    Vec2 q{-w.x * 0.18f + v * w.x * 0.36f, sea + 30 + std::sin(v * kPi) * w.y * 0.32f};
-    p.Circle(q, 2.2f, Palette::White().WithAlpha(200));
-  }
-  Vec2 ball{-w.x * 0.18f + u * w.x * 0.36f, sea + 30 + std::sin(u * kPi) * w.y * 0.32f};
-  p.OutlinedCircle(ball, 7, kInk.Lighter(0.2f), 2);
-  float sp = std::fmod(t * 0.6f + 0.5f, 1.0f);
-  for (int k = 0; k < 5; ++k) {
-    float ang = kPi * (0.2f + 0.15f * float(k));
-    p.Circle(Vec2{w.x * 0.18f, sea} + Vec2{std::cos(ang), std::sin(ang)} * (6 + sp * 16), 4 * (1 - sp) + 1,
-             Palette::White().WithAlpha(200));
-  }
-}
-
 void Trophy(Painter& p, Vec2 c, float s, float t) {
   float line = std::max(2.5f, s * 0.035f);
   const Color gold = Palette::Gold();
@@ -179,7 +129,7 @@ const CardDef kCards[] = {
     {"CardRace", Color::Rgb(0xE8505B), nullptr, "Race.Card"},
     {"CardRun", Color::Rgb(0x1FB5C9), nullptr, "Run.Card"},
     {"CardTank", Color::Rgb(0x6F8F3A), nullptr, "Tank.Card"},
-    {"CardSea", Color::Rgb(0x1765B5), SeaScene, "Sea.Card"},
+    {"CardSea", Color::Rgb(0x1765B5), nullptr, "Sea.Card"},
     {"CardBomber", Color::Rgb(0x2FA37A), nullptr, "Bomber.Card"},
     {"CardBumper", Color::Rgb(0xF29E1F), nullptr, "Bumper.Card"},
     {"CardColor", Color::Rgb(0xD64FB0), nullptr, "ColorDash.Card"},
