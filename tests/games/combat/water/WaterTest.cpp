@@ -45,11 +45,6 @@ class Water : public ::testing::Test {
     EXPECT_TRUE(errors.empty()) << errors.front();
     return Prefab{desc};
   }
-  static std::vector<float> Heights(const Water2D& w) {
-    std::vector<float> h;
-    for (const WaterColumn& c : w.columns) h.push_back(c.Height);
-    return h;
-  }
 
   pgtest::GameRun run{3};
 };
@@ -144,24 +139,28 @@ TEST_F(Water, WavesSpreadAndDieDown) {
   EXPECT_LT(worst(), 1e-3f);
 }
 
-TEST_F(Water, SpringsRunAtTheSameRateWhateverTheFrameRate) {
-  Water2D& a = Make(20);
-  a.MoveSpring(10, 0.3f);
+// Heights of a 20-segment water one second after a push, in a run of `fps` frames per second.
+std::vector<float> HeightsAfterASecond(float fps) {
+  pgtest::GameRun run(3, ":memory:", fps);
+  run.AddScene("WaterLab", kLab);
+  EXPECT_TRUE(run.Open("WaterLab"));
+  GameObject* o = run.world().CreateUnbuilt("Water", nullptr);
+  auto* w = o->AddComponent<Water2D>();
+  w->width = 10;
+  w->height = 4;
+  w->waterSubdivisions = 20;
+  run.world().FinishBuild(o);
+  w->MoveSpring(10, 0.3f);
   run.Seconds(1);
-  std::vector<float> at60 = Heights(a);
+  std::vector<float> h;
+  for (const WaterColumn& c : w->columns) h.push_back(c.Height);
+  return h;
+}
 
-  pgtest::GameRun slow(3, ":memory:", 30);
-  slow.AddScene("WaterLab", kLab);
-  ASSERT_TRUE(slow.Open("WaterLab"));
-  GameObject* o = slow.world().CreateUnbuilt("Water", nullptr);
-  auto* b = o->AddComponent<Water2D>();
-  b->width = 10;
-  b->height = 4;
-  b->waterSubdivisions = 20;
-  slow.world().FinishBuild(o);
-  b->MoveSpring(10, 0.3f);
-  slow.Seconds(1);
-  std::vector<float> at30 = Heights(*b);
+TEST(WaterRate, SpringsRunAtTheSameRateWhateverTheFrameRate) {
+  std::vector<float> at60 = HeightsAfterASecond(60);
+  std::vector<float> at30 = HeightsAfterASecond(30);
+  ASSERT_EQ(at30.size(), at60.size());
   for (size_t i = 0; i < at60.size(); ++i) EXPECT_NEAR(at30[i], at60[i], 1e-4f) << i;
 }
 
