@@ -1,6 +1,9 @@
 #include "SumoPlayer.h"
 
 #include "SumoGameController.h"
+#include "games/combat/water/Water2D.h"
+
+#include <algorithm>
 
 namespace pg {
 using namespace eng;
@@ -9,6 +12,22 @@ namespace {
 constexpr const char* kIdleClip = "PlayerStopAnimation";
 constexpr const char* kMoveClip = "PlayerMoveAnimation";
 constexpr float kShoveSpeed = 2;
+// Downward push of a fall on the swell row nearest to it, and half of it on the next row, so the
+// wave reads as spreading both ways from the splash.
+constexpr float kFallPush = -0.35f;
+
+void MakeWaves(Vec3 at) {
+  std::vector<std::pair<float, Water2D*>> rows;
+  for (Water2D* w : World::Current()->FindObjectsOfType<Water2D>()) {
+    int c = w->NearestColumn(at);
+    if (c < 0) continue;
+    Vec3 d = w->ColumnWorld(c) - at;
+    rows.push_back({d.x * d.x + d.y * d.y, w});
+  }
+  std::sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (size_t i = 0; i < rows.size() && i < 2; ++i)
+    rows[i].second->ObjectEnteredWater(at, kFallPush / float(i + 1), 1.2f, true);
+}
 }  // namespace
 
 void SumoPlayer::Awake() {
@@ -155,6 +174,7 @@ void SumoPlayer::OnTriggerExit2D(Collider2D& other) {
 
 void SumoPlayer::CreateWaterSplash() {
   World::Current()->Instantiate(WaterSplash, transform().position(), transform().rotation());
+  MakeWaves(transform().position());
   World::Current()->Destroy(&gameObject());
 }
 

@@ -2,6 +2,7 @@
 
 #include "framework/framework.h"
 #include "games/arena/sumo/sumo.h"
+#include "games/combat/water/Water2D.h"
 
 #include <gtest/gtest.h>
 
@@ -113,7 +114,7 @@ TEST_F(Sumo, IceBlockThrowsBackStopsTheSpinAndBreaks) {
 TEST_F(Sumo, LeavingTheArenaShrinksSplashesAndRemovesTheWrestler) {
   ToStart();
   Handle red = Obj("PlayerRed").handle();
-  Obj("PlayerRed").transform.SetPosition({12, 0, 0});
+  Obj("PlayerRed").transform.SetPosition({6, 1, 0});
   run.Frames(3);
   ASSERT_TRUE(P("PlayerRed").falling());
   EXPECT_FLOAT_EQ(Obj("PlayerRed").transform.localScale.x, 0.7f);
@@ -122,6 +123,15 @@ TEST_F(Sumo, LeavingTheArenaShrinksSplashesAndRemovesTheWrestler) {
   EXPECT_NE(run.world().Find("WaterSplash"), nullptr);
   // Outside a tournament nobody is written into the elimination list.
   EXPECT_TRUE(MatchController::Current()->Names.empty());
+  // The fall runs a wave along the swell rows beside it; rows far away only carry the idle swell.
+  auto deepest = [&](const std::string& row) {
+    float d = 0;
+    for (const WaterColumn& c : Obj("Water/" + row).GetComponent<Water2D>()->columns)
+      d = std::max(d, c.TargetHeight - c.Height);
+    return d;
+  };
+  EXPECT_GT(deepest("Swell5"), 0.1f);
+  EXPECT_LT(deepest("Swell0"), 0.05f);
 }
 
 TEST_F(Sumo, BotKeepsItsStateWhenItsRayMeetsNothingAndChargesAtAWrestler) {
