@@ -159,9 +159,11 @@ std::vector<float> HeightsAfterASecond(float fps) {
 
 TEST(WaterRate, SpringsRunAtTheSameRateWhateverTheFrameRate) {
   std::vector<float> at60 = HeightsAfterASecond(60);
-  std::vector<float> at30 = HeightsAfterASecond(30);
-  ASSERT_EQ(at30.size(), at60.size());
-  for (size_t i = 0; i < at60.size(); ++i) EXPECT_NEAR(at30[i], at60[i], 1e-4f) << i;
+  for (float fps : {30.0f, 144.0f}) {
+    std::vector<float> other = HeightsAfterASecond(fps);
+    ASSERT_EQ(other.size(), at60.size());
+    for (size_t i = 0; i < at60.size(); ++i) EXPECT_NEAR(other[i], at60[i], 1e-4f) << fps << " fps, column " << i;
+  }
 }
 
 TEST_F(Water, ACrestSplashesOncePerEntryOnTheWayDown) {
