@@ -240,6 +240,24 @@ void SeatTag(Painter& p, const ArtParams& a) {
   p.Pop();
 }
 
+// A camera: the share buttons save a picture of the screen.
+void IconShare(Painter& p, const ArtParams& a) {
+  float s = MinSide(a);
+  if (s <= 0) return;
+  const Color fill = TintOr(a, Palette::White());
+  p.Push(Affine2::Scale(s));
+  const float ol = 0.06f;
+  p.RoundedRect({-0.12f, 0.2f}, Vec2{0.26f, 0.14f} + Vec2{ol * 2, ol * 2}, 0.04f + ol, Palette::Outline());
+  p.RoundedRect({0, -0.04f}, Vec2{0.84f, 0.56f} + Vec2{ol * 2, ol * 2}, 0.1f + ol, Palette::Outline());
+  p.RoundedRect({-0.12f, 0.2f}, {0.26f, 0.14f}, 0.04f, fill);
+  p.RoundedRect({0, -0.04f}, {0.84f, 0.56f}, 0.1f, fill);
+  p.Circle({0.02f, -0.06f}, 0.2f + ol, Palette::Outline());
+  p.Circle({0.02f, -0.06f}, 0.17f, fill.Darker(0.12f));
+  p.Circle({-0.03f, -0.01f}, 0.05f, Palette::White().WithAlpha(200));
+  p.Circle({0.3f, 0.14f}, 0.04f, Palette::Outline());
+  p.Pop();
+}
+
 }  // namespace
 
 void RegisterMatchArt(Module& m) {
@@ -251,6 +269,7 @@ void RegisterMatchArt(Module& m) {
   m.Art("Countdown", Countdown);
   m.Art("IconHome", IconHome);
   m.Art("IconRestart", IconRestart);
+  m.Art("IconShare", IconShare);
 }
 
 }  // namespace pg::art

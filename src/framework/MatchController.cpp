@@ -1,6 +1,7 @@
 #include "MatchController.h"
 
 #include "GameServices.h"
+#include "WinTally.h"
 
 #include <algorithm>
 
@@ -169,10 +170,39 @@ void MatchController::GameOver() {
 }
 
 void MatchController::GetButtons() {
+  RecordTally();
   if (GameObject* b = GameOverButtons.get()) b->SetActive(true);
 }
 
-void MatchController::GetCount() { SceneManager::Current()->LoadScene(ScoreboardScene()); }
+void MatchController::GetCount() {
+  RecordTally();
+  SceneManager::Current()->LoadScene(ScoreboardScene());
+}
+
+void MatchController::RecordTally() {
+  // Counted when the result has been on screen a moment, once per match.
+  if (tallied_) return;
+  tallied_ = true;
+  SceneManager* scenes = SceneManager::Current();
+  if (!scenes) return;
+  const std::string game = tally::GameOf(scenes->activeName());
+  // The seats set up at the start took part, even those whose objects are gone by now.
+  std::array<bool, kSeats> played = SeatActivation(PlayerNumers, NeedBot).active, won{};
+  for (const std::string& w : ShownWinners())
+    if (int s = SeatOfName(w); s >= 0) played[size_t(s)] = won[size_t(s)] = true;
+  tally::RecordMatch(game, played, won);
+  // The winners' standing shows on the game-over panel.
+  GameObject* panel = GameOverPanel.get();
+  Transform* found = panel ? panel->transform.Find("Tally") : nullptr;
+  GameObject* label = found ? &found->gameObject() : nullptr;
+  Text* text = label ? label->GetComponent<Text>() : nullptr;
+  if (!text) return;
+  std::string lines;
+  for (int s = 0; s < kSeats; ++s)
+    if (won[size_t(s)]) lines += (lines.empty() ? "" : "   ") + tally::WinsLine(game, s);
+  text->SetText(lines);
+  label->SetActive(!lines.empty());
+}
 
 void MatchController::MainMenuButton() {
   if (AudioSource* s = Source.get()) s->PlayOneShot(ButtonSound);

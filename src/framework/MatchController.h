@@ -129,11 +129,14 @@ class MatchController : public eng::Behaviour {
   static void SortBySeat(std::vector<eng::Ref<eng::GameObject>>& players);
 
  private:
+  // Counts the match in the lasting win tallies and shows the winners' standing.
+  void RecordTally();
   double timerStartedAt_ = 0;  // game time when the clock started
   std::array<SeatRole, kSeats> roles_{};
   std::array<eng::Ref<eng::GameObject>, kSeats> seatObjects_;  // what SeatObject gave at Start
   std::array<bool, kSeats> markedOut_{};
   bool gameOverBegun_ = false;
+  bool tallied_ = false;
 };
 
 template <class T>

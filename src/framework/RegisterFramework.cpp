@@ -17,6 +17,7 @@ void RegisterFrameworkModule(eng::Module& m) {
   SpawnOnDestroy::Register(m);
   SeatMarks::Register(m);
   PauseMenu::Register(m);
+  ShareButton::Register(m);
   // The match kinds: a match template holds one of them, and each game's scene names its own kind.
   MatchController::Fields(m.AbstractType<MatchController>("MatchController"));
   ScoreMatch::Fields(m.AbstractType<ScoreMatch>("ScoreMatch"));

@@ -14,6 +14,7 @@
 #include "RandomImage.h"
 #include "RunReport.h"
 #include "SawScript.h"
+#include "ScreenShare.h"
 #include "ScoreMatch.h"
 #include "SeatMarks.h"
 #include "Seats.h"
@@ -21,6 +22,7 @@
 #include "Spriteshadow.h"
 #include "TeamMatch.h"
 #include "TimerManager.h"
+#include "WinTally.h"
 #include "freezeRotationChild.h"
 
 namespace pg {

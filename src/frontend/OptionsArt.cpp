@@ -117,6 +117,19 @@ void Gear(Painter& p, const Ink& k) {
 
 void Close(Painter& p, const Ink& k) { Cross(p, k, {0, 0}, 0.24f, 0.13f, k.main); }
 
+// A cup on a stand: the win tallies.
+void Trophy(Painter& p, const Ink& k) {
+  const Color gold = Palette::Gold();
+  ArcStroke(p, k, {-0.2f, 0.16f}, 0.11f, kPi * 0.5f, kPi * 1.5f, 0.06f, gold);
+  ArcStroke(p, k, {0.2f, 0.16f}, 0.11f, -kPi * 0.5f, kPi * 0.5f, 0.06f, gold);
+  Fill(p, k, {{-0.24f, 0.33f}, {0.24f, 0.33f}, {0.17f, 0.02f}, {0.05f, -0.08f}, {-0.05f, -0.08f}, {-0.17f, 0.02f}},
+       gold);
+  Fill(p, k, RoundRect({0, -0.16f}, {0.09f, 0.18f}, 0.02f), gold.Darker(0.12f));
+  Fill(p, k, RoundRect({0, -0.3f}, {0.36f, 0.1f}, 0.03f), k.main);
+  if (k.pass != Pass::Fill) return;
+  p.Star({0, 0.17f}, 0.09f, 0.04f, 5, Palette::White().WithAlpha(220));
+}
+
 template <class Shape>
 eng::ArtFn Icon(Shape shape) {
   return [shape](Painter& p, const ArtParams& a) {
@@ -142,6 +155,7 @@ void RegisterOptionsArt(eng::Module& m) {
   m.Art("IconVibrateOff", Icon(VibrateOff));
   m.Art("IconGear", Icon(Gear));
   m.Art("IconClose", Icon(Close));
+  m.Art("IconTrophy", Icon(Trophy));
 }
 
 }  // namespace pg

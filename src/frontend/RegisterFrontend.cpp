@@ -17,6 +17,7 @@ void RegisterFrontendModule(eng::Module& m) {
   ModalPanel::Register(m);
   PanelPop::Register(m);
   MenuController::Register(m);
+  TalliesPanel::Register(m);
   art::RegisterMenuArt(m);
   art::RegisterCardArt(m);
   art::RegisterMapArt(m);

@@ -18,6 +18,7 @@
 #include "SceneGate.h"
 #include "ShowIfSetting.h"
 #include "StorePage.h"
+#include "TalliesPanel.h"
 
 namespace pg {
 // The front end module's entry point: its behaviour types and art pieces ("Menu.<name>").

@@ -1,6 +1,7 @@
 #include "Scoreboard.h"
 
 #include "framework/GameServices.h"
+#include "framework/WinTally.h"
 
 namespace pg {
 using namespace eng;
@@ -132,6 +133,11 @@ void Scoreboard::Stop(const std::string& why) {
 
 void Scoreboard::Crown(const std::vector<int>& positions) {
   if (AudioSource* s = Source.get()) s->PlayOneShot(WinnerSound);
+  // Display positions are the seats on both scoreboards; a crown is counted once.
+  std::array<bool, kSeats> fresh{};
+  for (int p : positions)
+    if (p >= 0 && p < kSeats && !crowned_[size_t(p)]) fresh[size_t(p)] = true;
+  tally::RecordCrowns(fresh);
   for (int p : positions) {
     crowned_[size_t(p)] = true;
     crownedAny_ = true;

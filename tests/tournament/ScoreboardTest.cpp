@@ -155,12 +155,15 @@ TEST(Scoreboard, FinalCrownsEverySeatSharingTheTop) {
     for (int i = 0; i < 4; ++i) {
       bool won = b->crownedPositions()[size_t(i)];
       EXPECT_EQ(b->Confetti[size_t(i)]->activeSelf(), won);
+      EXPECT_EQ(tally::Crowns(i), won ? 1 : 0) << "a lasting crown for each crowned seat";
       if (won) {
         EXPECT_EQ(b->Anim[size_t(i)]->currentClip(), "Winner");
       }
     }
     run.Seconds(2.1);
     EXPECT_TRUE(RunReport::Collect().endReached);
+    GameObject* share = run.Find("/Canvas/ButtonMenu/ShareButton");
+    EXPECT_TRUE(share && share->activeInHierarchy()) << "the final board can be shared";
   }
 }
 
@@ -220,6 +223,7 @@ TEST(ScoreboardVS, TeamsShowAtTheirPositionsAndTheFinalCrownsTheLeader) {
     EXPECT_EQ(run.store().GetInt("RedPlayerCount"), c.red + c.redPoints);
     EXPECT_EQ(run.store().GetInt("BluePlayerCount"), c.blue + c.bluePoints);
     EXPECT_EQ(run.store().GetInt("GreenPlayerCount"), 9);
+    for (const std::string& w : c.winners) EXPECT_EQ(tally::Crowns(SeatOfName(w)), 1) << w;
   }
 }
 
