@@ -159,7 +159,6 @@ TEST(MenuScene, TournamentPickersOfferOnlyBuiltGames) {
   MenuRun m;
   ASSERT_TRUE(m.Open());
   auto* scenes = eng::SceneManager::Current();
-  ASSERT_LT(scenes->IndexOf("SeaBattle"), 0) << "pick another missing game for this test";
   for (const char* s : {"TournamentButton", "Player4"}) m.menu()->Call(s);
   const std::string tours = "/Canvas/Buttons/Tournaments/";
   auto usable = [&](const std::string& path) {
@@ -188,7 +187,7 @@ TEST(MenuScene, TournamentPickersOfferOnlyBuiltGames) {
   EXPECT_GE(scenes->IndexOf(panel->Levelname[1]), 0) << panel->Levelname[1];
 
   // Picks that name a missing game (a later round too) start nothing.
-  panel->Levelname = {"Sumo", "RaceMap1", "SeaBattle", "Sumo", "RaceMap2"};
+  panel->Levelname = {"Sumo", "RaceMap1", "NoSuchGame", "Sumo", "RaceMap2"};
   panel->StartGame();
   m.run().Frames(2);
   EXPECT_EQ(scenes->activeName(), "menu");

@@ -147,7 +147,7 @@ struct Picks {
 
 TEST(BigTournamentPanel, FivePicksInOrderThenTheSixthIsIgnored) {
   pgtest::GameRun run(2);
-  Picks p(run, (BigTournament*)nullptr, {"Sumo", "RaceMap2", "ChikkenGame", "SeaBattle"}, false);
+  Picks p(run, (BigTournament*)nullptr, {"Sumo", "RaceMap2", "ChikkenGame", "NoSuchGame"}, false);
   p.buttons[3]->MyButton();  // not in this build: no pick
   EXPECT_EQ(p.panel->GameCount, 0);
   p.buttons[0]->MyButton();
