@@ -41,7 +41,7 @@ void AiScript::FixedUpdate() {
   Vec2 p = puck->position();
   float speed;
   Vec2 target;
-  if (p.y < puckBoundary.Down) {
+  if (GoalBelow ? p.y > puckBoundary.Up : p.y < puckBoundary.Down) {
     // The puck is over there: wait on the home line, one random offset per visit.
     if (isFirstTimeInOpponentsHalf) {
       isFirstTimeInOpponentsHalf = false;
@@ -74,6 +74,7 @@ void AiScript::Register(Module& m) {
       .Field("Puck", &AiScript::Puck)
       .Field("PlayerBoundaryHolder", &AiScript::PlayerBoundaryHolder)
       .Field("PuckBoundaryHolder", &AiScript::PuckBoundaryHolder)
+      .Field("GoalBelow", &AiScript::GoalBelow)
       .Field("checkRadius", &AiScript::checkRadius)
       .Field("CheckLayers", &AiScript::CheckLayers)
       .Op("StartGame", &AiScript::StartGame);

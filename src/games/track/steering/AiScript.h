@@ -23,6 +23,8 @@ class AiScript : public eng::Behaviour {
   eng::Ref<eng::Rigidbody2D> Puck;             // the puck (the sensor's once thinking starts)
   // Each holds four markers: 0 top, 1 bottom, 2 left, 3 right.
   eng::Ref<eng::GameObject> PlayerBoundaryHolder, PuckBoundaryHolder;
+  // Its goal is at the bottom: the puck is away while above its zone (by default, while below).
+  bool GoalBelow = false;
   float checkRadius = 0;  // not read: the sensor has its own
   LayerMask CheckLayers;  // not read
 
