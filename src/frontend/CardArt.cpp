@@ -137,6 +137,7 @@ const CardDef kCards[] = {
     {"CardNinja", Color::Rgb(0x5B3A8E), nullptr, "Ninja.Card"},
     {"CardChicken", Color::Rgb(0xE0B422), nullptr, "Chicken.Card"},
     {"CardBank", Color::Rgb(0x3E5BB0), nullptr, "Bank.Card"},
+    {"CardAirHockey", Color::Rgb(0x2F8FE8), nullptr, "Hockey.Card"},
     {"CardTournament", Color::Rgb(0xF2B705), TournamentScene, nullptr},
     {"CardTourRandom", Color::Rgb(0x20A39E), TourRandomScene, nullptr},
     {"CardTourTanks", Color::Rgb(0x8C7A3A), TourTanksScene, nullptr},

@@ -162,6 +162,7 @@ void MenuController::NinjaGameButton() { DirectGame("Ninja"); }
 void MenuController::ChickenGameButton() { DirectGame("ChikkenGame"); }
 void MenuController::BankGameButton() { DirectGame("BankGame"); }
 void MenuController::BombGameButton() { DirectGame("BomberGame"); }
+void MenuController::AirHockeyGameButton() { DirectGame("AirHockey"); }
 void MenuController::SoccerGameButton() {
   DirectGame("Soccer");
   IsSoccer = true;
@@ -382,6 +383,7 @@ void MenuController::Register(eng::Module& m) {
       {"ChickenGameButton", &M::ChickenGameButton},
       {"BankGameButton", &M::BankGameButton},
       {"BombGameButton", &M::BombGameButton},
+      {"AirHockeyGameButton", &M::AirHockeyGameButton},
       {"StickmanRun", &M::StickmanRun},
       {"TankGameButton", &M::TankGameButton},
       {"RaceGameButton", &M::RaceGameButton},

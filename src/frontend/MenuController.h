@@ -54,6 +54,7 @@ class MenuController : public eng::Behaviour {
   void ChickenGameButton();
   void BankGameButton();
   void BombGameButton();
+  void AirHockeyGameButton();
   void StickmanRun();
   void TankGameButton();
   void RaceGameButton();

@@ -108,6 +108,8 @@ void Score(Painter& p, const ArtParams& a) {
   st.color = TintOr(a, SeatColors::Red()).WithAlpha(90);
   st.outline = Palette::White().WithAlpha(120);
   st.outlinePx = h * 0.04f;
+  // A faint puck-sized ring under the number keeps it readable on the ice's lines.
+  p.Ring({0, 0}, h * 0.56f, h * 0.62f, TintOr(a, SeatColors::Red()).WithAlpha(40));
   p.Text(std::to_string(int(a.value)), {0, 0}, h, st);
 }
 

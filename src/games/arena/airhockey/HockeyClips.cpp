@@ -53,7 +53,7 @@ void RegisterHockeyClips(Module& m) {
   m.Clip({"Hit", 0, kPeak, 2.0f, Hit});
   m.Clip({"Wall", 0, kPeak, 1.5f, Wall});
   m.Clip({"Goal", 0, kPeak, 1.5f, Goal});
-  m.Clip({"Serve", 0, 0.5f, 1.0f, Serve});
+  m.Clip({"Serve", 0, 0.55f, 1.0f, Serve});  // soft: the table breathing out
 }
 
 }  // namespace pg
