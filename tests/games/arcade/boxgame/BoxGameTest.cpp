@@ -144,7 +144,9 @@ TEST(BoxGameBots, ACalmBotWaitsOutItsQuickRunAndACarelessOneGoesDizzy) {
       slaps += bot.Timer == 0;
     }
     EXPECT_EQ(dizzy, calm == 0);
-    if (calm > 0) EXPECT_GE(slaps, 6);  // it still slaps, three at a time
+    if (calm > 0) {
+      EXPECT_GE(slaps, 6);  // it still slaps, three at a time
+    }
   }
 }
 
