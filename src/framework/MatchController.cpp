@@ -186,8 +186,15 @@ void MatchController::RecordTally() {
   SceneManager* scenes = SceneManager::Current();
   if (!scenes) return;
   const std::string game = tally::GameOf(scenes->activeName());
-  // The seats set up at the start took part, even those whose objects are gone by now.
-  std::array<bool, kSeats> played = SeatActivation(PlayerNumers, NeedBot).active, won{};
+  // The seats that got an object at the start took part, even those whose objects are gone by now;
+  // a game that seats its players its own way counts the seats the set-up asked for.
+  std::array<bool, kSeats> played{}, won{};
+  bool seated = false;
+  for (int s = 0; s < kSeats; ++s) {
+    played[size_t(s)] = RoleOf(s) != SeatRole::Empty;
+    seated = seated || played[size_t(s)];
+  }
+  if (!seated) played = SeatActivation(PlayerNumers, NeedBot).active;
   for (const std::string& w : ShownWinners())
     if (int s = SeatOfName(w); s >= 0) played[size_t(s)] = won[size_t(s)] = true;
   tally::RecordMatch(game, played, won);

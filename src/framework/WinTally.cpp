@@ -29,24 +29,25 @@ constexpr Titled kTitles[] = {
     {"ChikkenGame", "Chicken crossing"}, {"BankGame", "Bank robbery"},  {"SeaBattle", "Sea battle"},
     {"ColorDash", "Color dash"},         {"BoxGame", "Box game"},       {"BomberGame", "Bomber"},
     {"TankFlag", "Tank flag"},           {"TankDeathmatch", "Deathmatch"}, {"AirHockey", "Air hockey"},
-    {"BumperCars", "Bumper cars"},       {"Tank", "Tank battle"},
+    {"Bumpercar", "Bumper cars"},       {"Tank", "Tank battle"},
 };
 
 struct Worded {
   std::string_view language;
   std::array<std::string_view, kSeats> seats;
   std::string_view line;  // {seat}, {n} and {game} are filled in
+  std::string_view one;   // the same for a single win, where the language says it otherwise
 };
 constexpr Worded kWords[] = {
-    {"English", {"Red", "Blue", "Green", "Yellow"}, "{seat}: {n} wins in {game}"},
+    {"English", {"Red", "Blue", "Green", "Yellow"}, "{seat}: {n} wins in {game}", "{seat}: 1 win in {game}"},
     {"Russian", {"Красный", "Синий", "Зелёный", "Жёлтый"}, "{seat}: побед в {game}: {n}"},
-    {"Spanish", {"Rojo", "Azul", "Verde", "Amarillo"}, "{seat}: {n} victorias en {game}"},
-    {"Portuguese", {"Vermelho", "Azul", "Verde", "Amarelo"}, "{seat}: {n} vitórias em {game}"},
+    {"Spanish", {"Rojo", "Azul", "Verde", "Amarillo"}, "{seat}: {n} victorias en {game}", "{seat}: 1 victoria en {game}"},
+    {"Portuguese", {"Vermelho", "Azul", "Verde", "Amarelo"}, "{seat}: {n} vitórias em {game}", "{seat}: 1 vitória em {game}"},
     {"Turkish", {"Kırmızı", "Mavi", "Yeşil", "Sarı"}, "{seat}: {game} oyununda {n} galibiyet"},
     {"Japan", {"赤", "青", "緑", "黄"}, "{seat}: {game}で{n}勝"},
     {"Korean", {"빨강", "파랑", "초록", "노랑"}, "{seat}: {game} {n}승"},
-    {"Deutsch", {"Rot", "Blau", "Grün", "Gelb"}, "{seat}: {n} Siege in {game}"},
-    {"French", {"Rouge", "Bleu", "Vert", "Jaune"}, "{seat} : {n} victoires en {game}"},
+    {"Deutsch", {"Rot", "Blau", "Grün", "Gelb"}, "{seat}: {n} Siege in {game}", "{seat}: 1 Sieg in {game}"},
+    {"French", {"Rouge", "Bleu", "Vert", "Jaune"}, "{seat} : {n} victoires en {game}", "{seat} : 1 victoire en {game}"},
     {"ChinaS", {"红", "蓝", "绿", "黄"}, "{seat}：{game} 胜 {n} 场"},
     {"ChinaT", {"紅", "藍", "綠", "黃"}, "{seat}：{game} 勝 {n} 場"},
 };
@@ -70,6 +71,8 @@ bool ValidSeat(int seat) { return seat >= 0 && seat < kSeats; }
 std::string GameOf(std::string_view scene) {
   size_t end = scene.size();
   while (end > 0 && std::isdigit(static_cast<unsigned char>(scene[end - 1]))) --end;
+  // The first run map kept the name it was made under.
+  if (scene == "SampleScene") return "Run";
   std::string_view base = scene.substr(0, end);
   if (base.size() > 3 && base.ends_with("Map")) base.remove_suffix(3);
   return std::string(base.empty() ? scene : base);
@@ -139,9 +142,11 @@ std::string SeatName(int seat) { return ValidSeat(seat) ? std::string(Words().se
 
 std::string WinsLine(std::string_view game, int seat) {
   if (!ValidSeat(seat)) return {};
-  std::string s(Words().line);
+  const int wins = Read(game, seat).wins;
+  const Worded& w = Words();
+  std::string s(wins == 1 && !w.one.empty() ? w.one : w.line);
   Fill(s, "{seat}", SeatName(seat));
-  Fill(s, "{n}", std::to_string(Read(game, seat).wins));
+  Fill(s, "{n}", std::to_string(wins));
   Fill(s, "{game}", GameTitle(game));
   return s;
 }

@@ -22,11 +22,12 @@ TEST(TallyGames, MapsOfOneGameShareItsTally) {
   struct Case {
     const char *scene, *game;
   } cases[] = {{"Sumo", "Sumo"},           {"RaceMap3", "Race"},   {"RaceMap6", "Race"},
-               {"TankMap8", "Tank"},       {"TankFlag2", "TankFlag"}, {"RunMap1", "Run"},
+               {"TankMap8", "Tank"},       {"TankFlag2", "TankFlag"}, {"RunMap2", "Run"}, {"SampleScene", "Run"},
                {"TankDeathmatch1", "TankDeathmatch"}, {"Map", "Map"}, {"7", "7"}};
   for (const Case& c : cases) EXPECT_EQ(tally::GameOf(c.scene), c.game) << c.scene;
   EXPECT_EQ(tally::GameTitle("ChikkenGame"), "Chicken crossing");
   EXPECT_EQ(tally::GameTitle("Sumo"), "Sumo");
+  EXPECT_EQ(tally::GameTitle(tally::GameOf("Bumpercar")), "Bumper cars");
 }
 
 TEST_F(Tally, AMatchCountsForEverySeatInItAndAWinForTheWinnerOnce) {
@@ -44,7 +45,7 @@ TEST_F(Tally, AMatchCountsForEverySeatInItAndAWinForTheWinnerOnce) {
   EXPECT_EQ(T(1).wins, 0);
   EXPECT_EQ(T(2).played, 1);
   EXPECT_EQ(T(3).played, 0) << "Yellow had no seat";
-  EXPECT_EQ(PanelLine(), "Red: 1 wins in Match");
+  EXPECT_EQ(PanelLine(), "Red: 1 win in Match");
   controller().GetButtons();  // again: no second count
   EXPECT_EQ(T(0).played, 1);
 
@@ -59,7 +60,9 @@ TEST_F(Tally, AMatchCountsForEverySeatInItAndAWinForTheWinnerOnce) {
   EXPECT_EQ(T(0).played, 2);
   EXPECT_EQ(T(0).wins, 1);
   run.store().SetString(keys::Language, "Deutsch");
-  EXPECT_EQ(tally::WinsLine("Match", 2), "Grün: 1 Siege in Match");
+  EXPECT_EQ(tally::WinsLine("Match", 2), "Grün: 1 Sieg in Match");
+  run.store().SetInt(tally::WinsKey("Match", 2), 2);
+  EXPECT_EQ(tally::WinsLine("Match", 2), "Grün: 2 Siege in Match");
 }
 
 TEST_F(Tally, ADrawCountsAMatchForEachWithoutAWinAndShowsNoLine) {

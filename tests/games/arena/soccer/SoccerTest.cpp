@@ -124,6 +124,18 @@ TEST_F(Soccer, ThreeGoalsEndTheMatchAtOnceWithTheScorersBanners) {
   }
 }
 
+// With one person the table holds Red and one Blue bot: the seats left off it played no match.
+TEST_F(Soccer, TheTallyCountsOnlyTheSeatsOnTheField) {
+  run.store().SetInt(keys::NeedBot, 1);
+  Open(1);
+  run.Seconds(1.3);
+  for (int g = 0; g < 3; ++g) match->BlueGoal();
+  run.Seconds(3);
+  const int played[kSeats] = {1, 1, 0, 0};
+  for (int s = 0; s < kSeats; ++s) EXPECT_EQ(tally::Read("Soccer", s).played, played[s]) << s;
+  EXPECT_EQ(tally::Read("Soccer", 1).wins, 1);
+}
+
 TEST_F(Soccer, AGoalCelebratesThenKicksOffAgainWithTheWhistle) {
   Open(2);
   run.Seconds(1.65);
