@@ -92,6 +92,10 @@ class MatchController : public eng::Behaviour {
   template <class T>
   static eng::TypeBuilder<T> Fields(eng::TypeBuilder<T> b);
 
+  // The scoreboard a tournament goes on to; "" for a game played as a single match only, which ends
+  // on its end buttons whatever "IsCups" holds.
+  virtual std::string ScoreboardScene() const { return "TournamentScene"; }
+
  protected:
   // How a game marks bots and enables movement on its player objects.
   virtual void SetBot(eng::GameObject& player, bool bot) = 0;
@@ -108,9 +112,6 @@ class MatchController : public eng::Behaviour {
   // True: the match ends when one player or none is left (the elimination games). Games that end
   // on their own event (a capture, a finish line) say false.
   virtual bool EndsWithLastStanding() const { return GameLength() <= 0; }
-  // The scoreboard a tournament goes on to; "" for a game played as a single match only, which ends
-  // on its end buttons whatever "IsCups" holds.
-  virtual std::string ScoreboardScene() const { return "TournamentScene"; }
   // The points and banners of GameOver (timed and event games); the default awards nothing.
   virtual void AwardPoints() {}
   // The main-menu button loads the menu by position (one game loads it by name).

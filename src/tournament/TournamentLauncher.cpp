@@ -6,6 +6,7 @@
 #include "engine/engine.h"
 #include "framework/framework.h"
 
+#include <optional>
 #include <sstream>
 #include <vector>
 
@@ -26,6 +27,41 @@ std::vector<std::string> SplitNames(const std::string& list) {
 bool IsGameScene(const SceneManager& sm, const std::string& name) {
   int at = sm.IndexOf(name);
   return at >= 2 && name != "Intro" && name != "TournamentScene" && name != "TournamentSceneVS";
+}
+
+// The scoreboard the match of `scene` goes on to in a tournament ("" for a match played only on
+// its own), read off the match controller its file names; nullopt when it names none.
+std::optional<std::string> BoardOf(const std::string& scene) {
+  Engine* e = Engine::Current();
+  if (!e) return std::nullopt;
+  std::vector<std::string> errors;
+  auto desc = e->assets().LoadSceneDesc(scene, errors);
+  if (!desc) return std::nullopt;
+  std::vector<const ObjectDesc*> todo;
+  for (auto& r : desc->roots) todo.push_back(r.get());
+  while (!todo.empty()) {
+    const ObjectDesc* o = todo.back();
+    todo.pop_back();
+    for (const ComponentDesc& c : o->components) {
+      if (!c.type || !c.type->create || !c.type->IsA("MatchController")) continue;
+      std::unique_ptr<Behaviour> b = c.type->create();
+      if (auto* m = dynamic_cast<const MatchController*>(b.get())) return m->ScoreboardScene();
+    }
+    for (auto& child : o->children) todo.push_back(child.get());
+  }
+  return std::nullopt;
+}
+
+// Why `scene` cannot be a round of this kind of tournament ("" when it can): a two-team game
+// scores on the team board, every other game on the seats' board, and some games never join.
+std::string MisfitRound(const std::string& scene, bool big) {
+  auto board = BoardOf(scene);
+  if (!board) return {};
+  if (board->empty()) return "is played on its own, never in a tournament";
+  const bool teams = *board == "TournamentSceneVS";
+  if (big && teams) return "is a two-team game: pick it in vs:";
+  if (!big && !teams) return "is not a two-team game: pick it in big:";
+  return {};
 }
 
 // The keys the menu deletes on creation, except the player answers the caller has just written.
@@ -74,6 +110,12 @@ std::string TournamentLauncher::Start(const std::string& kind, std::string& erro
       if (!IsGameScene(*sm, rounds[i])) {
         error = "--tournament: match " + std::to_string(i + 1) + " \"" + rounds[i] + "\" is not a game scene" +
                 (sm->IndexOf(rounds[i]) < 0 ? " of this build" : "");
+        return {};
+      }
+  if (big || kind.rfind("vs:", 0) == 0)
+    for (size_t i = 0; i < rounds.size(); ++i)
+      if (std::string why = sm->IndexOf(rounds[i]) >= 0 ? MisfitRound(rounds[i], big) : ""; !why.empty()) {
+        error = "--tournament: match " + std::to_string(i + 1) + " \"" + rounds[i] + "\" " + why;
         return {};
       }
   for (size_t i = 1; i < rounds.size(); ++i)

@@ -35,7 +35,13 @@ check menuround 2 --headless --tournament "vs:Sumo,menu,RaceMap1" --settings :me
 check scoreboardround 2 --headless --tournament "vs:Sumo,TournamentScene,RaceMap1" --settings :memory:
 check badutf8 2 "$(printf -- '--sc\377ene')"
 grep -q 'sc\\xffene' /tmp/pg_cli_err.$$ || { echo "FAIL invalid UTF-8 is not escaped: $(cat /tmp/pg_cli_err.$$)"; fail=1; }
-check spacedvs 0 --headless --tournament "vs: Sumo , RaceMap1,Sumo " --players 4 --seconds 1 --settings :memory:
+check spacedvs 0 --headless --tournament "vs: Soccer , AirHockey,Soccer " --players 4 --seconds 1 --settings :memory:
+# Each kind of tournament takes the games that score on its board.
+check teamsinbig 2 --headless --tournament "big:Sumo,Soccer,Sumo,Sumo,Sumo" --settings :memory:
+grep -q 'match 2 "Soccer" is a two-team game' /tmp/pg_cli_err.$$ || { echo "FAIL two-team game in big: $(cat /tmp/pg_cli_err.$$)"; fail=1; }
+check seatsinvs 2 --headless --tournament "vs:Soccer,Soccer,Sumo" --settings :memory:
+check deathmatchinbig 2 --headless --tournament "big:Sumo,Sumo,TankDeathmatch1,Sumo,Sumo" --settings :memory:
+grep -q 'never in a tournament' /tmp/pg_cli_err.$$ || { echo "FAIL deathmatch in big: $(cat /tmp/pg_cli_err.$$)"; fail=1; }
 check match 0 --headless --scene Sumo --players 1 --autopilot --seed 3 --until-gameover --settings :memory:
 first=$(cat /tmp/pg_cli_out.$$)
 for field in '"scenes":\["Sumo"\]' '"game_over":true' '"winners":\[' '"draw":' '"game_time":' '"settings":{'; do
