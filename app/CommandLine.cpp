@@ -3,6 +3,9 @@
 #include <charconv>
 
 namespace {
+// Window sides --size accepts, in pixels.
+constexpr unsigned long long kMinSide = 64, kMaxSide = 8192;
+
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // Plain decimal digits only: no sign, no spaces, no hex.
@@ -90,6 +93,8 @@ usage: partygames [options]
   --log TOPIC           print a topic's log lines to standard error (host, scene, ads, all)
   --check-data          validate every scene and template, then exit
   --fullscreen          start full screen (F11 toggles)
+  --size WxH            window size in pixels, and the size of a headless screenshot (default
+                        1280x720; each side from 64 to 8192)
   --help, --version
 
 Keys: Red W A S D + Left Ctrl, Blue arrows + Right Ctrl, Green I J K L + Space,
@@ -172,6 +177,17 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
       c.checkData = true;
     } else if (a == "--fullscreen") {
       c.fullscreen = true;
+    } else if (a == "--size") {
+      if (!value(v)) return std::nullopt;
+      size_t x = v.find('x');
+      unsigned long long w = 0, h = 0;
+      if (x == std::string::npos || !ParseWhole(v.substr(0, x), w) || !ParseWhole(v.substr(x + 1), h) || w < kMinSide ||
+          w > kMaxSide || h < kMinSide || h > kMaxSide) {
+        error = "--size takes WIDTHxHEIGHT in pixels, each from 64 to 8192, got \"" + v + "\"";
+        return std::nullopt;
+      }
+      c.width = int(w);
+      c.height = int(h);
     } else if (a == "--help" || a == "-h") {
       c.help = true;
     } else if (a == "--version") {

@@ -26,6 +26,7 @@ struct CommandLine {
   std::vector<std::string> logTopics;
   bool checkData = false;
   bool fullscreen = false;
+  int width = 0, height = 0;  // --size; 0 keeps the engine's default window
   bool help = false;
   bool version = false;
 };

@@ -160,6 +160,10 @@ int Run(const CommandLine& cmd, const char* argv0) {
   // Without --seed every launch draws anew; the seed is printed, so any match can be replayed.
   opt.seed = cmd.seedGiven ? cmd.seed : ClockSeed();
   opt.fullscreen = cmd.fullscreen;
+  if (cmd.width > 0) {
+    opt.width = cmd.width;
+    opt.height = cmd.height;
+  }
   eng::Engine engine(opt);
   std::string error;
   if (!engine.Init(error)) {

@@ -218,7 +218,8 @@ void Engine::Draw(RenderTarget& target) {
   drawList_.Clear();
   ui_.Draw(*world_, drawList_, s.x, s.y, float(Time::time));
   if (!message_.empty() && Time::realtimeSinceStartup < messageUntil_) {
-    Painter p(drawList_, Affine2{float(s.y) / 1080.0f, 0, 0, -float(s.y) / 1080.0f, s.x * 0.5f, s.y * 0.5f});
+    const float k = CanvasScale(s.x, s.y);
+    Painter p(drawList_, Affine2{k, 0, 0, -k, s.x * 0.5f, s.y * 0.5f});
     p.RoundedRect({0, 440}, {1500, 110}, 30, Color{20, 20, 40, 220});
     TextStyle st;
     st.sizePx = 34;

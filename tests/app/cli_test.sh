@@ -31,6 +31,7 @@ check hexseconds 2 --seconds 0x10
 check expseconds 2 --seconds 1e9
 check nanseconds 2 --seconds nan
 check longseconds 2 --seconds 86401
+for size in 1024 0x768 1024x 1024x768x2 -1024x768 1024x63 8193x768 1e3x768; do check "size $size" 2 --size "$size"; done
 check menuround 2 --headless --tournament "vs:Sumo,menu,RaceMap1" --settings :memory:
 check scoreboardround 2 --headless --tournament "vs:Sumo,TournamentScene,RaceMap1" --settings :memory:
 check badutf8 2 "$(printf -- '--sc\377ene')"

@@ -5,7 +5,11 @@ namespace eng {
 void RegisterUITypes() {
   auto& r = TypeRegistry::Get();
   r.Register<Canvas>("Canvas").Field("sortingOrder", &Canvas::sortingOrder);
-  r.Register<UIRect>("UIRect").Field("anchor", &UIRect::anchor).Field("size", &UIRect::size);
+  r.Register<UIRect>("UIRect")
+      .Field("anchor", &UIRect::anchor)
+      .Field("size", &UIRect::size)
+      .Field("fill", &UIRect::fill)
+      .Field("fillMargin", &UIRect::fillMargin);
   r.Register<CanvasGroup>("CanvasGroup")
       .Field("alpha", &CanvasGroup::alpha)
       .Field("interactable", &CanvasGroup::interactable);

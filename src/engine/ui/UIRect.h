@@ -11,6 +11,10 @@ class UIRect : public Behaviour {
  public:
   Vec2 anchor{0.5f, 0.5f};
   Vec2 size{100, 100};
+  // Covers the parent's rectangle whatever the window's shape (backdrops, dimming covers): the
+  // layout sets `size` to the parent's size plus `fillMargin` each frame.
+  bool fill = false;
+  Vec2 fillMargin{0, 0};
 };
 
 }  // namespace eng

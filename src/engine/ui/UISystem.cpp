@@ -4,8 +4,6 @@
 
 namespace eng {
 namespace {
-constexpr float kCanvasHeight = 1080;
-
 Affine2 LocalPlacement(const Transform& t, Vec2 at) {
   Vec3 s = t.localScale;
   return Affine2::TRS(at, t.localRotation.ZDegrees() * kDeg2Rad, {s.x, s.y});
@@ -27,6 +25,7 @@ void UISystem::LayoutTree(GameObject* o, const Affine2& parent, Vec2 parentSize,
     else if (IsExactly<Button>(b.get()))
       button = static_cast<Button*>(b.get());
   }
+  if (rect && rect->fill) rect->size = parentSize + rect->fillMargin;
   Vec2 anchorPt = rect ? Vec2{(rect->anchor.x - 0.5f) * parentSize.x, (rect->anchor.y - 0.5f) * parentSize.y} : Vec2{};
   Affine2 m = parent * LocalPlacement(o->transform, anchorPt + o->transform.localPosition.xy());
   Vec2 size = rect ? rect->size : Vec2{0, 0};
@@ -44,9 +43,9 @@ void UISystem::Layout(World& world, int widthPx, int heightPx) {
   canvasItems_.clear();
   buttons_.clear();
   float h = float(std::max(1, heightPx)), w = float(std::max(1, widthPx));
-  canvasScale_ = h / kCanvasHeight;
+  canvasScale_ = CanvasScale(widthPx, heightPx);
   Affine2 view{canvasScale_, 0, 0, -canvasScale_, w * 0.5f, h * 0.5f};
-  Vec2 screen{w / canvasScale_, kCanvasHeight};
+  Vec2 screen{w / canvasScale_, h / canvasScale_};
   (void)world;
   std::vector<Canvas*> canvases = Canvas::Active();
   std::stable_sort(canvases.begin(), canvases.end(),
@@ -58,6 +57,22 @@ void UISystem::Layout(World& world, int widthPx, int heightPx) {
     canvasItems_.push_back(pl);
     for (GameObject* ch : root->transform.children()) LayoutTree(ch, view, screen, 1, true);
   }
+}
+
+bool UISystem::PixelBox(const GameObject& o, Vec2& min, Vec2& max) const {
+  for (const Placed& pl : canvasItems_) {
+    if (pl.object != &o) continue;
+    const Vec2 h = pl.size * 0.5f;
+    min = {1e30f, 1e30f};
+    max = {-1e30f, -1e30f};
+    for (Vec2 c : {Vec2{-h.x, -h.y}, Vec2{h.x, -h.y}, Vec2{h.x, h.y}, Vec2{-h.x, h.y}}) {
+      Vec2 p = pl.toPixels.Apply(c);
+      min = {std::min(min.x, p.x), std::min(min.y, p.y)};
+      max = {std::max(max.x, p.x), std::max(max.y, p.y)};
+    }
+    return true;
+  }
+  return false;
 }
 
 Button* UISystem::ButtonAt(Vec2 px) const {

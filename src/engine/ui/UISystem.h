@@ -32,6 +32,11 @@ class UISystem {
   Color ClearColor() const;
   // The focused button, if keyboard or gamepad focus is on one.
   Button* focused() const;
+  // Lays the canvases out for a frame of this size (Update and Draw do it first).
+  void Layout(World& world, int widthPx, int heightPx);
+  // The pixel box (x right, y down) that an object's rectangle covered in the last layout, turned
+  // and scaled as drawn; false for an object that was not laid out (inactive, or on no canvas).
+  bool PixelBox(const GameObject& o, Vec2& min, Vec2& max) const;
 
  private:
   struct Placed {
@@ -41,7 +46,6 @@ class UISystem {
     bool interactable;
     Vec2 size;  // rectangle size, local units
   };
-  void Layout(World& world, int widthPx, int heightPx);
   void LayoutTree(GameObject* o, const Affine2& parent, Vec2 parentSize, float opacity, bool interactable);
   Button* ButtonAt(Vec2 px) const;
   void MoveFocus(NavAction dir);
