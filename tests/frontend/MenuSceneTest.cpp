@@ -195,3 +195,22 @@ TEST(MenuScene, TournamentPickersOfferOnlyBuiltGames) {
 }
 
 }  // namespace
+
+// A map button draws the map its number says, so every card shows the map of its own button (the
+// team panel's flag maps once all drew map 1, with a stray "1" under each).
+TEST(MenuScene, EveryMapCardShowsItsOwnMap) {
+  MenuRun m;
+  ASSERT_TRUE(m.Open());
+  int cards = 0;
+  for (eng::GameObject* o : m.run().world().Objects()) {
+    auto* image = o ? o->GetComponent<eng::Image>() : nullptr;
+    if (!image || image->art.name.rfind("Menu.Map", 0) != 0 || !o->GetComponent<eng::Button>()) continue;
+    ++cards;
+    std::string digits = o->name.substr(o->name.find_last_not_of("0123456789") + 1);
+    if (auto* pick = o->GetComponent<pg::ChoseButtonScript>())
+      digits = pick->MyLevelName.substr(pick->MyLevelName.find_last_not_of("0123456789") + 1);
+    ASSERT_FALSE(digits.empty()) << o->Path() << " names no map";
+    EXPECT_EQ(std::max(1, int(std::lround(image->value))), std::stoi(digits)) << o->Path();
+  }
+  EXPECT_GE(cards, 6 + 8 + 3 + 2 + 3);  // race, tank, flag, deathmatch maps and the team panel's flags
+}
