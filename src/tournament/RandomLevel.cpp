@@ -102,7 +102,18 @@ void RandomLevel::Settle() {
   settled_ = true;
   if (Image* p = Picture.get(); p && LevelNum >= 0 && LevelNum < int(LevelSprite.size()))
     p->art = LevelSprite[size_t(LevelNum)];
-  if (Text* c = Caption.get()) c->SetText(LevelName);
+  if (Text* c = Caption.get()) c->SetText(CaptionText());
+}
+
+std::string RandomLevel::CaptionText() const {
+  static const std::vector<GameObject*> kNone;
+  GameObject* names = Names.get();
+  const std::vector<GameObject*>& rows = names ? names->transform.children() : kNone;
+  const int row = NameRow(LevelNum);
+  const Text* name = row >= 0 && row < int(rows.size()) ? rows[size_t(row)]->GetComponent<Text>() : nullptr;
+  if (!name || name->text.empty()) return LevelName;
+  const int map = TournamentRules::MapNumber(LevelName);
+  return map > 0 ? name->text + " " + std::to_string(map) : name->text;
 }
 
 void RandomLevel::Update() {

@@ -25,6 +25,7 @@ class RandomLevel : public eng::Behaviour {
         .Field("Level2", &RandomLevel::Level2)
         .Field("Picture", &RandomLevel::Picture)
         .Field("Caption", &RandomLevel::Caption)
+        .Field("Names", &RandomLevel::Names)
         .Field("SpinInterval", &RandomLevel::SpinInterval)
         .Op("GetNewLevel", &RandomLevel::GetNewLevel)
         .Op("Settle", &RandomLevel::Settle);
@@ -36,6 +37,9 @@ class RandomLevel : public eng::Behaviour {
   eng::Ref<eng::GameObject> Level1, Level2;  // the slot objects of slots 1 and 2
   eng::Ref<eng::Image> Picture;              // where the drawn picture shows
   eng::Ref<eng::Text> Caption;               // the drawn game's name, once settled
+  // The games' names in the player's language: a group whose children, in table order, carry
+  // each row's caption (one child for a table of maps of one game). A map row adds its number.
+  eng::Ref<eng::GameObject> Names;
   float SpinInterval = 0.09f;                // seconds per picture while spinning
 
   // State.
@@ -49,6 +53,10 @@ class RandomLevel : public eng::Behaviour {
   // Stops the spin and shows the drawn picture (the reveal calls it as each slot opens).
   void Settle();
 
+  // The caption for the drawn scene: its row's name, and its map number for a map row; the
+  // scene name when the slot has no names.
+  std::string CaptionText() const;
+
   // Takes draw `levelNum`: shows its picture and sets LevelName from the table; an index
   // outside the table leaves LevelName as it was.
   void ApplyDraw(int levelNum);
@@ -60,6 +68,8 @@ class RandomLevel : public eng::Behaviour {
 
  protected:
   virtual bool Tanks() const { return false; }
+  // The child of Names that names table row `row`.
+  virtual int NameRow(int row) const { return row; }
 
  private:
   int Pictures() const;

@@ -12,6 +12,8 @@ class RandomLevelTanks : public RandomLevel {
 
  protected:
   bool Tanks() const override { return true; }
+  // Every row is a map of the one tank game.
+  int NameRow(int) const override { return 0; }
 };
 
 }  // namespace pg

@@ -57,8 +57,11 @@ void Scoreboard::ReadSession() {
   Level4name = PlayerPrefs::GetString(keys::Level4name);
   Level5name = PlayerPrefs::GetString(keys::Level5name);
   PlayerNumers = PlayerPrefs::GetInt(keys::PlayerNumers);
-  if (Text* r = RoundText.get())
-    r->SetText("Round " + std::to_string(TournamentLevelCount) + " of " + std::to_string(MatchCount()));
+  // The caption comes translated from the scene; a scene without one gets the English.
+  if (Text* r = RoundText.get()) {
+    if (r->text.empty()) r->SetText("Round {1} of {2}");
+    r->args = {std::to_string(TournamentLevelCount), std::to_string(MatchCount())};
+  }
 }
 
 void Scoreboard::ShowTotal(int position, int total) {

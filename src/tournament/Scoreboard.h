@@ -26,7 +26,7 @@ class Scoreboard : public eng::Behaviour {
   eng::Prefab FloatingText;  // spawned at a total with "+N" in its child text
   eng::Ref<eng::GameObject> ButtonMenu;
   eng::Ref<eng::Text> MessageText;  // shown when the tournament cannot go on
-  eng::Ref<eng::Text> RoundText;    // "Round 2 of 3"
+  eng::Ref<eng::Text> RoundText;    // "Round {1} of {2}" in the player's language, filled in
   eng::Ref<eng::AudioSource> Source;
   eng::ClipRef CountPlusSound, LuserSound, WinnerSound, ButtonSound;
 

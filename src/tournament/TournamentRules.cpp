@@ -48,6 +48,23 @@ std::string TournamentRules::DrawScene(int row, bool tanks) {
   }
 }
 
+int TournamentRules::MapNumber(const std::string& scene) {
+  for (int i = 0; i < 4; ++i)
+    if (scene == kRunMaps[i]) return i + 1;
+  for (const char* stem : {"TankMap", "RaceMap"}) {
+    const std::string_view s(stem);
+    if (scene.size() > s.size() && scene.compare(0, s.size(), s) == 0) {
+      int n = 0;
+      for (size_t i = s.size(); i < scene.size(); ++i) {
+        if (scene[i] < '0' || scene[i] > '9' || n > 99) return 0;
+        n = n * 10 + (scene[i] - '0');
+      }
+      return n;
+    }
+  }
+  return 0;
+}
+
 TournamentRules::Step TournamentRules::AfterReveal(int seat, int playerNumers, int needBot) {
   const bool bots = needBot == 1;
   switch (seat) {

@@ -15,6 +15,9 @@ class TournamentRules {
   static int DrawRows(bool tanks);
   // Scene of draw-table row `row`; map rows draw their map with eng::Random. "" outside the table.
   static std::string DrawScene(int row, bool tanks);
+  // The map number a caption shows for a scene of a map row (1 for the first run map,
+  // "SampleScene"); 0 for a game of one scene.
+  static int MapNumber(const std::string& scene);
 
   // What a scoreboard does after revealing a seat: run `op` after `delay` s ("" = the chain stops).
   struct Step {

@@ -92,6 +92,41 @@ TEST(RandomDraw, RevealWritesTheScheduleAndLoadsMatchOne) {
   EXPECT_EQ(std::count_if(played.begin(), played.end(), [](auto& p) { return p.clip == "Game.Pickup"; }), 3);
 }
 
+// A settled slot names its game as the menu's card does, in the player's language, with the map
+// number of a map row; a slot without names shows the scene.
+TEST(RandomDraw, SlotCaptionNamesTheGameInThePlayersLanguage) {
+  const struct {
+    const char *language, *panel;
+    int row;
+    std::string expect;  // "#" stands for the drawn map's number
+  } cases[] = {
+      {"Russian", "RandomTournament", 6, "СУМО"},        {"Russian", "RandomTournament", 11, "ОГРАБЛЕНИЕ БАНКА"},
+      {"Russian", "RandomTournament", 5, "ГОНКИ #"},     {"Japan", "RandomTournament", 3, "ランナー #"},
+      {"English", "RandomTournament", 0, "BUMPER CARS"}, {"", "RandomTournament", 12, "BOMBS"},
+      {"French", "RandomTanksTournament", 6, "CHARS 7"}, {"ChinaT", "RandomTanksTournament", 0, "坦克 1"}};
+  for (const auto& c : cases) {
+    pgtest::GameRun run(4);
+    if (*c.language) run.store().SetString(keys::Language, c.language);
+    ASSERT_TRUE(run.Open("menu"));
+    run.Find(std::string("/Canvas/Buttons/") + c.panel)->SetActive(true);
+    run.Frames(1);
+    auto* slot = run.Find(std::string("/Canvas/Buttons/") + c.panel + "/Panel/Slot2")->GetComponent<RandomLevel>();
+    ASSERT_NE(slot, nullptr);
+    slot->ApplyDraw(c.row);
+    slot->Settle();
+    std::string expect = c.expect;
+    if (size_t at = expect.find('#'); at != std::string::npos)
+      expect.replace(at, 1, std::to_string(TournamentRules::MapNumber(slot->LevelName)));
+    EXPECT_EQ(slot->Caption->text, expect) << c.language << " row " << c.row << " " << slot->LevelName;
+  }
+  pgtest::GameRun run(1);
+  auto* bare = run.world().Create("Slot")->AddComponent<RandomLevel>();
+  bare->Caption = run.world().Create("Caption")->AddComponent<eng::Text>();
+  bare->ApplyDraw(7);
+  bare->Settle();
+  EXPECT_EQ(bare->Caption->text, "SeaBattle");
+}
+
 // Backing out mid-reveal must not start a match from a panel that is gone; coming back reveals anew.
 TEST(RandomDraw, CancelStopsTheRevealAndShowingAgainRestartsIt) {
   pgtest::GameRun run(6);

@@ -101,6 +101,28 @@ TEST(Scoreboard, RevealShowsPointsDancesAndSadness) {
   EXPECT_EQ(run.Find("/Canvas/SeatRed/TournamentFloatingText"), nullptr) << "the label goes away";
 }
 
+TEST(Scoreboard, RoundCaptionSpeaksThePlayersLanguage) {
+  const struct {
+    const char *scene, *language;
+    int levelCount, big;
+    const char* shown;
+  } cases[] = {
+      {"TournamentScene", "English", 1, 0, "Round 2 of 3"},    {"TournamentScene", "Russian", 3, 1, "Раунд 4 из 5"},
+      {"TournamentScene", "ChinaS", 0, 0, "第1轮，共3轮"},     {"TournamentScene", "", 1, 1, "Round 2 of 5"},
+      {"TournamentSceneVS", "Deutsch", 2, 0, "Runde 3 von 3"}, {"TournamentSceneVS", "Korean", 0, 0, "라운드 1/3"}};
+  for (const auto& c : cases) {
+    pgtest::GameRun run(2);
+    Session s;
+    s.levelCount = c.levelCount;
+    s.big = c.big;
+    Write(run, s);
+    if (*c.language) run.store().SetString(keys::Language, c.language);
+    ASSERT_TRUE(run.Open(c.scene));
+    run.Frames(1);
+    EXPECT_EQ(run.Find("/Canvas/Round")->GetComponent<eng::Text>()->Shown(), c.shown) << c.scene << " " << c.language;
+  }
+}
+
 TEST(Scoreboard, NextMatchOrFinalForThreeAndFiveMatches) {
   struct Case {
     int levelCount, big;

@@ -27,6 +27,13 @@ TEST(DrawTable, MapRowsDrawOnlyTheirMaps) {
   }
 }
 
+TEST(DrawTable, MapNumberOfEachSceneARevealNames) {
+  const std::pair<const char*, int> cases[] = {{"SampleScene", 1}, {"RunMap4", 4},   {"TankMap8", 8}, {"RaceMap6", 6},
+                                               {"Sumo", 0},        {"Bumpercar", 0}, {"TankMap", 0},  {"TankMapX", 0},
+                                               {"RaceMap2b", 0},   {"", 0}};
+  for (auto [scene, n] : cases) EXPECT_EQ(TournamentRules::MapNumber(scene), n) << scene;
+}
+
 TEST(DrawTable, FixedRowsAndTheTankTable) {
   const char* mixed[] = {"Bumpercar", "BoxGame", "ColorDash", nullptr,       nullptr,    nullptr,     "Sumo",
                          "SeaBattle", "Ghost",   "Ninja",     "ChikkenGame", "BankGame", "BomberGame"};

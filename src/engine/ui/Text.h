@@ -4,6 +4,7 @@
 #include "engine/anim/anim.h"
 
 #include <string>
+#include <vector>
 
 namespace eng {
 
@@ -18,7 +19,12 @@ class Text : public Renderer2D {
   int align = 0;  // -1 left, 0 centre, 1 right
   bool bold = true;
   float maxWidth = 0;  // shrinks to fit when > 0
+  // Filled into "{1}", "{2}"... of `text` where it is shown, so a translated caption keeps the
+  // numbers the game writes into it ("Round {1} of {2}").
+  std::vector<std::string> args;
   void SetText(std::string t) { text = std::move(t); }
+  // The caption as drawn: `text` with `args` filled in; a marker without an argument stays.
+  std::string Shown() const;
   void Draw(DrawContext& ctx) override;
 };
 
