@@ -72,6 +72,11 @@ std::vector<Panel> Panels() {
        {"/Options/OptionsPanel/Card"},
        {},
        "/Options/OptionsPanel"},
+      {"tallies",
+       [](auto& run) { return Menu(run, {"/Tallies/OpenButton"}); },
+       {"/Tallies/TalliesPanel/Card"},
+       {},
+       "/Tallies/TalliesPanel"},
       {"team panel",
        [](auto& run) {
          return Menu(run,
