@@ -73,6 +73,7 @@ bool Engine::Init(std::string& error) {
   Time::realtimeSinceStartup = 0;
   Time::frameCount = 0;
   Time::timeScale = 1;
+  SeatShapes::SetEnabled(true);  // until the options read the player's choice
 
   if (!options_.headless) {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_AUDIO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS) != 0) {
@@ -166,7 +167,8 @@ bool Engine::Frame() {
 
   // 1. Input and the interface.
   input_->BeginFrame();
-  if (!options_.headless) PollEvents();
+  // Headless runs read no devices, unless a test started SDL's gamepads (virtual pads).
+  if (!options_.headless || SDL_WasInit(SDL_INIT_GAMECONTROLLER)) PollEvents();
   std::vector<std::string> clicks;
   if (script_) clicks = script_->Advance(Time::realtimeSinceStartup, *input_);
   if (autopilot_) autopilot_->Step(Time::unscaledDeltaTime, *input_);

@@ -61,8 +61,12 @@ class Engine {
   const std::string& loadError() const { return loadError_; }
   // The one-line notice of a settings file that was moved aside ("" when none).
   const std::string& storeNotice() const { return storeNotice_; }
-  // Shows a message over the game for a few seconds (window mode).
+  // Shows a message over the game for a few seconds (drawn in screenshots too).
   void ShowMessage(const std::string& text);
+  // The message showing now, or "".
+  std::string_view ShownMessage() const {
+    return Time::realtimeSinceStartup < messageUntil_ ? std::string_view(message_) : std::string_view();
+  }
 
   World& world() { return *world_; }
   PhysicsWorld& physics() { return *physics_; }

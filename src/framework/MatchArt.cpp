@@ -81,6 +81,8 @@ void WinBanner(Painter& p, const ArtParams& a) {
     StarShape(p, H * (i < 2 ? 0.28f : 0.18f) * tw, Palette::Gold(), std::max(H * 0.04f, 2.0f));
     p.Pop();
   }
+  // The winner's shape on both tails of the band.
+  for (float side : {-1.0f, 1.0f}) SeatShapes::DrawFor(p, a.tint, {side * W * 0.445f, -H * 0.3f}, H * 0.2f);
 }
 
 void DrawBanner(Painter& p, const ArtParams& a) {
@@ -238,6 +240,8 @@ void SeatTag(Painter& p, const ArtParams& a) {
     p.RoundedRect({0, -0.27f}, {0.44f, 0.1f}, 0.05f, Palette::Outline());
   }
   p.Pop();
+  // The seat's shape sits on the tag's outer end, clear of the word.
+  SeatShapes::DrawFor(p, a.tint, {s.x * 0.5f - H * 0.12f, H * 0.42f}, H * 0.24f);
 }
 
 // A camera: the share buttons save a picture of the screen.

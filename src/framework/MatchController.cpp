@@ -58,6 +58,13 @@ void MatchController::Start() {
   Invoke("StartGame", 1.2f);
 }
 
+std::optional<Vec2> MatchController::MarkSpot(int seat) const {
+  if (RoleOf(seat) == SeatRole::Empty) return std::nullopt;
+  GameObject* o = MarkAnchor(seat);
+  if (!o || !o->activeInHierarchy()) return std::nullopt;
+  return o->transform.position().xy();
+}
+
 MatchController::SeatRole MatchController::RoleOf(int seat) const {
   return seat >= 0 && seat < kSeats ? roles_[size_t(seat)] : SeatRole::Empty;
 }

@@ -80,6 +80,9 @@ class MatchController : public eng::Behaviour {
   // overrides SeatIsOut.
   void MarkSeatOut(int seat);
   bool IsSeatOut(int seat) const;
+  // Where a seat's shape sits on its character (world units), or nullopt while the seat has no
+  // character on the field.
+  std::optional<eng::Vec2> MarkSpot(int seat) const;
   // True from the first game over on (the match screen drops its pause button then).
   bool GameOverBegun() const { return gameOverBegun_; }
 
@@ -105,6 +108,9 @@ class MatchController : public eng::Behaviour {
   virtual eng::GameObject* SeatObject(int seat, bool /*bot*/) { return Player[size_t(seat)].get(); }
   // After a seat's object is active: a game shows the seat's own controls or labels here.
   virtual void OnSeatActive(int /*seat*/, bool /*bot*/, eng::GameObject& /*player*/) {}
+  // The object that carries the seat's shape: the seat's object by default; a game whose player
+  // object stays put while its parts move (a ragdoll) names the part.
+  virtual eng::GameObject* MarkAnchor(int seat) const { return seatObjects_[size_t(seat)].get(); }
   // Whether a seat in play is out now; the default: its object is gone or inactive.
   virtual bool SeatIsOut(int seat) const;
   // Timed games count down from this many seconds; 0 = no clock.

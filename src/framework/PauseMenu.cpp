@@ -1,6 +1,9 @@
 #include "PauseMenu.h"
 
 #include "MatchController.h"
+#include "PadNotice.h"
+
+#include <algorithm>
 
 namespace pg {
 using namespace eng;
@@ -9,6 +12,7 @@ void PauseMenu::Register(Module& m) {
   m.Type<PauseMenu>("PauseMenu")
       .Field("Panel", &PauseMenu::Panel)
       .Field("PauseButton", &PauseMenu::PauseButton)
+      .Field("PadNote", &PauseMenu::PadNote)
       .Field("Source", &PauseMenu::Source)
       .Field("ButtonSound", &PauseMenu::ButtonSound)
       .Field("ButtonBack", &PauseMenu::ButtonBack)
@@ -20,6 +24,37 @@ void PauseMenu::Register(Module& m) {
 
 void PauseMenu::Awake() {
   if (!Source) Source = GetComponent<AudioSource>();
+}
+
+void PauseMenu::Update() {
+  Engine* e = Engine::Current();
+  MatchController* m = MatchController::Current();
+  if (!e || !m) return;
+  for (const PadChange& c : e->input().PadChanges()) {
+    if (!c.connected) {
+      // Only a person's pad matters: a pad left on a bot's or an empty seat steers nothing.
+      if (m->RoleOf(c.seat) != MatchController::SeatRole::Person || m->GameOverBegun()) continue;
+      if (std::find(lostSeats_.begin(), lostSeats_.end(), c.seat) == lostSeats_.end()) lostSeats_.push_back(c.seat);
+      if (!IsPaused) {
+        Pause();
+        pausedForPad_ = IsPaused;
+      }
+    } else {
+      std::erase(lostSeats_, c.seat);
+      // Back in: the match goes on by itself once every missing pad is back.
+      if (lostSeats_.empty() && pausedForPad_ && IsPaused) Resume();
+    }
+    ShowPadNote();
+  }
+}
+
+void PauseMenu::ShowPadNote() {
+  Text* t = PadNote.get();
+  if (!t) return;
+  std::string line;
+  for (int seat : lostSeats_) line += (line.empty() ? "" : "   ") + PadLostLine(seat);
+  if (!line.empty()) t->SetText(line);
+  if (t->gameObject().activeSelf() == line.empty()) t->gameObject().SetActive(!line.empty());
 }
 
 void PauseMenu::LateUpdate() {
@@ -53,6 +88,10 @@ void PauseMenu::Pause() {
 void PauseMenu::Unpause() {
   if (!IsPaused) return;
   IsPaused = false;
+  // Resuming by hand goes on without the missing pads.
+  pausedForPad_ = false;
+  lostSeats_.clear();
+  ShowPadNote();
   Time::timeScale = savedScale_;
   for (auto& r : muted_)
     if (AudioSource* s = r.get()) {

@@ -16,7 +16,9 @@ void RegisterFrameworkModule(eng::Module& m) {
   NotesScript::Register(m);
   SpawnOnDestroy::Register(m);
   SeatMarks::Register(m);
+  CharacterMarks::Register(m);
   PauseMenu::Register(m);
+  PadNotice::Register(m);
   ShareButton::Register(m);
   // The match kinds: a match template holds one of them, and each game's scene names its own kind.
   MatchController::Fields(m.AbstractType<MatchController>("MatchController"));

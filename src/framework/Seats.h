@@ -34,6 +34,7 @@ inline constexpr const char* IsBigTournament = "IsBigTournament";
 inline constexpr const char* TournamentLevelCount = "TournamentLevelCount";
 inline constexpr const char* AudioCheck = "AudioCheck";          // int: 1 = muted
 inline constexpr const char* VibrationCheck = "VibrationCheck";  // int: 1 = vibration off
+inline constexpr const char* SeatShapesOff = "SeatShapesOff";    // int: 1 = the seats' shapes hidden
 inline constexpr const char* Language = "Language";
 inline constexpr const char* RateCount = "RateCount";
 inline constexpr const char* RandomCount = "RandomCount";

@@ -2,6 +2,7 @@
 // Seats and settings keys, the match lifecycle, shared scene components and what a run reports.
 
 #include "CameraManager.h"
+#include "CharacterMarks.h"
 #include "DestroyByTime.h"
 #include "DestroyObjectOnTrigger.h"
 #include "GameServices.h"
@@ -10,12 +11,13 @@
 #include "MatchRules.h"
 #include "NoteSpawner.h"
 #include "NotesScript.h"
+#include "PadNotice.h"
 #include "PauseMenu.h"
 #include "RandomImage.h"
 #include "RunReport.h"
 #include "SawScript.h"
-#include "ScreenShare.h"
 #include "ScoreMatch.h"
+#include "ScreenShare.h"
 #include "SeatMarks.h"
 #include "Seats.h"
 #include "SpawnOnDestroy.h"

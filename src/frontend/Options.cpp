@@ -23,6 +23,10 @@ void Options::Awake() {
     Swap(VButtonOn, VButtonOff);
   else if (intro->VibrationCheck == 1)
     Swap(VButtonOff, VButtonOn);
+  if (intro->SeatShapesOff == 1)
+    Swap(ShapeButtonOff, ShapeButtonOn);
+  else
+    Swap(ShapeButtonOn, ShapeButtonOff);
 }
 
 void Options::OpenOption() {
@@ -69,6 +73,20 @@ void Options::OnVibration() {
   if (OptionsIntro* intro = OptionsIntro::Instance()) intro->OnVibration();
 }
 
+void Options::OffSeatShapes() {
+  Swap(ShapeButtonOff, ShapeButtonOn);
+  Play(ButtonSound);
+  if (OptionsIntro* intro = OptionsIntro::Instance()) intro->OffSeatShapes();
+  SelectionHaptic();
+}
+
+void Options::OnSeatShapes() {
+  Swap(ShapeButtonOn, ShapeButtonOff);
+  Play(ButtonSound);
+  if (OptionsIntro* intro = OptionsIntro::Instance()) intro->OnSeatShapes();
+  SelectionHaptic();
+}
+
 void Options::Play(const eng::ClipRef& clip) {
   if (eng::AudioSource* s = Source.get(); s && clip) s->PlayOneShot(clip);
 }
@@ -89,6 +107,8 @@ void Options::Register(eng::Module& m) {
       .Field("SoundButtonOff", &Options::SoundButtonOff)
       .Field("VButtonOn", &Options::VButtonOn)
       .Field("VButtonOff", &Options::VButtonOff)
+      .Field("ShapeButtonOn", &Options::ShapeButtonOn)
+      .Field("ShapeButtonOff", &Options::ShapeButtonOff)
       .Field("ButtonSound", &Options::ButtonSound)
       .Field("ButtonBackSound", &Options::ButtonBackSound)
       .Field("OpenOptionsSound", &Options::OpenOptionsSound)
@@ -98,7 +118,9 @@ void Options::Register(eng::Module& m) {
       .Op("OffAllSound", &Options::OffAllSound)
       .Op("OnAllSound", &Options::OnAllSound)
       .Op("OffVibration", &Options::OffVibration)
-      .Op("OnVibration", &Options::OnVibration);
+      .Op("OnVibration", &Options::OnVibration)
+      .Op("OffSeatShapes", &Options::OffSeatShapes)
+      .Op("OnSeatShapes", &Options::OnSeatShapes);
 }
 
 }  // namespace pg

@@ -13,6 +13,7 @@ class Options : public eng::Behaviour {
   eng::Ref<eng::GameObject> OptionsPanel;                   // the card, hidden until opened
   eng::Ref<eng::GameObject> SoundButtonOn, SoundButtonOff;  // the sound switch's two looks
   eng::Ref<eng::GameObject> VButtonOn, VButtonOff;          // the vibration switch's two looks
+  eng::Ref<eng::GameObject> ShapeButtonOn, ShapeButtonOff;  // the seat shapes switch's two looks
   eng::ClipRef ButtonSound, ButtonBackSound, OpenOptionsSound;
   eng::Ref<eng::AudioSource> Source;  // the object's own source when not set
 
@@ -25,6 +26,8 @@ class Options : public eng::Behaviour {
   void OnAllSound();
   void OffVibration();
   void OnVibration();
+  void OffSeatShapes();
+  void OnSeatShapes();
 
  private:
   void Play(const eng::ClipRef& clip);

@@ -130,6 +130,57 @@ void Trophy(Painter& p, const Ink& k) {
   p.Star({0, 0.17f}, 0.09f, 0.04f, 5, Palette::White().WithAlpha(220));
 }
 
+// The four seats' shapes, each on its seat's colour: the seat shapes switch.
+void SeatShapeGrid(Painter& p, const Ink& k, bool on) {
+  const Vec2 at[4] = {{-0.17f, -0.17f}, {0.17f, 0.17f}, {-0.17f, 0.17f}, {0.17f, -0.17f}};  // seats' corners
+  for (int s = 0; s < 4; ++s) {
+    if (k.pass == Pass::Shadow) {
+      p.Circle(at[s], 0.15f, Palette::Shadow());
+      continue;
+    }
+    if (k.pass != Pass::Fill) continue;
+    Color face = on ? eng::SeatColors::Of(s) : Color::Lerp(eng::SeatColors::Of(s), Palette::Grey(), 0.7f);
+    eng::SeatShapes::Draw(p, s, at[s], 0.15f, face);
+  }
+}
+
+void Shapes(Painter& p, const Ink& k) { SeatShapeGrid(p, k, true); }
+
+void ShapesOff(Painter& p, const Ink& k) {
+  SeatShapeGrid(p, k, false);
+  const std::vector<Vec2> slash{{-0.36f, -0.36f}, {0.36f, 0.36f}};
+  // The shapes draw in the fill pass, over the slash's outline: it gets its outline again there.
+  if (k.pass == Pass::Fill) Stroke(p, Ink{Pass::Outline, k.main}, slash, 0.08f, {});
+  Stroke(p, k, slash, 0.08f, eng::SeatColors::Red());
+}
+
+// A gamepad: the controls card.
+void Pad(Painter& p, const Ink& k) {
+  std::vector<Vec2> body;
+  Painter::RoundedRectPoints({0, 0.02f}, {0.78f, 0.4f}, 0.17f, 5, &body);
+  Fill(p, k, body, k.main);
+  for (float side : {-1.0f, 1.0f}) Fill(p, k, RoundRect({side * 0.25f, -0.14f}, {0.22f, 0.3f}, 0.1f), k.main);
+  if (k.pass != Pass::Fill) return;
+  const Color ink = Palette::Outline();
+  p.RoundedRect({-0.2f, 0.03f}, {0.17f, 0.055f}, 0.015f, ink);
+  p.RoundedRect({-0.2f, 0.03f}, {0.055f, 0.17f}, 0.015f, ink);
+  const Color buttons[4] = {eng::SeatColors::Red(), eng::SeatColors::Blue(), eng::SeatColors::Green(),
+                            eng::SeatColors::Yellow()};
+  const Vec2 at[4] = {{0.2f, -0.03f}, {0.27f, 0.04f}, {0.2f, 0.11f}, {0.13f, 0.04f}};
+  for (int i = 0; i < 4; ++i) p.OutlinedCircle(at[i], 0.035f, buttons[i], 0.02f);
+}
+
+// A seat's chip on the controls card: a disc of its colour carrying its shape.
+void SeatChip(Painter& p, const ArtParams& a) {
+  float r = std::min(std::fabs(a.size.x), std::fabs(a.size.y)) * 0.5f;
+  if (r <= 0) return;
+  const Color c = a.tint.a == 0 ? Palette::Grey() : a.tint;
+  p.CircleShadow({0, 0}, r * 0.9f, p.ScreenDir({0, -1}) * (r * 0.1f), r * 0.2f);
+  p.OutlinedCircle({0, 0}, r * 0.88f, c, r * 0.1f);
+  p.Ellipse({-r * 0.25f, r * 0.4f}, {r * 0.3f, r * 0.14f}, Palette::White().WithAlpha(90), 0.5f);
+  eng::SeatShapes::DrawFor(p, c, {0, 0}, r * 0.5f);
+}
+
 template <class Shape>
 eng::ArtFn Icon(Shape shape) {
   return [shape](Painter& p, const ArtParams& a) {
@@ -156,6 +207,10 @@ void RegisterOptionsArt(eng::Module& m) {
   m.Art("IconGear", Icon(Gear));
   m.Art("IconClose", Icon(Close));
   m.Art("IconTrophy", Icon(Trophy));
+  m.Art("IconShapes", Icon(Shapes));
+  m.Art("IconShapesOff", Icon(ShapesOff));
+  m.Art("IconPad", Icon(Pad));
+  m.Art("SeatChip", SeatChip);
 }
 
 }  // namespace pg

@@ -64,6 +64,8 @@ void OptionsIntro::Awake() {
   }
   AudioCheck = eng::PlayerPrefs::GetInt(keys::AudioCheck);
   VibrationCheck = eng::PlayerPrefs::GetInt(keys::VibrationCheck);
+  SeatShapesOff = eng::PlayerPrefs::GetInt(keys::SeatShapesOff);
+  eng::SeatShapes::SetEnabled(SeatShapesOff != 1);
   if (AudioCheck == 1)
     SetVolume(0);
   else if (AudioCheck == 0)
@@ -100,6 +102,18 @@ void OptionsIntro::OnVibration() {
   eng::PlayerPrefs::SetInt(keys::VibrationCheck, VibrationCheck);
 }
 
+void OptionsIntro::OffSeatShapes() {
+  SeatShapesOff = 1;
+  eng::SeatShapes::SetEnabled(false);
+  eng::PlayerPrefs::SetInt(keys::SeatShapesOff, 1);
+}
+
+void OptionsIntro::OnSeatShapes() {
+  SeatShapesOff = 0;
+  eng::SeatShapes::SetEnabled(true);
+  eng::PlayerPrefs::SetInt(keys::SeatShapesOff, 0);
+}
+
 void OptionsIntro::TriggerVibrate() { ADHelper::Vibrate(kVibrateMs); }
 
 void OptionsIntro::TriggerSelection() { ADHelper::Vibrate(kSelectionMs); }
@@ -110,6 +124,8 @@ void OptionsIntro::Register(eng::Module& m) {
       .Op("OnAllSound", &OptionsIntro::OnAllSound)
       .Op("OffVibration", &OptionsIntro::OffVibration)
       .Op("OnVibration", &OptionsIntro::OnVibration)
+      .Op("OffSeatShapes", &OptionsIntro::OffSeatShapes)
+      .Op("OnSeatShapes", &OptionsIntro::OnSeatShapes)
       .Op("TriggerVibrate", &OptionsIntro::TriggerVibrate)
       .Op("TriggerSelection", &OptionsIntro::TriggerSelection);
 }

@@ -20,6 +20,7 @@ class OptionsIntro : public eng::Behaviour {
 
   int AudioCheck = 0;      // 0 sound on, 1 all sound muted; mirrors "AudioCheck"
   int VibrationCheck = 0;  // 0 vibration on, 1 off; mirrors "VibrationCheck"
+  int SeatShapesOff = 0;   // 0 the seats' shapes show, 1 hidden; mirrors "SeatShapesOff"
 
   // The live one also fills the empty match hooks of GameServices (banner, interstitial, haptics)
   // and takes its own out again when it goes; hooks installed by others stay as they are.
@@ -31,6 +32,9 @@ class OptionsIntro : public eng::Behaviour {
   void OffVibration();
   // Also gives one selection haptic.
   void OnVibration();
+  // The seats' shapes on their characters, controls, labels and scoreboards.
+  void OffSeatShapes();
+  void OnSeatShapes();
   // A game event's haptic (a fall, a hit). Callers ask only while VibrationCheck is 0.
   virtual void TriggerVibrate();
   // A button's haptic. Callers ask only while VibrationCheck is 0.

@@ -18,6 +18,7 @@ void RegisterFrontendModule(eng::Module& m) {
   PanelPop::Register(m);
   MenuController::Register(m);
   TalliesPanel::Register(m);
+  ControlsPanel::Register(m);
   art::RegisterMenuArt(m);
   art::RegisterCardArt(m);
   art::RegisterMapArt(m);

@@ -3,6 +3,7 @@
 // rate prompt, and the art of the menu.
 
 #include "CheckRate.h"
+#include "ControlsPanel.h"
 #include "DeviceLanguage.h"
 #include "GameLanguage.h"
 #include "InTextLanguage.h"

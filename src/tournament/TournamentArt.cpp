@@ -153,6 +153,7 @@ void Character(Painter& p, const ArtParams& a) {
   p.OutlinedEllipse(origin, {0.29f, 0.32f}, body, line);
   p.Ellipse(origin + Vec2{0, -0.08f}, {0.18f, 0.17f}, Palette::Cream().WithAlpha(230));
   p.Ellipse(origin + Vec2{-0.12f, 0.16f}, {0.07f, 0.045f}, Palette::White().WithAlpha(110), 0.5f);
+  SeatShapes::DrawFor(p, a.tint, origin + Vec2{0, -0.13f}, 0.09f);
 
   // The face.
   Vec2 face = origin + Vec2{pose.headTurn * 0.06f, 0.07f - pose.headDrop};
@@ -241,6 +242,8 @@ void SeatCard(Painter& p, const ArtParams& a) {
   // The plate the total sits on.
   p.OutlinedRoundedRect({0, -H * 0.3f}, {W * 0.72f, H * 0.2f}, W * 0.06f, Palette::White().WithAlpha(235), line);
   p.RoundedRect({0, -H * 0.36f}, {W * 0.66f, H * 0.05f}, W * 0.03f, c.WithAlpha(50));
+  // The seat's shape in the two lower corners, under the plate's ends.
+  for (float side : {-1.0f, 1.0f}) SeatShapes::DrawFor(p, a.tint, {side * W * 0.38f, -H * 0.44f}, W * 0.06f);
 }
 
 // Rays turning behind a seat that earned points.

@@ -69,6 +69,7 @@ void InputSystem::BeginFrame() {
   nav_.clear();
   pointers_.clear();
   allPointers_.clear();
+  padChanges_.clear();
 }
 
 void InputSystem::HandleEvent(const SDL_Event& e) {
@@ -235,12 +236,14 @@ void InputSystem::PadAdded(int deviceIndex) {
   int seat = 0;
   while (std::any_of(pads_.begin(), pads_.end(), [seat](const Gamepad& p) { return p.seat == seat; })) ++seat;
   pads_.push_back({controller, SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller)), seat, 0, 0, 0, 0, 0});
+  padChanges_.push_back({seat, true});
 }
 
 void InputSystem::PadRemoved(SDL_JoystickID id) {
   auto it = std::find_if(pads_.begin(), pads_.end(), [id](const Gamepad& p) { return p.id == id; });
   if (it == pads_.end()) return;
   SDL_GameControllerClose(it->controller);
+  padChanges_.push_back({it->seat, false});
   pads_.erase(it);
 }
 
@@ -455,6 +458,18 @@ int InputSystem::GamepadCount() const { return static_cast<int>(pads_.size()); }
 int InputSystem::GamepadSeat(int index) const {
   if (index < 0 || index >= GamepadCount()) return -1;
   return pads_[index].seat;
+}
+
+std::string InputSystem::GamepadName(int index) const {
+  if (index < 0 || index >= GamepadCount()) return {};
+  const char* name = SDL_GameControllerName(pads_[size_t(index)].controller);
+  return name ? name : "";
+}
+
+int InputSystem::PadOfSeat(int seat) const {
+  for (size_t i = 0; i < pads_.size(); ++i)
+    if (pads_[i].seat == seat) return int(i);
+  return -1;
 }
 
 void InputSystem::Rumble(uint32_t ms, float strength) {

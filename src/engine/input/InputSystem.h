@@ -65,6 +65,12 @@ class InputSystem {
   int GamepadCount() const;
   // Seat of the pad at `index` in [0, GamepadCount()), or -1 outside that range.
   int GamepadSeat(int index) const;
+  // The pad's own name as SDL reports it ("" outside the range).
+  std::string GamepadName(int index) const;
+  // Index of the pad that serves `seat`, or -1 when none does.
+  int PadOfSeat(int seat) const;
+  // Pads plugged in and pulled out this frame, in event order.
+  std::span<const PadChange> PadChanges() const { return padChanges_; }
   // Rumbles every connected pad for `ms` milliseconds at `strength` in [0, 1]; pads without a
   // motor are skipped.
   void Rumble(uint32_t ms, float strength = 0.7f);
@@ -130,6 +136,7 @@ class InputSystem {
   std::vector<Finger> fingers_;
   std::vector<TouchZone> zones_;
   std::vector<Gamepad> pads_;
+  std::vector<PadChange> padChanges_;
   std::array<std::array<Synthetic, kSeatCount>, 2> synthetic_{};
   int windowW_ = 1280, windowH_ = 720;
   bool warnedZones_ = false, warnedPadLimit_ = false;

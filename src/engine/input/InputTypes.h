@@ -44,6 +44,12 @@ struct TouchZone {
   float cx, cy, radius;
 };
 
+// A gamepad that came or went this frame, and the seat it served.
+struct PadChange {
+  int seat;
+  bool connected;
+};
+
 // Who feeds a seat besides the devices. Each keeps its values until changed.
 enum class SyntheticSource { Script, Autopilot };
 

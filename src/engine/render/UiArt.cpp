@@ -1,6 +1,7 @@
 #include "UiArt.h"
 
 #include "ArtUtil.h"
+#include "SeatShapes.h"
 
 #include <cmath>
 #include <string>
@@ -156,6 +157,8 @@ void SeatButton(Painter& p, const ArtParams& a) {
   if (!a.text.empty()) {
     float size = rt * 0.7f;
     p.Text(a.text, top, size, Caption(Palette::White(), fill.Darker(0.6f), size * 0.1f), rt * 1.6f);
+  } else {
+    SeatShapes::DrawFor(p, a.tint, top, rt * 0.42f);
   }
 }
 
@@ -185,6 +188,7 @@ void Joystick(Painter& p, const ArtParams& a) {
                          p.ScreenDir({-0.2f, 0.25f}) * kr);
   p.Ring(knob, kr * 0.55f, kr * 0.62f, fill.Darker(0.2f).WithAlpha(150));
   p.Ellipse(knob + Vec2{-kr * 0.3f, kr * 0.38f}, {kr * 0.32f, kr * 0.16f}, Palette::White().WithAlpha(130), 0.5f);
+  SeatShapes::DrawFor(p, a.tint, knob, kr * 0.5f);
 }
 
 }  // namespace eng::art

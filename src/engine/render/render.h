@@ -9,6 +9,7 @@
 #include "DrawList.h"
 #include "Painter.h"
 #include "RenderTarget.h"
+#include "SeatShapes.h"
 #include "TextCache.h"
 #include "TextItem.h"
 #include "Triangulate.h"

@@ -182,6 +182,42 @@ TEST_F(OptionsTest, ChoicesAreKeptAcrossARestart) {
   std::filesystem::remove(file);
 }
 
+TEST_F(OptionsTest, TheSeatShapesSwitchIsKeptAcrossARestart) {
+  const std::string file = TempSettings("shapes");
+  const std::string on = std::string(kCard) + "ShapeButtonOn", off = std::string(kCard) + "ShapeButtonOff";
+  Launch(file);
+  EXPECT_TRUE(eng::SeatShapes::Enabled());  // shown until the player says otherwise
+  PlacePanel();
+  Click("/Options/OpenButton");
+  EXPECT_TRUE(Shown(on));
+  EXPECT_EQ(SoundsOf([&] { Click(on); }), std::vector<std::string>{"Game.Click"});
+  EXPECT_TRUE(Shown(off));
+  EXPECT_FALSE(Shown(on));
+  EXPECT_FALSE(eng::SeatShapes::Enabled());
+  run->Frames(1);
+
+  Launch(file);
+  EXPECT_EQ(run->store().GetInt("SeatShapesOff"), 1);
+  EXPECT_EQ(OptionsIntro::Instance()->SeatShapesOff, 1);
+  EXPECT_FALSE(eng::SeatShapes::Enabled());
+  PlacePanel();
+  Click("/Options/OpenButton");
+  EXPECT_TRUE(Shown(off));
+  EXPECT_FALSE(Shown(on));
+  Click(off);
+  run->Frames(1);
+
+  Launch(file);
+  EXPECT_EQ(run->store().GetInt("SeatShapesOff"), 0);
+  EXPECT_TRUE(eng::SeatShapes::Enabled());
+  run.reset();
+  std::filesystem::remove(file);
+
+  // A value no switch writes shows the shapes.
+  Launch(":memory:", [](eng::SettingsStore& s) { s.SetInt("SeatShapesOff", 7); });
+  EXPECT_TRUE(eng::SeatShapes::Enabled());
+}
+
 TEST_F(OptionsTest, ClickSoundsFollowTheSwitches) {
   Launch();
   PlacePanel();

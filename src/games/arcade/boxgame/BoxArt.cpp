@@ -190,7 +190,7 @@ void RegisterBoxArt(Module& m) {
   m.Art("Hand", Hand);
   m.Art("Button", Button);
   m.Art("ButtonBase", ButtonBase);
-  m.Art("Badge", Badge);
+  m.Art("Badge", eng::SeatShapes::OnCorner(Badge));
   m.Art("Card", Card);
 }
 

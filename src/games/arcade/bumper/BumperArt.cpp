@@ -261,7 +261,7 @@ void RegisterBumperArt(Module& m) {
   m.Art("Car", Car);
   m.Art("Ball", Ball);
   m.Art("Explosion", Explosion);
-  m.Art("LivesPlate", LivesPlate);
+  m.Art("LivesPlate", eng::SeatShapes::OnCorner(LivesPlate));
 }
 
 }  // namespace pg::art

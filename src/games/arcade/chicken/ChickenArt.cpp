@@ -418,7 +418,7 @@ void RegisterChickenArt(Module& m) {
   m.Art("Coop", Coop);
   m.Art("Feathers", Feathers);
   m.Art("HomePop", HomePop);
-  m.Art("Badge", Badge);
+  m.Art("Badge", eng::SeatShapes::OnCorner(Badge));
 }
 
 void DrawMoneyBagIcon(Painter& p, Vec2 centre, float radius) { MoneyBagIcon(p, centre, radius); }

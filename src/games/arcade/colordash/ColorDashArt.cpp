@@ -316,7 +316,7 @@ void RegisterColorDashArt(Module& m) {
   m.Art("Popup", Popup);
   m.Art("Spark", Spark);
   m.Art("Blast", Blast);
-  m.Art("Badge", Badge);
+  m.Art("Badge", eng::SeatShapes::OnCorner(Badge));
   m.Art("Card", Card);
 }
 

@@ -389,7 +389,7 @@ void RegisterNinjaArt(Module& m) {
   m.Art("Spikes", Spikes);
   m.Art("Backdrop", Backdrop);
   m.Art("Arena", Arena);
-  m.Art("HealthFrame", HealthFrame);
+  m.Art("HealthFrame", eng::SeatShapes::OnCorner(HealthFrame));
   m.Art("HealthFill", HealthFill);
   m.Art("Card", Card);
 }

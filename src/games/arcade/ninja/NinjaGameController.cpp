@@ -25,6 +25,14 @@ GameObject* NinjaGameController::SeatObject(int seat, bool bot) {
   return seat > 0 ? AIPlayer[size_t(seat - 1)].get() : nullptr;
 }
 
+GameObject* NinjaGameController::MarkAnchor(int seat) const {
+  GameObject* o = MatchController::MarkAnchor(seat);
+  if (!o) return nullptr;
+  for (GameObject* part : o->transform.children())
+    if (part->name == "Torso") return part;
+  return o;
+}
+
 void NinjaGameController::OnSeatActive(int seat, bool bot, GameObject&) {
   if (!bot)
     if (GameObject* j = Joystick[size_t(seat)].get()) j->SetActive(true);

@@ -51,6 +51,8 @@ class NinjaGameController : public MatchController, public BoxFloor {
   void SetBot(eng::GameObject& fighter, bool bot) override;
   void SetMove(eng::GameObject& fighter, bool move) override;
   eng::GameObject* SeatObject(int seat, bool bot) override;
+  // The fighter's object stays where it was placed while its parts fly; the shape rides the torso.
+  eng::GameObject* MarkAnchor(int seat) const override;
   void OnSeatActive(int seat, bool bot, eng::GameObject& fighter) override;
   bool MenuByName() const override { return true; }
 };

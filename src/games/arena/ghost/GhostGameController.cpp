@@ -55,6 +55,15 @@ bool GhostGameController::SeatIsOut(int seat) const {
   return true;
 }
 
+GameObject* GhostGameController::MarkAnchor(int seat) const {
+  GameObject* o = MatchController::MarkAnchor(seat);
+  if (o && o->activeInHierarchy()) return o;
+  for (GameObject* g : World::Current()->FindGameObjectsWithTag("Ghost"))
+    if (auto* ghost = g->GetComponent<GhostAiPlayer>(); ghost && ghost->Seat == seat && !g->destroyRequested())
+      return g;
+  return o;
+}
+
 void GhostGameController::StartGame() {
   if (!GhostObject.empty())
     if (GameObject* first = GhostObject.front().get()) first->SetActive(true);

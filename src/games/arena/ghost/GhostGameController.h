@@ -30,6 +30,8 @@ class GhostGameController : public MatchController {
   void SetBot(eng::GameObject& stickman, bool bot) override;
   void SetMove(eng::GameObject& stickman, bool move) override;
   eng::GameObject* SeatObject(int seat, bool bot) override;
+  // A caught seat's shape moves on to the ghost it plays.
+  eng::GameObject* MarkAnchor(int seat) const override;
   void OnSeatActive(int seat, bool bot, eng::GameObject& stickman) override;
   // A caught seat plays on as a ghost: it is out only with neither a stickman nor a ghost.
   bool SeatIsOut(int seat) const override;

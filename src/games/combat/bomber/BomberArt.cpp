@@ -406,7 +406,7 @@ void RegisterBomberArt(Module& m) {
   m.Art("Blast", Blast);
   m.Art("Roller", Roller);
   m.Art("Boulder", Boulder);
-  m.Art("Plate", Plate);
+  m.Art("Plate", eng::SeatShapes::OnCorner(Plate));
   m.Art("Card", Card);
 }
 

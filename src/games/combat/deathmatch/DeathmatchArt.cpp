@@ -55,7 +55,7 @@ void Card(Painter& p, const ArtParams& a) {
 }  // namespace
 
 void Register(Module& m) {
-  m.Art("KillBadge", KillBadge);
+  m.Art("KillBadge", eng::SeatShapes::OnCorner(KillBadge));
   m.Art("ClockPlate", ClockPlate);
   m.Art("Card", Card);
   m.Art("Map", [](Painter& p, const ArtParams& a) {

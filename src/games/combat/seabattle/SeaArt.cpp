@@ -517,7 +517,7 @@ void RegisterSeaArt(Module& m) {
   m.Art("Barrel", Barrel);
   m.Art("Explosion", Explosion);
   m.Art("ScoreText", ScoreText);
-  m.Art("ScoreBadge", ScoreBadge);
+  m.Art("ScoreBadge", eng::SeatShapes::OnCorner(ScoreBadge));
   m.Art("TimerBadge", TimerBadge);
 }
 

@@ -273,7 +273,7 @@ void Register(eng::Module& m) {
   m.Art("SpeedPad", SpeedPad);
   m.Art("FinishLine", FinishLine);
   m.Art("Checkpoint", Checkpoint);
-  m.Art("LapBadge", LapBadge);
+  m.Art("LapBadge", eng::SeatShapes::OnCorner(LapBadge));
   m.Art("CarExplosion", CarExplosion);
   m.Art("Card", Card);
   m.Art("Map", MapCard);
