@@ -153,7 +153,7 @@ void Character(Painter& p, const ArtParams& a) {
   p.OutlinedEllipse(origin, {0.29f, 0.32f}, body, line);
   p.Ellipse(origin + Vec2{0, -0.08f}, {0.18f, 0.17f}, Palette::Cream().WithAlpha(230));
   p.Ellipse(origin + Vec2{-0.12f, 0.16f}, {0.07f, 0.045f}, Palette::White().WithAlpha(110), 0.5f);
-  SeatShapes::DrawFor(p, a.tint, origin + Vec2{0, -0.13f}, 0.09f);
+  SeatShapes::DrawFor(p, a.tint, origin + Vec2{0, -0.19f}, 0.065f);
 
   // The face.
   Vec2 face = origin + Vec2{pose.headTurn * 0.06f, 0.07f - pose.headDrop};

@@ -33,6 +33,8 @@ void Tile(Painter& p, const ArtParams& a) {
   p.RoundedRect({0, s.y * 0.01f}, in - Vec2{0, s.y * 0.04f}, r, c);
   p.RoundedRect({-s.x * 0.12f, s.y * 0.22f}, {in.x * 0.5f, s.y * 0.08f}, s.y * 0.04f,
                 Palette::White().WithAlpha(c == Colors::Neutral() ? 160 : 90));
+  // The painter's shape in a light tint of the coat, so the count can be read without the colours.
+  eng::SeatShapes::DrawFor(p, c, {0, s.y * 0.01f}, s.x * 0.2f, c.Lighter(0.5f));
   if (since < 0.35f) p.RoundedRect({0, 0}, in, r, Palette::White().Faded(0.6f * (1 - since / 0.35f)));
 }
 

@@ -322,6 +322,8 @@ void Ship(Painter& p, const ArtParams& a) {
   const float k = std::fabs(a.size.x) / 1.8f;
   p.Push(Affine2::Scale(k, UpsideDown(p) ? -k : k));
   Hull(p, TintOr(a, Palette::Grey()), a.time + a.value, false);
+  // Whose colour the ship sails under, told by shape too: shots spare a seat's own ships.
+  eng::SeatShapes::DrawFor(p, a.tint, {0.2f, 0.3f}, 0.13f);
   p.Pop();
 }
 
