@@ -77,6 +77,11 @@ std::vector<Panel> Panels() {
        {"/Tallies/TalliesPanel/Card"},
        {},
        "/Tallies/TalliesPanel"},
+      {"controls",
+       [](auto& run) { return Menu(run, {"/Controls/OpenButton"}); },
+       {"/Controls/ControlsPanel/Card"},
+       {},
+       "/Controls/ControlsPanel"},
       {"team panel",
        [](auto& run) {
          return Menu(run,
