@@ -1,6 +1,7 @@
 #include "AiScript.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace pg {
 using namespace eng;
@@ -32,6 +33,25 @@ void AiScript::OnEnable() { Invoke("StartGame", 1); }
 
 void AiScript::OnTriggerEnter2D(Collider2D& other) { other.gameObject().tag = "Field"; }
 
+Vec2 AiScript::ChaseTarget(Vec2 p, Vec2 at) const {
+  auto keep = [&](Vec2 t) {
+    return Vec2{std::clamp(t.x, playerBoundary.Left, playerBoundary.Right),
+                std::clamp(t.y, playerBoundary.Down, playerBoundary.Up)};
+  };
+  const float toGoal = GoalBelow ? -1.0f : 1.0f, d = GetBehindBy;
+  // Between the puck and its own goal: strike it.
+  if (d <= 0 || (at.y - p.y) * toGoal > d * 0.25f) return keep(p);
+  // On the wrong side: past the puck on the side the mallet is on (the roomier one when straight
+  // in front of it, the other one when the rim is in the way), first a step aside when straight in
+  // front, so that it never drags the puck towards its own goal.
+  const float mid = (playerBoundary.Left + playerBoundary.Right) * 0.5f;
+  float side = at.x > p.x ? 1.0f : at.x < p.x ? -1.0f : p.x < mid ? 1.0f : -1.0f;
+  if (p.x + side * d > playerBoundary.Right || p.x + side * d < playerBoundary.Left) side = -side;
+  const float besideX = p.x + side * d;
+  if (std::fabs(at.x - p.x) < d * 0.9f) return keep({besideX, at.y + toGoal * 0.1f});
+  return keep({besideX, p.y + toGoal * d});
+}
+
 void AiScript::FixedUpdate() {
   if (StartThink)
     if (GameObject* c = CheckTarget.get())
@@ -53,8 +73,7 @@ void AiScript::FixedUpdate() {
     isFirstTimeInOpponentsHalf = true;
     float low = MaxMovementSpeed * Random::Range(0.5f, 1.0f);
     speed = Random::Range(std::min(low, MaxMovementSpeed), std::max(low, MaxMovementSpeed));
-    target = {std::clamp(p.x, playerBoundary.Left, playerBoundary.Right),
-              std::clamp(p.y, playerBoundary.Down, playerBoundary.Up)};
+    target = ChaseTarget(p, rb_ ? rb_->position() : transform().position().xy());
   }
   Vec2 at = rb_ ? rb_->position() : transform().position().xy();
   Vec2 to = target - at;
@@ -75,6 +94,7 @@ void AiScript::Register(Module& m) {
       .Field("PlayerBoundaryHolder", &AiScript::PlayerBoundaryHolder)
       .Field("PuckBoundaryHolder", &AiScript::PuckBoundaryHolder)
       .Field("GoalBelow", &AiScript::GoalBelow)
+      .Field("GetBehindBy", &AiScript::GetBehindBy)
       .Field("checkRadius", &AiScript::checkRadius)
       .Field("CheckLayers", &AiScript::CheckLayers)
       .Op("StartGame", &AiScript::StartGame);

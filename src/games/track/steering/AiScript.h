@@ -1,7 +1,8 @@
 #pragma once
 // A mallet bot for a table game: while the puck is in its own half it chases it inside its zone;
 // while the puck is in the other half it waits on its home line under the puck, a random offset to
-// the side (one offset per visit of the puck over there). It starts thinking 1 s after it is
+// the side (one offset per visit of the puck over there). Given a GetBehindBy, it goes round a puck
+// that lies between it and its own goal before it strikes. It starts thinking 1 s after it is
 // enabled; its trigger marks whatever it meets as "Field".
 
 #include "games/track/sensors/sensors.h"
@@ -25,6 +26,9 @@ class AiScript : public eng::Behaviour {
   eng::Ref<eng::GameObject> PlayerBoundaryHolder, PuckBoundaryHolder;
   // Its goal is at the bottom: the puck is away while above its zone (by default, while below).
   bool GoalBelow = false;
+  // How far beside and behind the puck it goes round a puck that lies nearer its goal than itself,
+  // so that it strikes outwards instead of driving the puck home (0: it strikes from any side).
+  float GetBehindBy = 0;
   float checkRadius = 0;  // not read: the sensor has its own
   LayerMask CheckLayers;  // not read
 
@@ -47,6 +51,9 @@ class AiScript : public eng::Behaviour {
   static void Register(eng::Module& m);
 
  private:
+  // The chase target for a puck at `p` while the mallet is at `at`: round the puck when it is on
+  // the goal side, else at it.
+  eng::Vec2 ChaseTarget(eng::Vec2 p, eng::Vec2 at) const;
   Boundary Read(const eng::Ref<eng::GameObject>& holder, const char* field) const;
   eng::Rigidbody2D* rb_ = nullptr;
 };

@@ -203,6 +203,71 @@ TEST(HockeyBot, TheMalletBotDefendsItsGoalAndReturnsThePuck) {
   EXPECT_EQ(h.c->BlueGoals + h.c->RedGoals, 0);
 }
 
+// Two people and two bots: Yellow's bot at the bottom right and Green's at the top left are each
+// other's image through the centre spot, as are the idle Red and Blue mallets.
+struct MirroredBots : Hockey {
+  MirroredBots() : Hockey(2, 1, 0, 11) {
+    run.Seconds(1.5);
+    bots[0] = Mallet("Yellow", true);
+    bots[1] = Mallet("Green", true);
+  }
+  static eng::Vec2 Mirror(eng::Vec2 v, int side) { return side ? eng::Vec2{-v.x, -v.y} : v; }
+  pg::AiScript& Ai(int side) { return *bots[side]->GetComponent<pg::AiScript>(); }
+  // Puts the bot of `side` (0 bottom, 1 top) and the puck in a bottom-half situation, mirrored for the top.
+  void Place(int side, eng::Vec2 bot, eng::Vec2 puckAt, eng::Vec2 puckV = {}) {
+    bots[side]->GetComponent<eng::Rigidbody2D>()->MovePosition(Mirror(bot, side));
+    puck().MovePosition(Mirror(puckAt, side));
+    puck().SetVelocity(Mirror(puckV, side));
+  }
+  std::array<eng::GameObject*, 2> bots{};
+};
+
+TEST(HockeyBot, BothEndsMakeMirroredMoves) {
+  struct Case {
+    const char* what;
+    eng::Vec2 bot, puck;  // as seen from the bottom end
+    bool away;            // the puck is in the other half: only the home line is fixed
+  };
+  const Case cases[] = {
+      {"behind the puck it strikes it", {1.5f, -3.5f}, {1.0f, -1.5f}, false},
+      {"a puck past it to the side: round it on that side", {1.5f, -1.2f}, {0.3f, -3.0f}, false},
+      {"a puck straight past it: first a step aside", {1.0f, -1.5f}, {1.0f, -3.0f}, false},
+      {"against the wall it goes round the open side", {2.9f, -1.5f}, {2.5f, -3.0f}, false},
+      {"the puck away: the home line", {1.0f, -3.0f}, {1.0f, 2.0f}, true},
+  };
+  MirroredBots m;
+  for (const Case& c : cases) {
+    eng::Vec2 target[2];
+    for (int side = 0; side < 2; ++side) {
+      m.Place(side, c.bot, c.puck);
+      m.Ai(side).FixedUpdate();
+      target[side] = MirroredBots::Mirror(m.Ai(side).targetPosition, side);
+    }
+    if (!c.away) {
+      EXPECT_NEAR(target[0].x, target[1].x, 1e-4f) << c.what;
+    }
+    EXPECT_NEAR(target[0].y, target[1].y, 1e-4f) << c.what;
+    // Never straight at a puck that lies between it and its own goal.
+    if (c.puck.y < c.bot.y && !c.away) {
+      EXPECT_GT(eng::Vec2::Distance(target[0], c.puck), 0.9f) << c.what;
+    }
+  }
+}
+
+TEST(HockeyBot, APuckSlippingPastABotIsFetchedNotDrivenHome) {
+  // The puck glides past the bot towards its goal: either end, the bot gets back round it and the
+  // puck leaves the half without a goal.
+  for (int side = 0; side < 2; ++side) {
+    MirroredBots m;
+    m.Place(side, {0.6f, -0.6f}, {0.5f, -1.8f}, {0, -1.2f});
+    bool out = m.run.RunUntil(
+        [&] { return MirroredBots::Mirror(m.puck().position(), side).y > 0.5f || m.c->RedGoals + m.c->BlueGoals > 0; },
+        6);
+    EXPECT_TRUE(out) << side;
+    EXPECT_EQ(m.c->RedGoals + m.c->BlueGoals, 0) << (side ? "top" : "bottom");
+  }
+}
+
 TEST(HockeyBot, BotsAloneFinishAMatch) {
   // Every seat a bot but Red, whose mallet nobody moves: the bots score, and the match ends.
   Hockey h(1, 0, 0, 3);
