@@ -60,6 +60,7 @@ void HockeyGameController::PlaceZones() {
 void HockeyGameController::Start() {
   // Zones and homes before the seats wake: the bots read theirs when they start.
   PlaceZones();
+  if (Camera* cam = Camera::main()) cam->transform().SetPosition({ViewCentre, cam->transform().position().z});
   TeamMatch::Start();
   if (Rigidbody2D* p = Puck.get()) {
     p->MovePosition({0, 0});
@@ -161,6 +162,7 @@ void HockeyGameController::Register(Module& m) {
       .Field("ServeSound", &HockeyGameController::ServeSound)
       .Field("GoalsToWin", &HockeyGameController::GoalsToWin)
       .Field("ServeDelay", &HockeyGameController::ServeDelay)
+      .Field("ViewCentre", &HockeyGameController::ViewCentre)
       .Op("Serve", &HockeyGameController::Serve);
 }
 

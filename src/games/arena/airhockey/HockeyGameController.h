@@ -25,6 +25,9 @@ class HockeyGameController : public TeamMatch {
   eng::ClipRef GoalSound, ServeSound;
   int GoalsToWin = 7;
   float ServeDelay = 0.8f;  // seconds the puck rests at its serve spot after a goal
+  // Where the main camera looks: a little above the table's centre keeps the top goal clear of the
+  // pause button at the top middle.
+  eng::Vec2 ViewCentre{0, 0};
 
   // State.
   HockeyTable table;
