@@ -44,6 +44,9 @@ function(pg_use_precompiled_headers)
   endif()
   add_library(pg_pch OBJECT ${CMAKE_SOURCE_DIR}/cmake/pch.cpp)
   target_link_libraries(pg_pch PRIVATE pg_engine)
+  # A compiler cache can hand back a header image built from older engine headers; every target
+  # above the engine would then compile against stale declarations. The image is always built.
+  set_target_properties(pg_pch PROPERTIES CXX_COMPILER_LAUNCHER "")
   target_precompile_headers(pg_pch PRIVATE
     <algorithm> <array> <cmath> <functional> <map> <memory> <optional> <string> <string_view> <vector>
     <nlohmann/json.hpp> [["engine/engine.h"]])
