@@ -149,6 +149,13 @@ void SeaBattlePlayer::Update() {
 
 void SeaBattlePlayer::LateUpdate() { PlaceRopes(); }
 
+bool SeaBattlePlayer::InOwnWater(float x) const {
+  // Each cannon keeps to the water on its own side of the harbour, so that the two cannons of a
+  // side, standing mirrored about the middle of that water, see the same sea.
+  const bool left = transform().position().x < 0;
+  return (x < 0) == left && std::fabs(x) >= TargetMinX && std::fabs(x) <= TargetMaxX;
+}
+
 std::optional<Shot> SeaBattlePlayer::BestShot(GameObject** target, float lead) const {
   if (target) *target = nullptr;
   ObjectSens* sens = CheckTarget.get();
@@ -161,7 +168,7 @@ std::optional<Shot> SeaBattlePlayer::BestShot(GameObject** target, float lead) c
     GameObject& ship = c->gameObject();
     if (ship.destroyRequested() || ship.name == BolletName) continue;
     Vec2 at = ship.transform.position().xy();
-    if (std::fabs(at.x) > TargetMaxX || std::fabs(at.x) < TargetMinX) continue;
+    if (!InOwnWater(at.x)) continue;
     Rigidbody2D* rb = c->attachedRigidbody();
     Vec2 v = rb ? rb->velocity() * lead : Vec2{};
     // The ball leaves the muzzle, which swings round the pivot with the aim.
@@ -171,7 +178,7 @@ std::optional<Shot> SeaBattlePlayer::BestShot(GameObject** target, float lead) c
       shot = LeadShot(pivot + dir * reach, at, v, ShotSpeed, ShotGravity);
     }
     if (!shot || shot->time > kFlightLimit) continue;
-    if (std::fabs(at.x + v.x * shot->time) > TargetMaxX) continue;  // gone behind the shore by then
+    if (!InOwnWater(at.x + v.x * shot->time)) continue;  // behind the shore or the harbour by then
     if (target) *target = &ship;
     return shot;
   }

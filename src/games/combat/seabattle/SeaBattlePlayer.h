@@ -36,8 +36,10 @@ class SeaBattlePlayer : public eng::Behaviour {
   float ShotSpeed = 12;       // world units per second as the ball leaves
   float ShotGravity = 9.81f;  // its fall, world units per second squared
   float PullLength = 0.5f;    // how far the pouch goes back at a full pull, local units
-  float TargetMaxX = 7.2f;    // ships further out than this from the middle are behind the shore
-  float TargetMinX = 0;       // ... and nearer than this still behind the harbour
+  // A cannon's water: ships on its own side, between these distances from the middle (nearer
+  // is behind the harbour, further behind the shore).
+  float TargetMaxX = 7.2f;
+  float TargetMinX = 0;
   float AimError = 3.5f;      // bot: the most its aim is off, degrees
   float LeadError = 0.35f;    // bot: the most it misjudges a ship's speed, as a share of it
   float DrawHold = 0.45f;     // bot: seconds it holds the drawn ropes before letting go
@@ -86,6 +88,8 @@ class SeaBattlePlayer : public eng::Behaviour {
   void BotAim();
   void PlaceRopes();
   void PlayClip(const char* clip);
+  // Whether a ship at world x is in this cannon's water.
+  bool InOwnWater(float x) const;
   // The cannon's turn (degrees) that points the muzzle at `angle`.
   float TurnFor(float angle) const;
   eng::Animator* anim_ = nullptr;

@@ -225,6 +225,37 @@ TEST_F(SeaBattle, BotsLeadTheirShotsAndNeverAimAtTheirOwnColour) {
   }
 }
 
+TEST_F(SeaBattle, EveryCannonHasTheSameViewOfItsWater) {
+  Open(1);
+  // All at one height, and the two of a side mirrored about the middle of that side's water.
+  std::vector<SeaBattlePlayer*> bots;
+  for (const char* bot : {"/Bots/PlayerBlue", "/Bots/PlayerGreen", "/Bots/PlayerYellow"})
+    bots.push_back(&Cannon(bot));
+  SeaBattlePlayer& red = Cannon("/Cannons/PlayerRed");
+  for (SeaBattlePlayer* p : {&red, bots[0], bots[1], bots[2]})
+    EXPECT_NEAR(p->transform().position().y, red.transform().position().y, 1e-4f) << p->BolletName;
+  auto x = [](SeaBattlePlayer* p) { return p->transform().position().x; };
+  const float middle = (red.TargetMinX + red.TargetMaxX) / 2;
+  EXPECT_NEAR(x(&red) + x(bots[1]), -2 * middle, 1e-3f) << "Red and Green";
+  EXPECT_NEAR(x(bots[0]) + x(bots[2]), 2 * middle, 1e-3f) << "Blue and Yellow";
+  // Bots keep to the ships on their own side, clear of the harbour and the shore.
+  run.Seconds(4);
+  int seen = 0;
+  for (int f = 0; f < 900; ++f) {
+    run.Frames(1);
+    for (SeaBattlePlayer* p : bots) {
+      GameObject* target = nullptr;
+      if (!p->BestShot(&target)) continue;
+      ++seen;
+      const float at = target->transform.position().x;
+      ASSERT_EQ(at < 0, x(p) < 0) << p->BolletName;
+      ASSERT_GE(std::fabs(at), p->TargetMinX) << p->BolletName;
+      ASSERT_LE(std::fabs(at), p->TargetMaxX) << p->BolletName;
+    }
+  }
+  EXPECT_GT(seen, 300);
+}
+
 TEST(SeaAim, LowShotsReachWhatIsInRange) {
   // Flat ground, 45 degrees gives the longest throw v^2 / g.
   auto s = LowShot({0, 0}, {10, 0}, 10, 10);
