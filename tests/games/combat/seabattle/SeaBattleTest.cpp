@@ -130,10 +130,11 @@ TEST_F(SeaBattle, SlowBallsInTheWaterAndOldBallsGoWithoutScoring) {
     b->name = "ShipRed";
     return Ref<GameObject>(b);
   };
-  // Straight down into the sea, between the ship lanes: it slows in the water and goes under.
-  Ref<GameObject> dive = launch({-3.2f, 2}, -90);
+  // Straight down into the sea in the middle of the harbour, where no ship sails: it slows in the
+  // water and goes under.
+  Ref<GameObject> dive = launch({0, 2}, -90);
   // Straight up at the top of its climb it is slow too, but not in the water: it flies on.
-  Ref<GameObject> lob = launch({-3.2f, 3}, 90);
+  Ref<GameObject> lob = launch({0, 3}, 90);
   bool lobSlowInAir = false;
   for (int f = 0; f < 80; ++f) {
     run.Frames(1);
@@ -214,7 +215,11 @@ TEST_F(SeaBattle, BotsLeadTheirShotsAndNeverAimAtTheirOwnColour) {
   std::optional<Shot> shot = blue.BestShot(&target);
   ASSERT_TRUE(shot);
   Vec2 v = target->GetComponent<Rigidbody2D>()->velocity();
-  Vec2 meet = BallAt(blue.MuzzlePoint(), shot->angle, blue.ShotSpeed, blue.ShotGravity, shot->time);
+  // From where the muzzle will be once the cannon has turned to the shot.
+  const Vec2 pivot = blue.transform().position().xy();
+  const float reach = (blue.MuzzlePoint() - pivot).Length();
+  const Vec2 muzzle = pivot + Vec2{std::cos(shot->angle * kDeg2Rad), std::sin(shot->angle * kDeg2Rad)} * reach;
+  Vec2 meet = BallAt(muzzle, shot->angle, blue.ShotSpeed, blue.ShotGravity, shot->time);
   Vec2 there = target->transform.position().xy() + v * shot->time;
   EXPECT_LT((meet - there).Length(), 0.5f) << "within half a ship";
   // Over a whole match every bot fires and sinks ships.
