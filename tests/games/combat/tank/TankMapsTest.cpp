@@ -1,10 +1,12 @@
 // Every tank map of the catalogue is a playable layout: its corners closed under the controls,
 // every start and spawn on open ground and joined to all the others, the plane's boxes landing on
-// open floor, the flag bases within reach, and a thumbnail drawn from it for the menu.
+// open floor, the flag bases within reach, a deathmatch's spawns about as far from each rival, and a
+// thumbnail drawn from it for the menu.
 #include "TankFixture.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace pg {
@@ -45,6 +47,29 @@ TEST_P(TankMaps, EveryStartIsOpenAndJoinedAndTheCornersAreClosed) {
     if (GameObject* b = t.run().Find(base)) {
       for (Vec2 a : starts) EXPECT_GE(arena->RouteCells(a, b->transform.position().xy()), 0) << base;
     }
+  }
+}
+
+TEST_P(TankMaps, OnADeathmatchMapEverySpawnIsAboutAsFarFromEachRival) {
+  // A spawn much nearer one rival than the others pairs the two off all match: whoever plays
+  // next to the weakest seat farms it.
+  if (GetParam().rfind("TankDeathmatch", 0) != 0) GTEST_SKIP() << "not a deathmatch map";
+  tanktest::TankRun t{tanktest::Seats{4}, GetParam()};
+  const TankArena* arena = TankArena::Current();
+  ASSERT_NE(arena, nullptr);
+  std::vector<Vec2> spawns;
+  for (GameObject* s : t.run().Find("/Spawns")->transform.children()) spawns.push_back(s->transform.position().xy());
+  ASSERT_EQ(spawns.size(), 4u);
+  for (size_t a = 0; a < spawns.size(); ++a) {
+    int nearest = 1 << 30, farthest = 0;
+    for (size_t b = 0; b < spawns.size(); ++b) {
+      if (a == b) continue;
+      int cells = arena->RouteCells(spawns[a], spawns[b]);
+      nearest = std::min(nearest, cells);
+      farthest = std::max(farthest, cells);
+    }
+    EXPECT_LE(farthest, nearest * 5 / 4) << "spawn " << a << ": rivals " << nearest << " to " << farthest
+                                         << " cells away";
   }
 }
 
