@@ -40,6 +40,19 @@ inline float SmoothStep(float a, float b, float x) {
 inline Color TintOr(const ArtParams& p, Color fallback) { return p.tint.a == 0 ? fallback : p.tint; }
 inline float MinSide(const ArtParams& p) { return std::min(std::fabs(p.size.x), std::fabs(p.size.y)); }
 
+// A seat's corner plate of size `s` (canvas units): a pill in `fill` with its shadow, a darker rim,
+// a gradient and a shine. Returns the rim's width, for the icon and label drawn over it.
+inline float SeatPlate(Painter& p, Vec2 s, Color fill) {
+  const float h = std::min(s.x, s.y);
+  const float line = std::clamp(h * 0.06f, 3.0f, 6.0f);
+  p.RoundedRectShadow({0, 0}, s, h * 0.5f, p.ScreenDir({0, -1}) * (h * 0.08f), h * 0.25f);
+  p.OutlinedRoundedRect({0, 0}, s, h * 0.5f, fill.Darker(0.3f), line);
+  p.GradientRoundedRect({0, line * 0.5f}, s - Vec2{line * 2.2f, line * 3.0f}, h * 0.5f - line, fill.Lighter(0.2f),
+                        fill);
+  p.RoundedRect({0, s.y * 0.2f}, {s.x - h * 0.9f, h * 0.16f}, h * 0.08f, Palette::White().WithAlpha(70));
+  return line;
+}
+
 // Caption style for text on HUD pieces: white, bold, dark outline.
 inline TextStyle Caption(Color fill = Palette::White(), Color outline = Palette::Outline(), float outlineUnits = 0) {
   TextStyle s;

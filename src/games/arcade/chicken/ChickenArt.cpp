@@ -332,11 +332,7 @@ void Badge(Painter& p, const ArtParams& a) {
   float h = std::min(s.x, s.y);
   if (h <= 0) return;
   const Color fill = TintOr(a, Palette::Grey());
-  float line = std::clamp(h * 0.06f, 3.0f, 6.0f);
-  p.RoundedRectShadow({0, 0}, s, h * 0.5f, p.ScreenDir({0, -1}) * (h * 0.08f), h * 0.25f);
-  p.OutlinedRoundedRect({0, 0}, s, h * 0.5f, fill.Darker(0.3f), line);
-  p.GradientRoundedRect({0, line * 0.5f}, s - Vec2{line * 2.2f, line * 3.0f}, h * 0.5f - line, fill.Lighter(0.2f), fill);
-  p.RoundedRect({0, s.y * 0.2f}, {s.x - h * 0.9f, h * 0.16f}, h * 0.08f, Palette::White().WithAlpha(70));
+  const float line = eng::art::SeatPlate(p, s, fill);
   Vec2 icon{-s.x * 0.5f + h * 0.5f, 0};
   const float since = a.value, flash = since < 0.5f ? 1 - since / 0.5f : 0;
   const float pop = since < 0.35f ? 1 + 0.25f * std::sin(since / 0.35f * kPi) : 1;
