@@ -178,7 +178,9 @@ TEST(MenuScene, TournamentPickersOfferOnlyBuiltGames) {
     bool any = false;
     for (const auto& scene : pick->Choices()) any = any || scenes->IndexOf(scene) >= 0;
     EXPECT_EQ(b->GetComponent<eng::Button>()->interactable, any) << b->name;
-    if (!any) EXPECT_FALSE(m.Click(games + b->name)) << b->name;
+    if (!any) {
+      EXPECT_FALSE(m.Click(games + b->name)) << b->name;
+    }
   }
   auto* panel = m.run().Find("/Canvas/Buttons/BigTournament/Panel/Picker")->GetComponent<pg::BigTournament>();
   EXPECT_EQ(panel->GameCount, 0) << "a greyed game was picked";
