@@ -10,7 +10,7 @@ void DrawList::Clear() {
   indices_.clear();
   cmds_.clear();
   texts_.clear();
-  layerEnds_.clear();
+  layers_.clear();
   clipDepth_ = 0;
 }
 

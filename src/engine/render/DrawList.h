@@ -54,13 +54,19 @@ class DrawList {
     cmds_.back().count += 3;
   }
   void Reserve(size_t vertices, size_t indices);
-  // Ends a layer (one renderer's drawing): a window may keep the unchanged layers at the bottom of
-  // a frame in a texture, cut only at these marks.
-  void MarkLayer() {
-    if (layerEnds_.empty() || layerEnds_.back() != indices_.size()) layerEnds_.push_back(indices_.size());
+  // Ends a layer (one renderer's drawing, named by a caller-chosen id that stays the same from
+  // frame to frame): a window may keep a layer that does not change in a texture of its own. A
+  // layer owns the vertices and indices added since the previous mark; id 0 is never kept.
+  void MarkLayer(uint64_t id = 0) {
+    size_t from = layers_.empty() ? 0 : layers_.back().indexEnd;
+    if (indices_.size() > from) layers_.push_back({indices_.size(), verts_.size(), id});
   }
-  // Index counts at the layer marks, in order.
-  std::span<const size_t> LayerEnds() const { return layerEnds_; }
+  struct Layer {
+    size_t indexEnd;   // one past the layer's last index
+    size_t vertexEnd;  // one past the layer's last vertex
+    uint64_t id;
+  };
+  std::span<const Layer> Layers() const { return layers_; }
 
   size_t TriangleCount() const { return indices_.size() / 3; }
   size_t TextCount() const { return texts_.size(); }
@@ -81,7 +87,7 @@ class DrawList {
   std::vector<int> indices_;
   std::vector<DrawCommand> cmds_;
   std::vector<TextItem> texts_;
-  std::vector<size_t> layerEnds_;
+  std::vector<Layer> layers_;
   int clipDepth_ = 0;
 };
 

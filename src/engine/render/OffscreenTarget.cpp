@@ -16,6 +16,7 @@ OffscreenTarget::OffscreenTarget(SDL_Surface* frame, SDL_Surface* big, SDL_Rende
 OffscreenTarget::~OffscreenTarget() {
   // The renderer draws into the big surface, so it goes first.
   text_.reset();
+  layers_.reset();
   SDL_DestroyRenderer(renderer_);
   renderer_ = nullptr;
   if (big_ != frame_) SDL_FreeSurface(big_);

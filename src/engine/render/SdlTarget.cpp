@@ -5,14 +5,17 @@
 
 namespace eng {
 
-SdlTarget::SdlTarget(SDL_Renderer* renderer) : renderer_(renderer), text_(std::make_unique<TextCache>(renderer)) {
+SdlTarget::SdlTarget(SDL_Renderer* renderer)
+    : renderer_(renderer),
+      text_(std::make_unique<TextCache>(renderer)),
+      layers_(std::make_unique<LayerCache>(renderer)) {
   SDL_RendererInfo info{};
   software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
 }
 
 SdlTarget::~SdlTarget() {
-  text_.reset();  // its textures belong to the renderer
-  if (layer_.texture) SDL_DestroyTexture(layer_.texture);
+  text_.reset();  // their textures belong to the renderer
+  layers_.reset();
   if (renderer_) SDL_DestroyRenderer(renderer_);
 }
 
@@ -24,8 +27,6 @@ bool SdlTarget::Fail(std::string* error, std::string message) {
 void SdlTarget::Draw(const DrawList& list, Color clear, int scale, bool snap) {
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-  SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
-  SDL_RenderClear(renderer_);
   std::span<const SDL_Vertex> verts = list.Vertices();
   if (scale != 1 || snap) {
     // The software rasteriser truncates positions to whole pixels; half a pixel turns that into
@@ -40,17 +41,36 @@ void SdlTarget::Draw(const DrawList& list, Color clear, int scale, bool snap) {
   }
   const Affine2 device = Affine2::Scale(float(scale));
   std::span<const int> indices = list.Indices();
-  size_t skip = keepLayers_ && scale == 1 ? StaticPrefix(list, clear) : 0;
+  std::span<const LayerCache::Use> kept;
+  if (keepLayers_ && scale == 1 && SDL_RenderTargetSupported(renderer_)) {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    kept = layers_->Prepare(list, verts, clear, w, h, [&](std::span<const SDL_Vertex> v, const int* i, int n) {
+      Geometry(v, i, n, software_);
+    });
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  }
+  // A kept bottom layer already holds the clear colour.
+  if (kept.empty() || !kept.front().opaque) {
+    SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
+    SDL_RenderClear(renderer_);
+  }
+  size_t next = 0;  // the next kept layer
   clips_.clear();
   bool hidden = false;  // inside an empty clip
   for (const DrawCommand& cmd : list.Commands()) {
     switch (cmd.kind) {
       case DrawCommand::Kind::Triangles: {
-        // The first batch may start with the cached layers, already on screen.
-        size_t from = std::min<size_t>(skip, cmd.count);
-        skip = 0;
-        if (cmd.count > from && !hidden)
-          Geometry(verts, indices.data() + cmd.first + from, int(cmd.count - from), software_);
+        size_t at = cmd.first, end = size_t(cmd.first) + cmd.count;
+        // Kept layers lie inside unclipped batches: copy them in their place between the rest.
+        for (; next < kept.size() && kept[next].first < end; ++next) {
+          const LayerCache::Use& u = kept[next];
+          if (u.first > at) Geometry(verts, indices.data() + at, int(u.first - at), software_);
+          SDL_Rect src{0, 0, u.rect.w, u.rect.h};
+          SDL_RenderCopy(renderer_, u.texture, &src, &u.rect);
+          at = u.end;
+        }
+        if (end > at && !hidden) Geometry(verts, indices.data() + at, int(end - at), software_);
         break;
       }
       case DrawCommand::Kind::Text:
@@ -77,77 +97,6 @@ void SdlTarget::Draw(const DrawList& list, Color clear, int scale, bool snap) {
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-}
-
-namespace {
-bool SameVertex(const SDL_Vertex& a, const SDL_Vertex& b) {
-  return a.position.x == b.position.x && a.position.y == b.position.y && a.color.r == b.color.r &&
-         a.color.g == b.color.g && a.color.b == b.color.b && a.color.a == b.color.a;
-}
-// Below this many indices a layer is cheaper to draw than to copy from a texture.
-constexpr size_t kMinLayerIndices = 3 * 200;
-}  // namespace
-
-size_t SdlTarget::StaticPrefix(const DrawList& list, Color clear) {
-  std::span<const SDL_Vertex> verts = list.Vertices();
-  std::span<const int> indices = list.Indices();
-  auto cmds = list.Commands();
-  // Only a first batch that starts the frame can lie under everything else.
-  size_t first = !cmds.empty() && cmds[0].kind == DrawCommand::Kind::Triangles && cmds[0].first == 0 ? cmds[0].count : 0;
-  int w = 0, h = 0;
-  SDL_GetRendererOutputSize(renderer_, &w, &h);
-  auto matches = [&](const std::vector<SDL_Vertex>& v, const std::vector<int>& idx) {
-    if (v.size() > verts.size() || idx.size() > first) return false;
-    for (size_t i = 0; i < idx.size(); ++i)
-      if (idx[i] != indices[i]) return false;
-    for (size_t i = 0; i < v.size(); ++i)
-      if (!SameVertex(v[i], verts[i])) return false;
-    return true;
-  };
-  size_t use = 0;
-  if (layer_.texture && layer_.w == w && layer_.h == h && layer_.clear == clear && !layer_.indices.empty() &&
-      matches(layer_.verts, layer_.indices)) {
-    use = layer_.indices.size();
-  } else if (first >= kMinLayerIndices && SDL_RenderTargetSupported(renderer_)) {
-    // What stayed the same since the last frame: the leading vertices, and the leading triangles
-    // that use only those.
-    size_t vp = 0, nv = std::min(prevVerts_.size(), verts.size());
-    while (vp < nv && SameVertex(prevVerts_[vp], verts[vp])) ++vp;
-    size_t ip = 0, ni = std::min(prevIndices_.size(), first);
-    while (ip < ni && prevIndices_[ip] == indices[ip] && size_t(indices[ip]) < vp) ++ip;
-    // Cut at the last whole layer inside that: a layer only partly the same changes next frame.
-    size_t cut = 0;
-    for (size_t end : list.LayerEnds())
-      if (end <= ip) cut = end;
-    ip = cut;
-    if (ip >= kMinLayerIndices) {
-      if (!layer_.texture || layer_.w != w || layer_.h != h) {
-        if (layer_.texture) SDL_DestroyTexture(layer_.texture);
-        layer_.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
-        layer_.w = w;
-        layer_.h = h;
-        if (layer_.texture) SDL_SetTextureBlendMode(layer_.texture, SDL_BLENDMODE_NONE);
-      }
-      if (layer_.texture && SDL_SetRenderTarget(renderer_, layer_.texture) == 0) {
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-        SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
-        SDL_RenderClear(renderer_);
-        Geometry(verts, indices.data(), int(ip), software_);
-        SDL_SetRenderTarget(renderer_, nullptr);
-        int top = 0;
-        for (size_t i = 0; i < ip; ++i) top = std::max(top, indices[i]);
-        layer_.verts.assign(verts.begin(), verts.begin() + top + 1);
-        layer_.indices.assign(indices.begin(), indices.begin() + ip);
-        layer_.clear = clear;
-        use = ip;
-      }
-    }
-  }
-  prevVerts_.assign(verts.begin(), verts.end());
-  prevIndices_.assign(indices.begin(), indices.end());
-  if (use == 0) return 0;
-  SDL_RenderCopy(renderer_, layer_.texture, nullptr, nullptr);
-  return use;
 }
 
 void SdlTarget::Geometry(std::span<const SDL_Vertex> verts, const int* indices, int count, bool splitOpaque) {

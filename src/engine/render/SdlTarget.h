@@ -1,6 +1,7 @@
 #pragma once
 // The part both targets share: executing a DrawList on an SDL_Renderer. Private to the folder.
 
+#include "LayerCache.h"
 #include "RenderTarget.h"
 
 #include <memory>
@@ -30,30 +31,19 @@ class SdlTarget : public RenderTarget {
   bool ReadRenderer(std::vector<Color>* out, std::string* error);
   static bool Fail(std::string* error, std::string message);
 
-  // The leading triangles of a frame that did not change since the last frame (the backdrop layers:
-  // water, arena, track, menu backdrop) are drawn once into a texture and copied from it while they
-  // stay the same. Window frames only (scale 1, no snapping); call before Draw.
+  // Layers that stay the same from frame to frame (the water, the arena, the track, the menu's
+  // cards) are drawn once into textures and copied from them while they stay the same. Window
+  // frames only (scale 1); call before Draw.
   void KeepStaticLayers(bool on) { keepLayers_ = on; }
 
   SDL_Renderer* renderer_;
   std::unique_ptr<TextCache> text_;
+  std::unique_ptr<LayerCache> layers_;  // its textures belong to the renderer
   std::vector<SDL_Rect> clips_;
   std::vector<SDL_Vertex> scaled_;
   bool software_ = false;  // the renderer rasterises on the CPU
 
  private:
-  // How many leading indices of the list's first batch come from the cached layer texture (0: none).
-  size_t StaticPrefix(const DrawList& list, Color clear);
-  struct Layer {
-    SDL_Texture* texture = nullptr;
-    int w = 0, h = 0;
-    Color clear{};
-    std::vector<SDL_Vertex> verts;  // what the texture shows: these vertices and indices
-    std::vector<int> indices;
-  };
-  Layer layer_;
-  std::vector<SDL_Vertex> prevVerts_;  // the last frame, to tell what stayed the same
-  std::vector<int> prevIndices_;
   bool keepLayers_ = false;
 };
 

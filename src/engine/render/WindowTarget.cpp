@@ -15,6 +15,7 @@ WindowTarget::WindowTarget(SDL_Window* window, SDL_Renderer* renderer, bool owns
 
 WindowTarget::~WindowTarget() {
   text_.reset();
+  layers_.reset();
   SDL_DestroyRenderer(renderer_);
   renderer_ = nullptr;
   SDL_DestroyWindow(window_);

@@ -6,6 +6,8 @@ namespace eng {
 namespace {
 Affine2 LocalPlacement(const Transform& t, Vec2 at) {
   Vec3 s = t.localScale;
+  // Most UI pieces are not turned: no angle to find and no sine to take.
+  if (t.localRotation == Quat{}) return {s.x, 0, 0, s.y, at.x, at.y};
   return Affine2::TRS(at, t.localRotation.ZDegrees() * kDeg2Rad, {s.x, s.y});
 }
 }  // namespace
@@ -301,7 +303,7 @@ void UISystem::Draw(World& world, DrawList& list, int widthPx, int heightPx, flo
       painter.SetOpacity(it.r->opacity);
       it.r->Draw(ctx);
       painter.Pop();
-      list.MarkLayer();
+      list.MarkLayer(reinterpret_cast<uintptr_t>(it.r));
     }
   }
   for (auto& pl : canvasItems_) {
@@ -312,7 +314,7 @@ void UISystem::Draw(World& world, DrawList& list, int widthPx, int heightPx, flo
         painter.SetOpacity(pl.opacity * r->opacity);
         DrawContext ctx{painter, time, true};
         r->Draw(ctx);
-        list.MarkLayer();
+        list.MarkLayer(reinterpret_cast<uintptr_t>(r));
       }
   }
 }

@@ -1,0 +1,160 @@
+// What a frame asks of a rasteriser: triangles, tiny triangles, and the blended area in screens, for
+// one scene at 1280x720 after some seconds of a four-bot match (or the menu). With --by-object it
+// also lists the objects whose renderers cost the most, found by drawing the frame once without each.
+//
+//   DrawStats --scene NAME [--seconds S] [--by-object] [--top N]
+
+#include "GameFixture.h"
+
+#include "engine/engine.h"
+#include "framework/framework.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kW = 1280, kH = 720;
+
+struct Stats {
+  size_t triangles = 0, tiny = 0, texts = 0;
+  double area = 0, blended = 0;  // pixels
+};
+
+// A triangle's area inside the frame: a rasteriser fills only that.
+double ClippedArea(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c) {
+  std::vector<eng::Vec2> poly{{a.position.x, a.position.y}, {b.position.x, b.position.y}, {c.position.x, c.position.y}};
+  auto clip = [&](auto inside, auto cross) {
+    std::vector<eng::Vec2> out;
+    for (size_t i = 0; i < poly.size(); ++i) {
+      eng::Vec2 p = poly[i], q = poly[(i + 1) % poly.size()];
+      bool pi = inside(p), qi = inside(q);
+      if (pi) out.push_back(p);
+      if (pi != qi) out.push_back(cross(p, q));
+    }
+    poly = std::move(out);
+  };
+  auto atX = [](float x) {
+    return [x](eng::Vec2 p, eng::Vec2 q) { return eng::Vec2{x, p.y + (q.y - p.y) * (x - p.x) / (q.x - p.x)}; };
+  };
+  auto atY = [](float y) {
+    return [y](eng::Vec2 p, eng::Vec2 q) { return eng::Vec2{p.x + (q.x - p.x) * (y - p.y) / (q.y - p.y), y}; };
+  };
+  clip([](eng::Vec2 p) { return p.x >= 0; }, atX(0));
+  clip([](eng::Vec2 p) { return p.x <= kW; }, atX(kW));
+  clip([](eng::Vec2 p) { return p.y >= 0; }, atY(0));
+  clip([](eng::Vec2 p) { return p.y <= kH; }, atY(kH));
+  double area = 0;
+  for (size_t i = 0; i < poly.size(); ++i) {
+    eng::Vec2 p = poly[i], q = poly[(i + 1) % poly.size()];
+    area += double(p.x) * q.y - double(q.x) * p.y;
+  }
+  return std::fabs(area) * 0.5;
+}
+
+Stats Measure(const eng::DrawList& list) {
+  Stats s;
+  auto v = list.Vertices();
+  auto idx = list.Indices();
+  for (size_t t = 0; t + 2 < idx.size(); t += 3) {
+    const SDL_Vertex &a = v[idx[t]], &b = v[idx[t + 1]], &c = v[idx[t + 2]];
+    double area = std::fabs(double(b.position.x - a.position.x) * (c.position.y - a.position.y) -
+                            double(c.position.x - a.position.x) * (b.position.y - a.position.y)) *
+                  0.5;
+    ++s.triangles;
+    if (area < 10) ++s.tiny;
+    area = ClippedArea(a, b, c);
+    s.area += area;
+    if (a.color.a < 255 || b.color.a < 255 || c.color.a < 255) s.blended += area;
+  }
+  s.texts = list.TextCount();
+  return s;
+}
+
+void Print(const char* label, const Stats& s) {
+  double screen = double(kW) * kH;
+  std::printf("%-36s %8zu %6.1f%% %8.2f %8.2f %5zu\n", label, s.triangles,
+              s.triangles ? 100.0 * double(s.tiny) / double(s.triangles) : 0.0, s.area / screen, s.blended / screen,
+              s.texts);
+}
+
+Stats Frame(pgtest::GameRun& run, eng::DrawList& list) {
+  list.Clear();
+  run.engine().ui().Draw(run.world(), list, kW, kH, 1.0f);
+  return Measure(list);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string scene;
+  double seconds = 5;
+  bool byObject = false;
+  int top = 15;
+  for (int i = 1; i < argc; ++i) {
+    std::string a = argv[i];
+    auto next = [&]() -> std::string {
+      if (i + 1 >= argc) {
+        std::fprintf(stderr, "%s needs a value\n", a.c_str());
+        std::exit(2);
+      }
+      return argv[++i];
+    };
+    if (a == "--scene")
+      scene = next();
+    else if (a == "--seconds")
+      seconds = std::atof(next().c_str());
+    else if (a == "--by-object")
+      byObject = true;
+    else if (a == "--top")
+      top = std::atoi(next().c_str());
+    else {
+      std::fprintf(stderr, "usage: DrawStats --scene NAME [--seconds S] [--by-object] [--top N]\n");
+      return 2;
+    }
+  }
+  if (scene.empty()) {
+    std::fprintf(stderr, "usage: DrawStats --scene NAME [--seconds S] [--by-object] [--top N]\n");
+    return 2;
+  }
+  pgtest::GameRun run(3);
+  run.engine().EnableAutopilot(5);
+  run.store().SetInt(pg::keys::PlayerNumers, 1);
+  run.store().SetInt(pg::keys::NeedBot, 1);
+  if (!run.Open(scene)) return 1;
+  run.Seconds(seconds);
+  eng::DrawList list;
+  std::printf("%-36s %8s %7s %8s %8s %5s\n", "", "tris", "<10px2", "screens", "blended", "texts");
+  Stats whole = Frame(run, list);
+  Print(scene.c_str(), whole);
+  if (!byObject) return 0;
+  struct Row {
+    std::string name;
+    Stats s;
+  };
+  std::vector<Row> rows;
+  for (eng::GameObject* o : run.world().Objects()) {
+    if (!o || !o->activeInHierarchy()) continue;
+    std::vector<eng::Renderer2D*> shown;
+    for (auto& b : o->behaviours())
+      if (auto* r = eng::ComponentAs<eng::Renderer2D>(b.get()); r && r->visible) shown.push_back(r);
+    if (shown.empty()) continue;
+    for (auto* r : shown) r->visible = false;
+    Stats without = Frame(run, list);
+    for (auto* r : shown) r->visible = true;
+    Stats d;
+    d.triangles = whole.triangles - without.triangles;
+    d.tiny = whole.tiny - without.tiny;
+    d.area = whole.area - without.area;
+    d.blended = whole.blended - without.blended;
+    d.texts = whole.texts - without.texts;
+    if (d.triangles || d.texts) rows.push_back({o->name, d});
+  }
+  std::sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) { return a.s.triangles > b.s.triangles; });
+  for (int i = 0; i < top && i < int(rows.size()); ++i) Print(("  " + rows[i].name).c_str(), rows[i].s);
+  return 0;
+}
