@@ -131,6 +131,43 @@ int main(int argc, char** argv) {
   std::printf("%-36s %8s %7s %8s %8s %5s\n", "", "tris", "<10px2", "screens", "blended", "texts");
   Stats whole = Frame(run, list);
   Print(scene.c_str(), whole);
+  // Which layers change from one frame to the next (a window redraws those every frame).
+  {
+    std::vector<std::pair<uint64_t, std::vector<float>>> before;
+    auto layerData = [&](const eng::DrawList& l) {
+      std::vector<std::pair<uint64_t, std::vector<float>>> out;
+      size_t v0 = 0;
+      for (const auto& layer : l.Layers()) {
+        std::vector<float> d;
+        for (size_t v = v0; v < layer.vertexEnd; ++v) {
+          const SDL_Vertex& x = l.Vertices()[v];
+          d.insert(d.end(), {x.position.x, x.position.y, float(x.color.r), float(x.color.g), float(x.color.b),
+                             float(x.color.a)});
+        }
+        out.push_back({layer.id, std::move(d)});
+        v0 = layer.vertexEnd;
+      }
+      return out;
+    };
+    before = layerData(list);
+    run.Frames(1);
+    eng::DrawList next;
+    next.Clear();
+    run.engine().ui().Draw(run.world(), next, kW, kH, 1.0f + 1.0f / 60);
+    auto after = layerData(next);
+    std::string moving;
+    size_t movingTris = 0;
+    for (auto& [id, d] : after) {
+      auto it = std::find_if(before.begin(), before.end(), [&](auto& b) { return b.first == id; });
+      if (it != before.end() && it->second == d) continue;
+      for (eng::GameObject* o : run.world().Objects())
+        if (o)
+          for (auto& b : o->behaviours())
+            if (reinterpret_cast<uintptr_t>(b.get()) == id) moving += " " + o->name;
+      movingTris += d.size() / 6;
+    }
+    std::printf("changed in the next frame (%zu vertices):%s\n", movingTris, moving.c_str());
+  }
   if (!byObject) return 0;
   struct Row {
     std::string name;

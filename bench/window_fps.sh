@@ -1,8 +1,9 @@
 #!/bin/sh
 # Window frames on a software renderer: the game in a window on a virtual display (Xvfb, Mesa's
 # software GL), for the menu and every game scene with one autopilot seat and three bots, against a
-# bare present loop on the same display. Prints frames per second and CPU milliseconds per frame,
-# both taken over seconds 4 to 12 of each run (start-up left out).
+# bare present loop on the same display. Prints frames per second, CPU milliseconds per frame and the
+# triangles a frame hands to the rasteriser (kept layers copied, not drawn; steadier than fps on a
+# busy machine), all taken over seconds 4 to 12 of each run (start-up left out).
 #
 # Usage: bench/window_fps.sh [build-dir] [scene ...]   (needs apt-get install xvfb)
 set -eu
@@ -22,7 +23,7 @@ ticks=$(getconf CLK_TCK)
 
 cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat" 2>/dev/null || echo 0; }
 
-# One game run: prints "fps cpu_ms_per_frame".
+# One game run: prints "fps cpu_ms_per_frame drawn_triangles_per_frame".
 game_row() {
   "$build/partygames" --scene "$1" --players 1 --bots --autopilot --seconds 60 --settings :memory: --log perf \
     >/dev/null 2>"$work/perf.log" &
@@ -35,10 +36,11 @@ game_row() {
   kill $pid 2>/dev/null || true
   wait $pid 2>/dev/null || true
   # The fps lines written between the two samples (one every two seconds of frames).
-  sed -n 's/.* \([0-9][0-9]*\) frames per second.*/\1/p' "$work/perf.log" | tail -n +"$((lines1 + 1))" |
-    awk -v c="$((c2 - c1))" -v hz="$ticks" '
-      { sum += $1; n++ }
-      END { fps = n ? sum / n : 0; printf "%.1f %.2f\n", fps, (fps > 0 ? 1000 * c / hz / (fps * 8) : 0) }'
+  sed -n 's/.* \([0-9][0-9]*\) frames per second.*, \([0-9][0-9]*\) drawn a frame.*/\1 \2/p' "$work/perf.log" |
+    tail -n +"$((lines1 + 1))" | awk -v c="$((c2 - c1))" -v hz="$ticks" '
+      { sum += $1; drawn += $2; n++ }
+      END { fps = n ? sum / n : 0
+            printf "%.1f %.2f %.0f\n", fps, (fps > 0 ? 1000 * c / hz / (fps * 8) : 0), n ? drawn / n : 0 }'
 }
 
 if [ $# -gt 0 ]; then
@@ -46,10 +48,10 @@ if [ $# -gt 0 ]; then
 else
   scenes="menu $("$build/bench/TickCount" --list | tr '\n' ' ')"
 fi
-printf "%-20s %8s %18s\n" "" "fps" "cpu ms per frame"
+printf "%-20s %8s %18s %16s\n" "" "fps" "cpu ms per frame" "drawn triangles"
 set -- $("$build/bench/BareWindow" --loop 8 | awk '{ print $1, $3 }')
 printf "%-20s %8s %18s\n" "bare present loop" "$1" "$2"
 for s in $scenes; do
   set -- $(game_row "$s")
-  printf "%-20s %8s %18s\n" "$s" "$1" "$2"
+  printf "%-20s %8s %18s %16s\n" "$s" "$1" "$2" "$3"
 done

@@ -206,8 +206,11 @@ bool Engine::Frame() {
     perfFrames_ += 1;
     perfSeconds_ += Time::unscaledDeltaTime;
     if (perfSeconds_ >= 2) {
+      size_t drawn = target_ ? target_->TakeRasterisedTriangles() : 0;
       Log::Topic("perf", std::to_string(int(perfFrames_ / perfSeconds_ + 0.5)) + " frames per second, " +
-                             std::to_string(drawList_.TriangleCount()) + " triangles");
+                             std::to_string(drawList_.TriangleCount()) + " triangles, " +
+                             std::to_string(size_t(double(drawn) / double(std::max(perfFrames_, 1L)) + 0.5)) +
+                             " drawn a frame");
       perfFrames_ = 0;
       perfSeconds_ = 0;
     }

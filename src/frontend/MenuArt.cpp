@@ -21,13 +21,15 @@ void MenuBackdrop(Painter& p, const ArtParams& a) {
   Vec2 sun{0, s.y * 0.62f};
   float R = std::max(s.x, s.y) * 1.1f;
   const int rays = 20;
-  // Twenty steps a second for the slow rays: a window keeps them in a texture in between.
-  const float tRays = std::floor(t * 20.0f) / 20.0f;
+  // Ten steps a second for the slow rays (their soft edges hide the steps): a window keeps the
+  // sky in a texture in between.
+  const float tRays = std::floor(t * 10.0f) / 10.0f;
   for (int i = 0; i < rays; i += 2) {
     float a0 = tRays * 0.05f + 2 * kPi * float(i) / float(rays);
     p.Pie(sun, R, a0, a0 + 2 * kPi / float(rays), Palette::White().WithAlpha(26), Palette::White().WithAlpha(0));
   }
   p.RadialGradientCircle(sun, s.y * 0.7f, Color::Rgb(0xFFD9FF, 90), Color::Rgb(0xFFD9FF, 0));
+  p.EndLayer();  // the sky above stays still; the confetti below moves every frame
   // Confetti drifting up and turning; it wraps round, so the screen never empties.
   const Color colours[6] = {SeatColors::Red(),    SeatColors::Blue(), SeatColors::Green(),
                             SeatColors::Yellow(), Palette::Pink(),    Palette::Orange()};

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <limits>
 
 namespace eng {
 World::World() { current_ = this; }
@@ -45,7 +46,6 @@ GameObject* World::Create(std::string name, GameObject* parent) { return NewObje
 GameObject* World::CreateUnbuilt(std::string name, GameObject* parent) {
   return NewObject(std::move(name), parent, false);
 }
-
 
 void World::FinishBuild(GameObject* root) {
   // Mark the whole tree built first, so activation inside an Awake sees a consistent tree.
@@ -313,8 +313,9 @@ void World::JoinRunLists(Behaviour* b) {
       v.push_back({order, index, b});
       continue;
     }
-    auto at = std::lower_bound(v.begin(), v.end(), std::pair{order, index},
-                               [](const RunEntry& e, std::pair<uint64_t, uint32_t> k) { return Before(e, k.first, k.second); });
+    auto at = std::lower_bound(
+        v.begin(), v.end(), std::pair{order, index},
+        [](const RunEntry& e, std::pair<uint64_t, uint32_t> k) { return Before(e, k.first, k.second); });
     if (at != v.end() && at->order == order && at->index == index) {
       if (!at->behaviour) --list.dead;
       at->behaviour = b;
@@ -332,8 +333,9 @@ void World::LeaveRunLists(Behaviour* b) {
     if (!(b->phases() & bit)) continue;
     RunList& list = *ListFor(bit);
     auto& v = list.entries;
-    auto at = std::lower_bound(v.begin(), v.end(), std::pair{order, index},
-                               [](const RunEntry& e, std::pair<uint64_t, uint32_t> k) { return Before(e, k.first, k.second); });
+    auto at = std::lower_bound(
+        v.begin(), v.end(), std::pair{order, index},
+        [](const RunEntry& e, std::pair<uint64_t, uint32_t> k) { return Before(e, k.first, k.second); });
     // Emptied in place, so a phase running over the list keeps its position; swept later.
     if (at != v.end() && at->behaviour == b) {
       at->behaviour = nullptr;
@@ -380,6 +382,7 @@ void World::AddInvoke(Behaviour* b, std::string_view op, float delay, float rate
   }
   calls_.push_back(
       {b->gameObject().handle(), b, std::string(op), Time::time + std::max(0.0f, delay), rate, repeating, callSeq_++});
+  nextDue_ = std::min(nextDue_, calls_.back().due);
 }
 
 void World::CancelInvokes(Behaviour* b, std::string_view op, bool all) {
@@ -436,24 +439,28 @@ void World::RunDelayedCallsAndRoutines() {
   // Delayed calls due by now, earliest first; calls added while running wait for the next frame.
   std::vector<size_t>& due = dueScratch_;
   due.clear();
-  for (size_t i = 0; i < calls_.size(); ++i)
-    if (!calls_[i].dead && calls_[i].due <= Time::time + 1e-9) due.push_back(i);
-  std::sort(due.begin(), due.end(), [&](size_t a, size_t b) {
-    return calls_[a].due != calls_[b].due ? calls_[a].due < calls_[b].due : calls_[a].seq < calls_[b].seq;
-  });
-  for (size_t i : due) {
-    // Checked one by one: an earlier call this frame may have cancelled this one.
-    if (calls_[i].dead) continue;
-    if (calls_[i].repeating)
-      calls_[i].due += std::max(calls_[i].rate, 1e-4f);
-    else
-      calls_[i].dead = true;
-    if (!Get(calls_[i].object)) continue;
-    Behaviour* b = calls_[i].behaviour;
-    // Looked up before the call, which may add calls and so move calls_.
-    if (auto* fn = b->type_ ? b->type_->FindOp(calls_[i].op) : nullptr) (*fn)(*b);
+  if (!calls_.empty() && Time::time + 1e-9 >= nextDue_) {
+    for (size_t i = 0; i < calls_.size(); ++i)
+      if (!calls_[i].dead && calls_[i].due <= Time::time + 1e-9) due.push_back(i);
+    std::sort(due.begin(), due.end(), [&](size_t a, size_t b) {
+      return calls_[a].due != calls_[b].due ? calls_[a].due < calls_[b].due : calls_[a].seq < calls_[b].seq;
+    });
+    for (size_t i : due) {
+      // Checked one by one: an earlier call this frame may have cancelled this one.
+      if (calls_[i].dead) continue;
+      if (calls_[i].repeating)
+        calls_[i].due += std::max(calls_[i].rate, 1e-4f);
+      else
+        calls_[i].dead = true;
+      if (!Get(calls_[i].object)) continue;
+      Behaviour* b = calls_[i].behaviour;
+      // Looked up before the call, which may add calls and so move calls_.
+      if (auto* fn = b->type_ ? b->type_->FindOp(calls_[i].op) : nullptr) (*fn)(*b);
+    }
+    std::erase_if(calls_, [](const PendingCall& c) { return c.dead; });
+    nextDue_ = std::numeric_limits<double>::infinity();
+    for (const PendingCall& c : calls_) nextDue_ = std::min(nextDue_, c.due);
   }
-  std::erase_if(calls_, [](const PendingCall& c) { return c.dead; });
 
   size_t n = routines_.size();
   for (size_t i = 0; i < n; ++i) {

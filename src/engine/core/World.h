@@ -172,6 +172,8 @@ class World {
   std::vector<std::pair<Handle, Behaviour*>> startQueue_;
   std::vector<PendingCall> calls_;
   std::vector<size_t> dueScratch_;
+  // No pending call is due before this (a lower bound): frames before it skip the scan.
+  double nextDue_ = 0;
   uint64_t callSeq_ = 0;
   std::vector<std::unique_ptr<RunningRoutine>> routines_;
   std::vector<Handle> destroyQueue_;

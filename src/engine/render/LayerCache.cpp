@@ -19,9 +19,9 @@ static_assert(sizeof(SDL_Vertex) == 20, "vertices are compared as bytes");
 LayerCache::LayerCache(SDL_Renderer* renderer) : renderer_(renderer) {
   // Colours drawn over transparency come out premultiplied by their alpha; blending them back
   // needs "one, one minus source alpha".
-  premultiplied_ = SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
-                                              SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
-                                              SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+  premultiplied_ =
+      SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                 SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
 }
 
 LayerCache::~LayerCache() {
@@ -74,10 +74,10 @@ std::span<const LayerCache::Use> LayerCache::Prepare(const DrawList& list, std::
     bool same = false;
     if (auto p = prev_.find(layer.id);
         p != prev_.end() && p->second.v1 - p->second.v0 == v1 - vfrom && p->second.i1 - p->second.i0 == i1 - from) {
-      same = std::memcmp(prevVerts_.data() + p->second.v0, own.data() + vfrom, (v1 - vfrom) * sizeof(SDL_Vertex)) ==
-                 0 &&
-             std::memcmp(prevIndices_.data() + p->second.i0, nextIndices_.data() + mine.i0,
-                         (i1 - from) * sizeof(int)) == 0;
+      same =
+          std::memcmp(prevVerts_.data() + p->second.v0, own.data() + vfrom, (v1 - vfrom) * sizeof(SDL_Vertex)) == 0 &&
+          std::memcmp(prevIndices_.data() + p->second.i0, nextIndices_.data() + mine.i0, (i1 - from) * sizeof(int)) ==
+              0;
     }
     History& hist = history_[layer.id];
     if (hist.seen + 1 != frame_) hist = {};
@@ -111,8 +111,8 @@ std::span<const LayerCache::Use> LayerCache::Prepare(const DrawList& list, std::
       rect = {ax, ay, bx - ax, by - ay};
     }
     Entry& e = entries_[layer.id];
-    bool valid = same && e.texture && e.validFrame + 1 == frame_ && e.opaque == opaque && SDL_RectEquals(&e.rect, &rect) &&
-                 (!opaque || e.clear == clear);
+    bool valid = same && e.texture && e.validFrame + 1 == frame_ && e.opaque == opaque &&
+                 SDL_RectEquals(&e.rect, &rect) && (!opaque || e.clear == clear);
     if (!valid && !Redraw(e, verts, idx, vfrom, v1, from, i1, rect, opaque, clear, w, h)) continue;
     e.validFrame = frame_;
     e.usedFrame = frame_;
@@ -125,8 +125,8 @@ std::span<const LayerCache::Use> LayerCache::Prepare(const DrawList& list, std::
   return uses_;
 }
 
-bool LayerCache::Redraw(Entry& e, std::span<const SDL_Vertex> verts, std::span<const int> indices, size_t v0,
-                        size_t v1, size_t i0, size_t i1, SDL_Rect rect, bool opaque, Color clear, int w, int h) {
+bool LayerCache::Redraw(Entry& e, std::span<const SDL_Vertex> verts, std::span<const int> indices, size_t v0, size_t v1,
+                        size_t i0, size_t i1, SDL_Rect rect, bool opaque, Color clear, int w, int h) {
   e.validFrame = 0;
   const int64_t want = int64_t(rect.w) * rect.h;
   bool fits = e.texture && e.tw >= rect.w && e.th >= rect.h && int64_t(e.tw) * e.th <= 2 * want + 4096;

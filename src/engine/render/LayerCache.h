@@ -53,16 +53,16 @@ class LayerCache {
  private:
   struct Entry {
     SDL_Texture* texture = nullptr;
-    int tw = 0, th = 0;          // texture size
-    SDL_Rect rect{};             // what it shows, frame pixels
+    int tw = 0, th = 0;  // texture size
+    SDL_Rect rect{};     // what it shows, frame pixels
     bool opaque = false;
     Color clear{};
-    uint64_t validFrame = 0;     // the frame whose layer the texture shows
+    uint64_t validFrame = 0;  // the frame whose layer the texture shows
     uint64_t usedFrame = 0;
   };
   struct History {
-    int same = 0;        // frames in a row the layer stayed the same
-    int lastStill = 0;   // the length of that streak before it last changed
+    int same = 0;       // frames in a row the layer stayed the same
+    int lastStill = 0;  // the length of that streak before it last changed
     uint64_t seen = 0;
   };
   struct Prev {

@@ -31,6 +31,17 @@ class Painter {
   // so shadows and highlights keep to the screen however the group is rotated.
   Vec2 ScreenDir(Vec2 upRight) const;
   DrawList& List() { return list_; }
+  // Layers: the drawing so far (since the last mark) is one layer of the list, named after the
+  // renderer the painter draws for. A piece whose lower part stays still while its top moves ends
+  // a layer between them, so a window keeps the still part in a texture.
+  void SetLayerId(uint64_t id) {
+    layerId_ = id;
+    sublayer_ = 0;
+  }
+  void EndLayer() {
+    // Renderer ids are addresses (below 2^48): the high bits number the parts without a clash.
+    list_.MarkLayer(layerId_ ? layerId_ ^ (uint64_t(++sublayer_) << 56) : 0);
+  }
 
   // Filled shapes; angles are radians counter-clockwise from local +x.
   void Circle(Vec2 c, float r, Color color);
@@ -91,6 +102,8 @@ class Painter {
   static int SegmentsFor(float radiusPx);
 
  private:
+  uint64_t layerId_ = 0;
+  int sublayer_ = 0;
   struct State {
     Affine2 m;
     float opacity = 1;  // effective

@@ -28,6 +28,9 @@ class RenderTarget {
   virtual TextCache& Text() = 0;
   // The SDL renderer (owned by the target), for callers that draw extra things themselves.
   virtual SDL_Renderer* Renderer() = 0;
+  // Triangles handed to the rasteriser (kept layers' textures included) since the last call: what
+  // a frame really costs once kept layers are copied instead of drawn. For the perf log.
+  virtual size_t TakeRasterisedTriangles() { return 0; }
 };
 
 // A resizable "partygames" window (default 1280x720 when a size is <= 0), accelerated renderer

@@ -45,9 +45,8 @@ void SdlTarget::Draw(const DrawList& list, Color clear, int scale, bool snap) {
   if (keepLayers_ && scale == 1 && SDL_RenderTargetSupported(renderer_)) {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
-    kept = layers_->Prepare(list, verts, clear, w, h, [&](std::span<const SDL_Vertex> v, const int* i, int n) {
-      Geometry(v, i, n, software_);
-    });
+    kept = layers_->Prepare(list, verts, clear, w, h,
+                            [&](std::span<const SDL_Vertex> v, const int* i, int n) { Geometry(v, i, n, software_); });
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   }
   // A kept bottom layer already holds the clear colour.
@@ -100,6 +99,7 @@ void SdlTarget::Draw(const DrawList& list, Color clear, int scale, bool snap) {
 }
 
 void SdlTarget::Geometry(std::span<const SDL_Vertex> verts, const int* indices, int count, bool splitOpaque) {
+  rasterised_ += size_t(count) / 3;
   if (!splitOpaque) {
     SDL_RenderGeometry(renderer_, nullptr, verts.data(), int(verts.size()), indices, count);
     return;

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace eng {
@@ -14,6 +15,7 @@ class SdlTarget : public RenderTarget {
  public:
   TextCache& Text() override { return *text_; }
   SDL_Renderer* Renderer() override { return renderer_; }
+  size_t TakeRasterisedTriangles() override { return std::exchange(rasterised_, 0); }
 
  protected:
   // Takes ownership of `renderer`.
@@ -42,6 +44,7 @@ class SdlTarget : public RenderTarget {
   std::vector<SDL_Rect> clips_;
   std::vector<SDL_Vertex> scaled_;
   bool software_ = false;  // the renderer rasterises on the CPU
+  size_t rasterised_ = 0;
 
  private:
   bool keepLayers_ = false;

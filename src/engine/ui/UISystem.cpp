@@ -49,9 +49,12 @@ void UISystem::Layout(World& world, int widthPx, int heightPx) {
   Affine2 view{canvasScale_, 0, 0, -canvasScale_, w * 0.5f, h * 0.5f};
   Vec2 screen{w / canvasScale_, h / canvasScale_};
   (void)world;
-  std::vector<Canvas*> canvases = Canvas::Active();
-  std::stable_sort(canvases.begin(), canvases.end(),
-                   [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+  // Insertion sort into a kept buffer: stable, few canvases, and nothing allocated per frame.
+  std::vector<Canvas*>& canvases = canvasOrder_;
+  canvases.assign(Canvas::Active().begin(), Canvas::Active().end());
+  for (size_t i = 1; i < canvases.size(); ++i)
+    for (size_t j = i; j > 0 && canvases[j]->sortingOrder < canvases[j - 1]->sortingOrder; --j)
+      std::swap(canvases[j], canvases[j - 1]);
   for (Canvas* c : canvases) {
     GameObject* root = &c->gameObject();
     // The canvas object itself fills the screen; its own position is ignored.
@@ -301,6 +304,7 @@ void UISystem::Draw(World& world, DrawList& list, int widthPx, int heightPx, flo
       Vec3 s = t.lossyScale();
       painter.Push(Affine2::TRS(t.position().xy(), t.angleZ() * kDeg2Rad, {s.x, s.y}));
       painter.SetOpacity(it.r->opacity);
+      painter.SetLayerId(reinterpret_cast<uintptr_t>(it.r));
       it.r->Draw(ctx);
       painter.Pop();
       list.MarkLayer(reinterpret_cast<uintptr_t>(it.r));
@@ -312,6 +316,7 @@ void UISystem::Draw(World& world, DrawList& list, int widthPx, int heightPx, flo
       if (auto* r = ComponentAs<Renderer2D>(b.get()); r && r->visible && r->isActiveAndEnabled()) {
         Painter painter(list, pl.toPixels);
         painter.SetOpacity(pl.opacity * r->opacity);
+        painter.SetLayerId(reinterpret_cast<uintptr_t>(r));
         DrawContext ctx{painter, time, true};
         r->Draw(ctx);
         list.MarkLayer(reinterpret_cast<uintptr_t>(r));

@@ -55,6 +55,7 @@ class UISystem {
   bool ClickTopMost(Pick pick);
 
   std::vector<Placed> canvasItems_;  // in drawing order
+  std::vector<Canvas*> canvasOrder_;
   std::vector<std::pair<Placed, Button*>> buttons_;
   std::vector<std::pair<int64_t, Handle>> pressedBy_;  // finger -> button object
   Handle focus_;

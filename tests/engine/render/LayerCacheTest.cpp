@@ -64,13 +64,39 @@ struct Case {
 
 TEST(LayerCacheTest, KeptFramesMatchDirectDrawingAndOnlySteadyLayersAreKept) {
   const Case cases[] = {
-      {"all still", [](int) { return Vec2{10, 10}; }, [](int) { return Vec2{60, 40}; },
-       [](int) { return Vec2{100, 70}; }, 1},
+      {"all still",
+       [](int) {
+         return Vec2{10, 10};
+       },
+       [](int) {
+         return Vec2{60, 40};
+       },
+       [](int) {
+         return Vec2{100, 70};
+       },
+       1},
       {"bottom steps every third frame, the rest moves every frame",
-       [](int f) { return Vec2{10 + float(f / 3), 10}; }, [](int f) { return Vec2{60, 40 + float(f % 7)}; },
-       [](int f) { return Vec2{100 - float(f), 70}; }, 1},
-      {"bottom moves every frame", [](int f) { return Vec2{10 + float(f), 10}; }, [](int) { return Vec2{60, 40}; },
-       [](int) { return Vec2{100, 70}; }, 0},
+       [](int f) {
+         return Vec2{10 + float(f / 3), 10};
+       },
+       [](int f) {
+         return Vec2{60, 40 + float(f % 7)};
+       },
+       [](int f) {
+         return Vec2{100 - float(f), 70};
+       },
+       1},
+      {"bottom moves every frame",
+       [](int f) {
+         return Vec2{10 + float(f), 10};
+       },
+       [](int) {
+         return Vec2{60, 40};
+       },
+       [](int) {
+         return Vec2{100, 70};
+       },
+       0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
