@@ -130,7 +130,8 @@ void Tank(Painter& p, Vec2 c, float len, float angle, float aim, Color body) {
 
 namespace {
 constexpr float kWindowRadius = 16;
-}
+constexpr float kRestingPose = 1.5f;  // seconds into a card's scene
+}  // namespace
 
 void WindowBg(Painter& p, Vec2 w, Color top, Color bottom) {
   p.GradientRoundedRect({0, 0}, w, kWindowRadius, top, bottom);
@@ -145,10 +146,11 @@ void Card(Painter& p, const eng::ArtParams& a, Color accent, const CardScene& sc
   Vec2 wc = face + Vec2{0, s.y * 0.5f - 15 - win.y * 0.5f};
   p.RoundedRect(wc, win + Vec2{8, 8}, kWindowRadius + 4, kInk);
   p.Push(Affine2::Translate(wc));
-  // Only the card under focus (or a finger) plays its little scene; the others hold their first
-  // pose, so a window keeps them in textures instead of redrawing a dozen scenes every frame.
+  // Only the card under focus (or a finger) plays its little scene; the others hold a pose from a
+  // moment into it (at the very start some scenes are still empty), so a window keeps them in
+  // textures instead of redrawing a dozen scenes every frame.
   const bool live = a.variant == kFocused || a.variant == kPressed;
-  scene(p, win, live ? a.time : 0);
+  scene(p, win, live ? a.time : kRestingPose);
   if (off) {
     p.RoundedRect({0, 0}, win, kWindowRadius, Color::Rgb(0x3A3F55, 165));
     Padlock(p, {0, 0}, win.y * 0.42f);
