@@ -56,14 +56,18 @@ class DrawList {
   void Reserve(size_t vertices, size_t indices);
   // Ends a layer (one renderer's drawing, named by a caller-chosen id that stays the same from
   // frame to frame): a window may keep a layer that does not change in a texture of its own. A
-  // layer owns the vertices and indices added since the previous mark; id 0 is never kept.
+  // layer owns the vertices, indices and commands added since the previous mark (a renderer that
+  // only writes text ends a layer too, so its text stays out of the next one); id 0 is never kept.
   void MarkLayer(uint64_t id = 0) {
     size_t from = layers_.empty() ? 0 : layers_.back().indexEnd;
-    if (indices_.size() > from) layers_.push_back({indices_.size(), verts_.size(), id});
+    size_t cfrom = layers_.empty() ? 0 : layers_.back().commandEnd;
+    if (indices_.size() > from || cmds_.size() > cfrom)
+      layers_.push_back({indices_.size(), verts_.size(), cmds_.size(), id});
   }
   struct Layer {
-    size_t indexEnd;   // one past the layer's last index
-    size_t vertexEnd;  // one past the layer's last vertex
+    size_t indexEnd;    // one past the layer's last index
+    size_t vertexEnd;   // one past the layer's last vertex
+    size_t commandEnd;  // one past the layer's last command (its triangles may begin in the one before)
     uint64_t id;
   };
   std::span<const Layer> Layers() const { return layers_; }

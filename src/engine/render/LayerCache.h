@@ -3,11 +3,11 @@
 // one once instead of every frame. Private to the folder.
 //
 // A layer is a marked run of a DrawList (one renderer's drawing). It is kept when it has enough
-// triangles, sits unclipped inside one batch, and does not change every frame: a layer that held
-// still for a frame before it last changed (the water stepping twenty times a second, a card the
-// menu redraws on focus) is drawn into its texture at once when it changes. The bottom layer of a
-// frame is kept opaque over the clear colour; the others premultiplied over transparency, in a
-// texture the size of their bounding box, and blended back in place.
+// triangles, draws all of itself (triangles and text) unclipped, and does not change every frame:
+// a layer that held still for a frame before it last changed (the water stepping twenty times a
+// second, a card the menu redraws on focus) is drawn into its texture at once when it changes.
+// The bottom layer of a frame is kept opaque over the clear colour; the others premultiplied over
+// transparency, in a texture the size of their bounding box, and blended back in place.
 
 #include "Color.h"
 #include "DrawList.h"
@@ -28,24 +28,32 @@ class LayerCache {
   LayerCache(const LayerCache&) = delete;
   LayerCache& operator=(const LayerCache&) = delete;
 
-  // One layer copied from its texture: indices [first, end) of the list are not drawn.
+  // What the cache needs of the target while it redraws a texture (the render target then):
+  // triangles and text drawn, `offset` added to frame pixels, and where a text item lands.
+  class Drawer {
+   public:
+    virtual void Triangles(std::span<const SDL_Vertex> verts, const int* indices, int count) = 0;
+    virtual void Text(const TextItem& item, Vec2 offset) = 0;
+    virtual SDL_Rect TextBounds(const TextItem& item) = 0;  // frame pixels; empty: nothing shows
+
+   protected:
+    ~Drawer() = default;
+  };
+
+  // One layer copied from its texture: indices [first, end) of the list are not drawn, nor the
+  // text commands in [commandFirst, commandEnd).
   struct Use {
     size_t first, end;
+    size_t commandFirst, commandEnd;
     SDL_Texture* texture;
     SDL_Rect rect;  // where the texture goes, frame pixels
     bool opaque;    // the bottom layer: replaces the clear colour
   };
   // Decides, for this frame, which layers come from textures and redraws the textures of kept
   // layers that changed. `verts` are the vertices as they will be drawn (snapped or not); call
-  // before drawing anything, since it switches render targets. `draw(verts, indices, count)`
-  // rasterises triangles into the current target.
-  template <class DrawFn>
+  // before drawing anything, since it switches render targets.
   std::span<const Use> Prepare(const DrawList& list, std::span<const SDL_Vertex> verts, Color clear, int w, int h,
-                               DrawFn&& draw) {
-    drawFn_ = [](void* f, std::span<const SDL_Vertex> v, const int* i, int n) { (*static_cast<DrawFn*>(f))(v, i, n); };
-    drawCtx_ = &draw;
-    return Prepare(list, verts, clear, w, h);
-  }
+                               Drawer& drawer);
 
   // Textures alive, for tests.
   size_t TextureCount() const;
@@ -66,12 +74,16 @@ class LayerCache {
     uint64_t seen = 0;
   };
   struct Prev {
-    size_t v0, v1, i0, i1;  // into prevVerts_ / prevIndices_
+    size_t v0, v1, i0, i1, t0, t1;  // into prevVerts_ / prevIndices_ / prevTexts_
+  };
+  // A layer's place in the list: indices, vertices, and commands (from the batch its triangles
+  // begin in, from its own first command, to its end).
+  struct Span {
+    size_t i0, i1, v0, v1, cstart, cfrom, c1;
   };
 
-  std::span<const Use> Prepare(const DrawList& list, std::span<const SDL_Vertex> verts, Color clear, int w, int h);
-  bool Redraw(Entry& e, std::span<const SDL_Vertex> verts, std::span<const int> indices, size_t v0, size_t v1,
-              size_t i0, size_t i1, SDL_Rect rect, bool opaque, Color clear, int w, int h);
+  bool Redraw(Entry& e, Drawer& drawer, const DrawList& list, std::span<const SDL_Vertex> verts, const Span& layer,
+              SDL_Rect rect, bool opaque, Color clear, int w, int h);
   void Evict();
 
   SDL_Renderer* renderer_;
@@ -83,13 +95,12 @@ class LayerCache {
   std::unordered_map<uint64_t, Prev> prev_, nextPrev_;
   std::vector<SDL_Vertex> prevVerts_, nextVerts_;
   std::vector<int> prevIndices_, nextIndices_;  // relative to their layer's first vertex
-  std::vector<std::pair<size_t, size_t>> batches_;
-  int64_t pixels_ = 0;  // in all kept textures
+  std::vector<TextItem> prevTexts_, nextTexts_;
+  std::vector<int> depths_;  // clip depth of each command
+  int64_t pixels_ = 0;       // in all kept textures
   std::vector<SDL_Vertex> scratchVerts_;
   std::vector<int> scratchIndices_;
   std::vector<Use> uses_;
-  void (*drawFn_)(void*, std::span<const SDL_Vertex>, const int*, int) = nullptr;
-  void* drawCtx_ = nullptr;
 };
 
 }  // namespace eng

@@ -45,8 +45,14 @@ void SdlTarget::Draw(const DrawList& list, Color clear, int scale, bool snap) {
   if (keepLayers_ && scale == 1 && SDL_RenderTargetSupported(renderer_)) {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
-    kept = layers_->Prepare(list, verts, clear, w, h,
-                            [&](std::span<const SDL_Vertex> v, const int* i, int n) { Geometry(v, i, n, software_); });
+    struct Drawer : LayerCache::Drawer {
+      SdlTarget& t;
+      explicit Drawer(SdlTarget& target) : t(target) {}
+      void Triangles(std::span<const SDL_Vertex> v, const int* i, int n) override { t.Geometry(v, i, n, t.software_); }
+      void Text(const TextItem& item, Vec2 offset) override { t.text_->Draw(item, Affine2::Translate(offset)); }
+      SDL_Rect TextBounds(const TextItem& item) override { return t.text_->Bounds(item); }
+    } drawer(*this);
+    kept = layers_->Prepare(list, verts, clear, w, h, drawer);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   }
   // A kept bottom layer already holds the clear colour.
@@ -54,25 +60,33 @@ void SdlTarget::Draw(const DrawList& list, Color clear, int scale, bool snap) {
     SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
     SDL_RenderClear(renderer_);
   }
-  size_t next = 0;  // the next kept layer
+  size_t next = 0;      // the next kept layer
+  size_t nextText = 0;  // the first kept layer not behind the current command
+  size_t keptTo = 0;    // indices below this are on screen already, from a texture or drawn
   clips_.clear();
   bool hidden = false;  // inside an empty clip
-  for (const DrawCommand& cmd : list.Commands()) {
+  std::span<const DrawCommand> cmds = list.Commands();
+  for (size_t ci = 0; ci < cmds.size(); ++ci) {
+    const DrawCommand& cmd = cmds[ci];
     switch (cmd.kind) {
       case DrawCommand::Kind::Triangles: {
-        size_t at = cmd.first, end = size_t(cmd.first) + cmd.count;
-        // Kept layers lie inside unclipped batches: copy them in their place between the rest.
+        // A kept layer may go on into later batches (past the text inside it).
+        size_t at = std::max<size_t>(cmd.first, keptTo), end = size_t(cmd.first) + cmd.count;
+        // Kept layers are copied in their place between the rest.
         for (; next < kept.size() && kept[next].first < end; ++next) {
           const LayerCache::Use& u = kept[next];
           if (u.first > at) Geometry(verts, indices.data() + at, int(u.first - at), software_);
           SDL_Rect src{0, 0, u.rect.w, u.rect.h};
           SDL_RenderCopy(renderer_, u.texture, &src, &u.rect);
-          at = u.end;
+          at = keptTo = u.end;
         }
         if (end > at && !hidden) Geometry(verts, indices.data() + at, int(end - at), software_);
         break;
       }
       case DrawCommand::Kind::Text:
+        // Text inside a kept layer is in its texture.
+        while (nextText < kept.size() && kept[nextText].commandEnd <= ci) ++nextText;
+        if (nextText < kept.size() && kept[nextText].commandFirst <= ci) break;
         if (!hidden) text_->Draw(list.Texts()[cmd.first], device);
         break;
       case DrawCommand::Kind::PushClip: {

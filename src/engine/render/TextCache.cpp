@@ -188,12 +188,12 @@ void TextCache::Evict() {
   }
 }
 
-void TextCache::Draw(const TextItem& item, const Affine2& device) {
-  if (!renderer_ || item.utf8.empty()) return;
+bool TextCache::Place(const TextItem& item, const Affine2& device, Placement* out) {
+  if (!renderer_ || item.utf8.empty()) return false;
   const TextStyle& st = item.style;
   const Affine2 toDevice = device * item.transform;
   float scale = toDevice.UniformScale();
-  if (!(scale > 0) || !(st.sizePx > 0)) return;
+  if (!(scale > 0) || !(st.sizePx > 0)) return false;
   float fit = 1;
   if (item.maxWidthPx > 0) {
     TextStyle plain = st;
@@ -203,43 +203,76 @@ void TextCache::Draw(const TextItem& item, const Affine2& device) {
   }
   float framePx = st.sizePx * fit * scale;
   int q = QuantizeSize(framePx);
-  if (q < 2) return;  // below two pixels nothing is readable
+  if (q < 2) return false;  // below two pixels nothing is readable
   bool outlined = st.outlinePx > 0 && st.outline.a > 0;
   int outline = outlined ? std::max(1, int(std::lround(st.outlinePx * fit * scale * float(q) / framePx))) : 0;
   Entry& e = Find(item.utf8, q, outline, st.align, st.bold);
   if (!e.rendered) Render(e);
   Evict();
-  if (!e.fill) return;
+  if (!e.fill) return false;
 
-  Affine2 m = toDevice * Affine2::Scale(st.sizePx * fit / float(q));
+  Placement& pl = *out;
+  pl.entry = &e;
+  pl.outline = outline;
+  pl.m = toDevice * Affine2::Scale(st.sizePx * fit / float(q));
+  const Affine2& m = pl.m;
   float w = float(e.fw), h = float(e.fh);
-  float x0 = st.align < 0 ? 0 : st.align > 0 ? -w : -w * 0.5f, y0 = -h * 0.5f;
+  pl.x0 = st.align < 0 ? 0 : st.align > 0 ? -w : -w * 0.5f;
+  pl.y0 = -h * 0.5f;
   // Texels that land one-to-one on pixels stay crisp only on whole pixels.
-  Vec2 snap{};
+  pl.snap = {};
   bool axis = (std::fabs(m.b) < 1e-4f && std::fabs(m.c) < 1e-4f && std::fabs(std::fabs(m.a) - 1) < 2e-3f &&
                std::fabs(std::fabs(m.d) - 1) < 2e-3f) ||
               (std::fabs(m.a) < 1e-4f && std::fabs(m.d) < 1e-4f && std::fabs(std::fabs(m.b) - 1) < 2e-3f &&
                std::fabs(std::fabs(m.c) - 1) < 2e-3f);
   if (axis) {
-    Vec2 p = m.Apply({x0, y0});
-    snap = {std::round(p.x) - p.x, std::round(p.y) - p.y};
+    Vec2 p = m.Apply({pl.x0, pl.y0});
+    pl.snap = {std::round(p.x) - p.x, std::round(p.y) - p.y};
   }
+  return true;
+}
+
+void TextCache::Draw(const TextItem& item, const Affine2& device) {
+  Placement pl;
+  if (!Place(item, device, &pl)) return;
+  const Entry& e = *pl.entry;
+  const TextStyle& st = item.style;
   auto quad = [&](SDL_Texture* tex, float x, float y, float qw, float qh, Color c) {
     const Vec2 corners[4] = {{x, y}, {x + qw, y}, {x + qw, y + qh}, {x, y + qh}};
     const SDL_FPoint uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
     SDL_Vertex v[4];
     for (int i = 0; i < 4; ++i) {
-      Vec2 p = m.Apply(corners[i]) + snap;
+      Vec2 p = pl.m.Apply(corners[i]) + pl.snap;
       v[i] = {{p.x, p.y}, {c.r, c.g, c.b, c.a}, uv[i]};
     }
     const int idx[6] = {0, 1, 2, 0, 2, 3};
     SDL_RenderGeometry(renderer_, tex, v, 4, idx, 6);
   };
   if (e.outline) {
-    float o = float(outline);
-    quad(e.outline, x0 - o, y0 - o, float(e.ow), float(e.oh), st.outline);
+    float o = float(pl.outline);
+    quad(e.outline, pl.x0 - o, pl.y0 - o, float(e.ow), float(e.oh), st.outline);
   }
-  if (st.color.a > 0) quad(e.fill, x0, y0, w, h, st.color);
+  if (st.color.a > 0) quad(e.fill, pl.x0, pl.y0, float(e.fw), float(e.fh), st.color);
+}
+
+SDL_Rect TextCache::Bounds(const TextItem& item, const Affine2& device) {
+  Placement pl;
+  if (!Place(item, device, &pl)) return {0, 0, 0, 0};
+  const Entry& e = *pl.entry;
+  float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+  auto add = [&](float x, float y, float qw, float qh) {
+    for (Vec2 c : {Vec2{x, y}, Vec2{x + qw, y}, Vec2{x + qw, y + qh}, Vec2{x, y + qh}}) {
+      Vec2 p = pl.m.Apply(c) + pl.snap;
+      x0 = std::min(x0, p.x);
+      y0 = std::min(y0, p.y);
+      x1 = std::max(x1, p.x);
+      y1 = std::max(y1, p.y);
+    }
+  };
+  add(pl.x0, pl.y0, float(e.fw), float(e.fh));
+  if (e.outline) add(pl.x0 - float(pl.outline), pl.y0 - float(pl.outline), float(e.ow), float(e.oh));
+  int ax = int(std::floor(x0)), ay = int(std::floor(y0));
+  return {ax, ay, int(std::ceil(x1)) - ax, int(std::ceil(y1)) - ay};
 }
 
 }  // namespace eng

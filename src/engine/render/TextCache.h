@@ -33,6 +33,8 @@ class TextCache {
   // Draws one item with the renderer; the targets call this while executing a DrawList.
   // `device` maps frame pixels to the renderer's pixels (a supersampled target scales up).
   void Draw(const TextItem& item, const Affine2& device = Affine2::Identity());
+  // The whole pixels Draw touches for `item` (outline included); empty when nothing shows.
+  SDL_Rect Bounds(const TextItem& item, const Affine2& device = Affine2::Identity());
   // Drops every texture and measurement (fonts stay open).
   void Clear();
   size_t Entries() const { return lru_.size(); }
@@ -67,6 +69,16 @@ class TextCache {
     int size;  // SDL_ttf flushes its glyph cache on every size change, so only change it when needed
   };
 
+  // Where an item's quads go: the rendered entry, its text-to-device mapping, the fill's top-left
+  // corner in entry pixels and the snap to whole pixels.
+  struct Placement {
+    const Entry* entry = nullptr;
+    Affine2 m;
+    float x0 = 0, y0 = 0;
+    Vec2 snap{};
+    int outline = 0;
+  };
+  bool Place(const TextItem& item, const Affine2& device, Placement* out);
   Entry& Find(const std::string& text, int size, int outline, int align, bool bold);
   TTF_Font* Prepare(std::string_view text, int size, bool bold);
   void Render(Entry& e);

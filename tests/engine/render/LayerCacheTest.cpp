@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 
@@ -36,6 +37,21 @@ class SurfaceTarget : public SdlTarget {
   bool SavePng(const std::string&, std::string*) override { return false; }
   bool ReadPixels(std::vector<Color>*, std::string*) override { return false; }
   size_t KeptTextures() const { return layers_->TextureCount(); }
+  // The smallest rectangle holding every pixel that is not `back`.
+  SDL_Rect Touched(Color back) const {
+    int x0 = kW, y0 = kH, x1 = -1, y1 = -1;
+    for (int y = 0; y < kH; ++y)
+      for (int x = 0; x < kW; ++x) {
+        const uint8_t* px = static_cast<const uint8_t*>(surface_->pixels) + y * surface_->pitch + x * 4;
+        if (px[0] != back.r || px[1] != back.g || px[2] != back.b) {
+          x0 = std::min(x0, x);
+          y0 = std::min(y0, y);
+          x1 = std::max(x1, x);
+          y1 = std::max(y1, y);
+        }
+      }
+    return x1 < 0 ? SDL_Rect{0, 0, 0, 0} : SDL_Rect{x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+  }
   bool SamePixels(const SurfaceTarget& o) const {
     for (int y = 0; y < kH; ++y)
       if (std::memcmp(static_cast<const uint8_t*>(surface_->pixels) + y * surface_->pitch,
@@ -134,6 +150,93 @@ TEST(LayerCacheTest, AClippedLayerIsDrawnInPlace) {
     ASSERT_TRUE(kept.SamePixels(direct)) << "frame " << f;
   }
   EXPECT_EQ(kept.KeptTextures(), 0u);
+}
+
+TextItem Caption(std::string text, Vec2 at) {
+  TextItem t;
+  t.utf8 = std::move(text);
+  t.style.sizePx = 20;
+  t.style.color = {250, 250, 120, 255};
+  t.style.outline = {0, 0, 0, 255};
+  t.style.outlinePx = 2;
+  t.transform = Affine2::Translate(at);
+  return t;
+}
+
+TEST(LayerCacheTest, TextInsideAKeptLayerIsInItsTextureAndRedrawnWhenItChanges) {
+  SurfaceTarget kept(NewSurface(), true), direct(NewSurface(), false);
+  DrawList list;
+  for (int f = 0; f < 16; ++f) {
+    list.Clear();
+    Painter p(list, Affine2::Identity());
+    Dots(p, {10, 10}, {200, 60, 60, 255});
+    list.Text(Caption(f < 8 ? "12" : "13", {80, 60}));
+    Dots(p, {70, 50}, {60, 200, 60, 255});
+    list.MarkLayer(1);
+    Dots(p, {100 - float(f), 80}, {60, 60, 200, 255});  // moves every frame
+    list.MarkLayer(2);
+    kept.Present(list, kBack);
+    direct.Present(list, kBack);
+    ASSERT_TRUE(kept.SamePixels(direct)) << "frame " << f;
+  }
+  EXPECT_EQ(kept.KeptTextures(), 1u);
+}
+
+// A label is often a renderer of its own on top of a plate: its text must end a layer of its own,
+// or the next plate's layer takes it in and its texture spans the screen between them.
+TEST(LayerCacheTest, ARendererWithOnlyTextEndsALayerOfItsOwn) {
+  DrawList list;
+  Painter p(list, Affine2::Identity());
+  Dots(p, {10, 10}, {200, 60, 60, 255});
+  list.MarkLayer(1);
+  list.Text(Caption("0/3", {150, 110}));
+  list.MarkLayer(2);
+  Dots(p, {10, 80}, {60, 200, 60, 255});
+  list.MarkLayer(3);
+  auto layers = list.Layers();
+  ASSERT_EQ(layers.size(), 3u);
+  EXPECT_EQ(layers[1].id, 2u);
+  EXPECT_EQ(layers[1].indexEnd, layers[0].indexEnd);  // no triangles
+  EXPECT_EQ(layers[1].commandEnd, layers[0].commandEnd + 1);
+  EXPECT_EQ(list.Commands()[layers[1].commandEnd - 1].kind, DrawCommand::Kind::Text);
+}
+
+// A kept layer's texture covers its bounding box, text included: Bounds must hold every pixel
+// Draw touches.
+TEST(LayerCacheTest, TextBoundsHoldEveryPixelTheTextTouches) {
+  struct Item {
+    const char* what;
+    TextItem item;
+  };
+  TextItem plain = Caption("Wg", {40.3f, 30.7f});
+  plain.style.outlinePx = 0;
+  TextItem left = Caption("Left", {5, 60});
+  left.style.align = -1;
+  TextItem right = Caption("Right", {150, 90});
+  right.style.align = 1;
+  TextItem turned = Caption("Turned", {80, 60});
+  turned.transform = Affine2::Translate(80, 60) * Affine2::Rotate(0.5f);
+  TextItem fitted = Caption("Squeezed into a narrow box", {80, 20});
+  fitted.maxWidthPx = 60;
+  const Item items[] = {{"plain at a fraction of a pixel", plain},
+                        {"outlined, left-aligned", left},
+                        {"outlined, right-aligned", right},
+                        {"turned", turned},
+                        {"shrunk to fit", fitted}};
+  for (const Item& it : items) {
+    SCOPED_TRACE(it.what);
+    SurfaceTarget target(NewSurface(), false);
+    DrawList list;
+    list.Text(it.item);
+    target.Present(list, kBack);
+    SDL_Rect drawn = target.Touched(kBack), bounds = target.Text().Bounds(it.item);
+    ASSERT_GT(drawn.w, 0);
+    SDL_Rect both{};
+    SDL_UnionRect(&drawn, &bounds, &both);
+    EXPECT_TRUE(SDL_RectEquals(&both, &bounds))
+        << "drawn " << drawn.x << "," << drawn.y << " " << drawn.w << "x" << drawn.h << ", bounds " << bounds.x << ","
+        << bounds.y << " " << bounds.w << "x" << bounds.h;
+  }
 }
 
 }  // namespace
