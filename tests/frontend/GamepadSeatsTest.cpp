@@ -1,6 +1,7 @@
 // Gamepads and seats through SDL's virtual joysticks: the message when a pad is plugged in, the
 // controls card, and a match that pauses while a person's pad is out.
 #include "FrontendFixture.h"
+#include "VirtualPads.h"
 
 #include "framework/framework.h"
 
@@ -23,32 +24,16 @@ class GamepadSeats : public ::testing::Test {
   void TearDown() override {
     run.reset();
     menu.reset();
-    for (SDL_JoystickID id : std::vector<SDL_JoystickID>(attached_)) Detach(id);
+    pads_.DetachAll();
     SDL_Quit();
   }
-  SDL_JoystickID Attach() {
-    SDL_VirtualJoystickDesc desc{};
-    desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
-    desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
-    desc.naxes = SDL_CONTROLLER_AXIS_MAX;
-    desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
-    desc.name = "Test Pad";
-    int index = SDL_JoystickAttachVirtualEx(&desc);
-    EXPECT_GE(index, 0) << SDL_GetError();
-    SDL_JoystickID id = SDL_JoystickGetDeviceInstanceID(index);
-    attached_.push_back(id);
-    return id;
-  }
-  void Detach(SDL_JoystickID id) {
-    for (int i = 0; i < SDL_NumJoysticks(); ++i)
-      if (SDL_JoystickGetDeviceInstanceID(i) == id) SDL_JoystickDetachVirtual(i);
-    std::erase(attached_, id);
-  }
+  SDL_JoystickID Attach() { return pads_.Attach("Test Pad"); }
+  void Detach(SDL_JoystickID id) { pads_.Detach(id); }
   static std::string Shown(eng::Engine& e) { return std::string(e.ShownMessage()); }
 
   std::optional<GameRun> run;
   std::optional<MenuRun> menu;
-  std::vector<SDL_JoystickID> attached_;
+  pgtest::VirtualPads pads_;
 };
 
 TEST_F(GamepadSeats, APluggedPadSaysItsSeatAndTheControlsCardShowsIt) {

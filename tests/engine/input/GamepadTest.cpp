@@ -1,5 +1,6 @@
 // Gamepads through SDL's virtual joysticks: real SDL events, no hardware.
 
+#include "VirtualPads.h"
 #include "engine/input/input.h"
 
 #include <gtest/gtest.h>
@@ -20,30 +21,12 @@ class GamepadTest : public ::testing::Test {
   }
   void TearDown() override {
     input.reset();  // closes its pads while SDL still owns them
-    for (SDL_JoystickID id : attached_) Detach(id, false);
+    pads_.DetachAll();
     SDL_Quit();
   }
 
-  // Attaches a pad and returns its instance id.
-  SDL_JoystickID Attach() {
-    SDL_VirtualJoystickDesc desc{};
-    desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
-    desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
-    desc.naxes = SDL_CONTROLLER_AXIS_MAX;
-    desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
-    int index = SDL_JoystickAttachVirtualEx(&desc);
-    EXPECT_GE(index, 0) << SDL_GetError();
-    SDL_JoystickID id = SDL_JoystickGetDeviceInstanceID(index);
-    attached_.push_back(id);
-    return id;
-  }
-
-  // Device indices shift as pads come and go, so pads are found by instance id.
-  void Detach(SDL_JoystickID id, bool forget = true) {
-    for (int i = 0; i < SDL_NumJoysticks(); ++i)
-      if (SDL_JoystickGetDeviceInstanceID(i) == id) SDL_JoystickDetachVirtual(i);
-    if (forget) std::erase(attached_, id);
-  }
+  SDL_JoystickID Attach() { return pads_.Attach(); }
+  void Detach(SDL_JoystickID id) { pads_.Detach(id); }
 
   // One frame of whatever SDL has queued.
   void Frame() {
@@ -62,7 +45,7 @@ class GamepadTest : public ::testing::Test {
   }
 
   std::optional<InputSystem> input{std::in_place};
-  std::vector<SDL_JoystickID> attached_;
+  pgtest::VirtualPads pads_;
 };
 
 TEST_F(GamepadTest, PadsTakeTheLowestFreeSeatAndDriveIt) {
