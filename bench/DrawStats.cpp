@@ -5,6 +5,7 @@
 //   DrawStats --scene NAME [--seconds S] [--by-object] [--top N]
 
 #include "GameFixture.h"
+#include "ToolArgs.h"
 
 #include "engine/engine.h"
 #include "framework/framework.h"
@@ -91,19 +92,14 @@ Stats Frame(pgtest::GameRun& run, eng::DrawList& list) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  const char* const usage = "usage: DrawStats --scene NAME [--seconds S] [--by-object] [--top N]\n";
   std::string scene;
   double seconds = 5;
   bool byObject = false;
   int top = 15;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
-    auto next = [&]() -> std::string {
-      if (i + 1 >= argc) {
-        std::fprintf(stderr, "%s needs a value\n", a.c_str());
-        std::exit(2);
-      }
-      return argv[++i];
-    };
+    auto next = [&] { return pgbench::OptionValue(argc, argv, i); };
     if (a == "--scene")
       scene = next();
     else if (a == "--seconds")
@@ -113,12 +109,12 @@ int main(int argc, char** argv) {
     else if (a == "--top")
       top = std::atoi(next().c_str());
     else {
-      std::fprintf(stderr, "usage: DrawStats --scene NAME [--seconds S] [--by-object] [--top N]\n");
+      std::fputs(usage, stderr);
       return 2;
     }
   }
   if (scene.empty()) {
-    std::fprintf(stderr, "usage: DrawStats --scene NAME [--seconds S] [--by-object] [--top N]\n");
+    std::fputs(usage, stderr);
     return 2;
   }
   pgtest::GameRun run(3);

@@ -10,6 +10,7 @@
 // (separate boxes without a body) or "draw" (an art piece and nothing else).
 
 #include "GameFixture.h"
+#include "ToolArgs.h"
 
 #include "engine/engine.h"
 #include "framework/framework.h"
@@ -80,13 +81,7 @@ int main(int argc, char** argv) {
   std::vector<Extra> extras;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
-    auto next = [&]() -> std::string {
-      if (i + 1 >= argc) {
-        std::fprintf(stderr, "%s needs a value\n", a.c_str());
-        std::exit(2);
-      }
-      return argv[++i];
-    };
+    auto next = [&] { return pgbench::OptionValue(argc, argv, i); };
     if (a == "--list")
       list = true;
     else if (a == "--scene")
