@@ -104,20 +104,17 @@ std::string TournamentLauncher::Start(const std::string& kind, std::string& erro
     return {};
   }
   // Picked matches are games, as on the menu's pick buttons: a round of the start scene, the menu or
-  // a scoreboard would never come back to the scoreboard.
+  // a scoreboard would never come back to the scoreboard, nor would a game of the other board.
   if (big || kind.rfind("vs:", 0) == 0)
-    for (size_t i = 0; i < rounds.size(); ++i)
-      if (!IsGameScene(*sm, rounds[i])) {
-        error = "--tournament: match " + std::to_string(i + 1) + " \"" + rounds[i] + "\" is not a game scene" +
-                (sm->IndexOf(rounds[i]) < 0 ? " of this build" : "");
-        return {};
-      }
-  if (big || kind.rfind("vs:", 0) == 0)
-    for (size_t i = 0; i < rounds.size(); ++i)
-      if (std::string why = sm->IndexOf(rounds[i]) >= 0 ? MisfitRound(rounds[i], big) : ""; !why.empty()) {
+    for (size_t i = 0; i < rounds.size(); ++i) {
+      std::string why = !IsGameScene(*sm, rounds[i])
+                            ? std::string("is not a game scene") + (sm->IndexOf(rounds[i]) < 0 ? " of this build" : "")
+                            : MisfitRound(rounds[i], big);
+      if (!why.empty()) {
         error = "--tournament: match " + std::to_string(i + 1) + " \"" + rounds[i] + "\" " + why;
         return {};
       }
+    }
   for (size_t i = 1; i < rounds.size(); ++i)
     if (sm->IndexOf(rounds[i]) < 0)
       Log::Warn("tournament", "match " + std::to_string(i + 1) + " \"" + rounds[i] +
