@@ -12,6 +12,12 @@ constexpr size_t kMinIndices = 3 * 150;
 constexpr int64_t kMaxScreens = 8;
 // A texture nobody used for this many frames goes.
 constexpr uint64_t kKeepFrames = 30;
+// A layer folds into the bottom layer's texture once it has held still (or changed only with the
+// bottom layer) this many frames; one that changes more often would have the fold made again and
+// again.
+constexpr int kFoldFrames = 20;
+// How far from whole pixels a shift may be and still count as whole.
+constexpr float kShiftSlack = 1.0f / 256;
 
 static_assert(sizeof(SDL_Vertex) == 20, "vertices are compared as bytes");
 }  // namespace
@@ -30,12 +36,32 @@ LayerCache::~LayerCache() {
 }
 
 namespace {
-bool SameText(const TextItem& a, const TextItem& b) {
+bool SameText(const TextItem& a, const TextItem& b, float dx = 0, float dy = 0) {
   const TextStyle &x = a.style, &y = b.style;
   const Affine2 &m = a.transform, &n = b.transform;
   return a.utf8 == b.utf8 && a.maxWidthPx == b.maxWidthPx && x.sizePx == y.sizePx && x.color == y.color &&
          x.bold == y.bold && x.outline == y.outline && x.outlinePx == y.outlinePx && x.align == y.align && m.a == n.a &&
-         m.b == n.b && m.c == n.c && m.d == n.d && m.tx == n.tx && m.ty == n.ty;
+         m.b == n.b && m.c == n.c && m.d == n.d && std::fabs(n.tx - m.tx - dx) <= kShiftSlack &&
+         std::fabs(n.ty - m.ty - dy) <= kShiftSlack;
+}
+
+// Whether `now` is `before` moved by one whole-pixel offset (not none), colours and texture
+// coordinates unchanged.
+bool WholePixelShift(const SDL_Vertex* before, const SDL_Vertex* now, size_t n, int* dx, int* dy) {
+  if (n == 0) return false;
+  const float fx = now[0].position.x - before[0].position.x, fy = now[0].position.y - before[0].position.y;
+  const float rx = std::round(fx), ry = std::round(fy);
+  if (rx == 0 && ry == 0) return false;
+  for (size_t i = 0; i < n; ++i) {
+    const SDL_Vertex &a = before[i], &b = now[i];
+    if (std::memcmp(&a.color, &b.color, sizeof a.color) != 0 || a.tex_coord.x != b.tex_coord.x ||
+        a.tex_coord.y != b.tex_coord.y || std::fabs(b.position.x - a.position.x - rx) > kShiftSlack ||
+        std::fabs(b.position.y - a.position.y - ry) > kShiftSlack)
+      return false;
+  }
+  *dx = int(rx);
+  *dy = int(ry);
+  return true;
 }
 }  // namespace
 
@@ -43,6 +69,7 @@ std::span<const LayerCache::Use> LayerCache::Prepare(const DrawList& list, std::
                                                      Color clear, int w, int h, Drawer& drawer) {
   ++frame_;
   uses_.clear();
+  seen_.clear();
   std::span<const SDL_Vertex> own = list.Vertices();
   std::span<const int> idx = list.Indices();
   std::span<const DrawCommand> cmds = list.Commands();
@@ -57,6 +84,7 @@ std::span<const LayerCache::Use> LayerCache::Prepare(const DrawList& list, std::
   }
   // Nothing may come before the bottom layer for it to replace the clear colour.
   bool bottomFree = !cmds.empty() && cmds.front().kind == DrawCommand::Kind::Triangles && cmds.front().first == 0;
+  bool bottomKept = false;  // the first layer is kept opaque: seen_[0]
 
   nextVerts_.clear();
   nextIndices_.clear();
@@ -69,9 +97,12 @@ std::span<const LayerCache::Use> LayerCache::Prepare(const DrawList& list, std::
     i0 = i1;
     v0 = v1;
     c0 = c1;
+    Seen& seen = seen_.emplace_back();
+    seen.id = layer.id;
     if (layer.id == 0 || v1 < vfrom || c1 < cfrom || i1 > idx.size() || v1 > own.size() || c1 > cmds.size()) continue;
     // The layer's commands: its triangles may begin in the batch open when the layer began.
     const size_t cstart = cfrom > 0 && cmds[cfrom - 1].kind == DrawCommand::Kind::Triangles ? cfrom - 1 : cfrom;
+    seen.span = {from, i1, vfrom, v1, cstart, cfrom, c1};
     bool unclipped = true;
     for (size_t c = cstart; c < c1; ++c) {
       const DrawCommand& cmd = cmds[c];
@@ -99,66 +130,155 @@ std::span<const LayerCache::Use> LayerCache::Prepare(const DrawList& list, std::
     mine.t1 = nextTexts_.size();
     if (!nextPrev_.emplace(layer.id, mine).second) continue;  // one layer per id
 
-    bool same = false;
+    const bool bottom = from == 0 && cfrom == 0 && bottomFree;
+    // The same as last frame, or the same shape moved by whole pixels.
+    bool same = false, moved = false;
+    int dx = 0, dy = 0;
     if (auto p = prev_.find(layer.id); p != prev_.end() && p->second.v1 - p->second.v0 == v1 - vfrom &&
                                        p->second.i1 - p->second.i0 == i1 - from &&
                                        p->second.t1 - p->second.t0 == mine.t1 - mine.t0) {
       const Prev& q = p->second;
-      same = std::memcmp(prevVerts_.data() + q.v0, own.data() + vfrom, (v1 - vfrom) * sizeof(SDL_Vertex)) == 0 &&
-             std::memcmp(prevIndices_.data() + q.i0, nextIndices_.data() + mine.i0, (i1 - from) * sizeof(int)) == 0 &&
-             std::equal(prevTexts_.begin() + ptrdiff_t(q.t0), prevTexts_.begin() + ptrdiff_t(q.t1),
-                        nextTexts_.begin() + ptrdiff_t(mine.t0), SameText);
+      auto textsMatch = [&](float sx, float sy) {
+        for (size_t t = 0; t < q.t1 - q.t0; ++t)
+          if (!SameText(prevTexts_[q.t0 + t], nextTexts_[mine.t0 + t], sx, sy)) return false;
+        return true;
+      };
+      if (std::memcmp(prevIndices_.data() + q.i0, nextIndices_.data() + mine.i0, (i1 - from) * sizeof(int)) == 0) {
+        same = std::memcmp(prevVerts_.data() + q.v0, own.data() + vfrom, (v1 - vfrom) * sizeof(SDL_Vertex)) == 0 &&
+               textsMatch(0, 0);
+        // The bottom layer fills the frame: moved, it needs drawing again.
+        moved = !same && !bottom &&
+                WholePixelShift(prevVerts_.data() + q.v0, own.data() + vfrom, v1 - vfrom, &dx, &dy) &&
+                textsMatch(float(dx), float(dy));
+      }
     }
     History& hist = history_[layer.id];
     if (hist.seen + 1 != frame_) hist = {};
-    if (same) {
+    if (same || moved) {
       ++hist.same;
     } else {
       hist.lastStill = hist.same;
       hist.same = 0;
     }
+    // A change along with the bottom layer's costs the fold nothing more.
+    const bool bottomChanged = seen_.size() > 1 && seen_.front().bottom && !seen_.front().same;
+    hist.steady = same || bottomChanged ? hist.steady + 1 : 0;
     hist.seen = frame_;
+    seen.whole = inRange && unclipped;
+    seen.same = same;
+    seen.foldable = seen.whole && hist.steady >= kFoldFrames;
 
     // Only layers that do not change every frame, big enough, whole and unclipped are kept.
-    if (!inRange || !unclipped || i1 - from < kMinIndices || (hist.same == 0 && hist.lastStill == 0)) continue;
-    const bool opaque = from == 0 && cfrom == 0 && bottomFree;
-    if (!opaque && !blendedOk_) continue;
-    SDL_Rect rect{0, 0, w, h};
-    if (!opaque) {
-      float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
-      for (size_t v = vfrom; v < v1; ++v) {
-        x0 = std::min(x0, verts[v].position.x);
-        y0 = std::min(y0, verts[v].position.y);
-        x1 = std::max(x1, verts[v].position.x);
-        y1 = std::max(y1, verts[v].position.y);
-      }
-      // A pixel of margin: a triangle edge touches the pixels it crosses.
-      int ax = int(std::floor(x0)) - 1, ay = int(std::floor(y0)) - 1;
-      int bx = int(std::ceil(x1)) + 1, by = int(std::ceil(y1)) + 1;
-      for (size_t t = mine.t0; t < mine.t1; ++t) {
-        SDL_Rect r = drawer.TextBounds(nextTexts_[t]);
-        if (r.w <= 0 || r.h <= 0) continue;
-        ax = std::min(ax, r.x - 1);
-        ay = std::min(ay, r.y - 1);
-        bx = std::max(bx, r.x + r.w + 1);
-        by = std::max(by, r.y + r.h + 1);
-      }
-      ax = std::max(ax, 0);
-      ay = std::max(ay, 0);
-      bx = std::min(bx, w);
-      by = std::min(by, h);
-      if (bx <= ax || by <= ay) continue;
-      rect = {ax, ay, bx - ax, by - ay};
-    }
-    Entry& e = entries_[layer.id];
-    bool valid = same && e.texture && e.validFrame + 1 == frame_ && e.opaque == opaque &&
-                 SDL_RectEquals(&e.rect, &rect) && (!opaque || e.clear == clear);
-    if (!valid && !Redraw(e, drawer, list, verts, {from, i1, vfrom, v1, cstart, cfrom, c1}, rect, opaque, clear, w, h))
+    if (!inRange || !unclipped || (hist.same == 0 && hist.lastStill == 0)) continue;
+    if (bottom) {
+      seen.bottom = bottomKept = true;  // decided below, with what folds into it
       continue;
+    }
+    if (i1 - from < kMinIndices) continue;
+    // A layer that changed inside the fold is drawn straight into it, not into a texture of its own
+    // first.
+    if (!same && seen.foldable &&
+        std::all_of(seen_.begin(), seen_.end() - 1, [](const Seen& s) { return s.bottom || s.foldable; }) &&
+        seen_.front().bottom)
+      continue;
+    if (!blendedOk_) continue;
+    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+    for (size_t v = vfrom; v < v1; ++v) {
+      x0 = std::min(x0, verts[v].position.x);
+      y0 = std::min(y0, verts[v].position.y);
+      x1 = std::max(x1, verts[v].position.x);
+      y1 = std::max(y1, verts[v].position.y);
+    }
+    // A pixel of margin: a triangle edge touches the pixels it crosses.
+    int ax = int(std::floor(x0)) - 1, ay = int(std::floor(y0)) - 1;
+    int bx = int(std::ceil(x1)) + 1, by = int(std::ceil(y1)) + 1;
+    for (size_t t = mine.t0; t < mine.t1; ++t) {
+      SDL_Rect r = drawer.TextBounds(nextTexts_[t]);
+      if (r.w <= 0 || r.h <= 0) continue;
+      ax = std::min(ax, r.x - 1);
+      ay = std::min(ay, r.y - 1);
+      bx = std::max(bx, r.x + r.w + 1);
+      by = std::max(by, r.y + r.h + 1);
+    }
+    const bool whole = ax >= 0 && ay >= 0 && bx <= w && by <= h;
+    ax = std::max(ax, 0);
+    ay = std::max(ay, 0);
+    bx = std::min(bx, w);
+    by = std::min(by, h);
+    if (bx <= ax || by <= ay) continue;
+    SDL_Rect rect{ax, ay, bx - ax, by - ay};
+    Entry& e = entries_[layer.id];
+    const bool fresh = e.texture && e.validFrame + 1 == frame_ && !e.opaque;
+    // A texture that holds all of its layer shows it wherever it went.
+    bool valid = false;
+    if (fresh && moved && e.whole) {
+      e.rect.x += dx;
+      e.rect.y += dy;
+      valid = true;
+    } else if (fresh && same) {
+      valid = e.whole || SDL_RectEquals(&e.rect, &rect);
+    }
+    if (!valid) {
+      if (!Redraw(e, drawer, list, verts, seen.span, rect, false, clear, w, h)) continue;
+      e.whole = whole;
+    }
     e.validFrame = frame_;
     e.usedFrame = frame_;
-    uses_.push_back({from, i1, cfrom, c1, e.texture, rect, opaque});
+    seen.kept = &e;
   }
+
+  // The steady layers right above the bottom one fold into its texture.
+  fold_.clear();
+  size_t folded = 0;  // layers in the bottom texture
+  if (bottomKept) {
+    const Seen& bottom = seen_.front();
+    folded = 1;
+    size_t indices = bottom.span.i1;
+    while (folded < seen_.size() && seen_[folded].foldable) {
+      indices = seen_[folded].span.i1;
+      fold_.push_back(seen_[folded++].id);
+    }
+    bottomKept = indices >= kMinIndices;
+  }
+  if (bottomKept) {
+    const Seen& bottom = seen_.front();
+    const SDL_Rect rect{0, 0, w, h};
+    Entry& e = entries_[bottom.id];
+    bool valid = bottom.same && e.texture && e.validFrame + 1 == frame_ && e.opaque && SDL_RectEquals(&e.rect, &rect) &&
+                 e.clear == clear && e.folded == fold_;
+    if (!valid) {
+      valid = Redraw(e, drawer, list, verts, bottom.span, rect, true, clear, w, h) &&
+              SDL_SetRenderTarget(renderer_, e.texture) == 0;
+      if (valid) {
+        // Folded layers come from their own textures where they have them.
+        for (size_t s = 1; s < folded; ++s) {
+          if (const Entry* k = seen_[s].kept) {
+            SDL_Rect src{0, 0, k->rect.w, k->rect.h};
+            SDL_RenderCopy(renderer_, k->texture, &src, &k->rect);
+          } else {
+            DrawSpan(drawer, list, verts, seen_[s].span, {0, 0});
+          }
+        }
+        SDL_SetRenderTarget(renderer_, nullptr);
+        e.folded = fold_;
+      }
+    }
+    if (valid) {
+      e.validFrame = frame_;
+      e.usedFrame = frame_;
+      const Span& top = seen_[folded - 1].span;
+      uses_.push_back({0, top.i1, 0, top.c1, e.texture, rect, true});
+    } else {
+      e.folded.clear();
+      folded = 0;
+    }
+  } else {
+    folded = 0;
+  }
+  for (size_t s = folded; s < seen_.size(); ++s)
+    if (const Entry* k = seen_[s].kept)
+      uses_.push_back(
+          {seen_[s].span.i0, seen_[s].span.i1, seen_[s].span.cfrom, seen_[s].span.c1, k->texture, k->rect, false});
   std::swap(prevVerts_, nextVerts_);
   std::swap(prevIndices_, nextIndices_);
   std::swap(prevTexts_, nextTexts_);
@@ -198,13 +318,22 @@ bool LayerCache::Redraw(Entry& e, Drawer& drawer, const DrawList& list, std::spa
     e.opaque = opaque;
   }
   if (SDL_SetRenderTarget(renderer_, e.texture) != 0) return false;
+  ++redraws_;
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   if (opaque)
     SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
   else
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
   SDL_RenderClear(renderer_);
-  const Vec2 shift{-float(rect.x), -float(rect.y)};
+  DrawSpan(drawer, list, verts, layer, {-float(rect.x), -float(rect.y)});
+  SDL_SetRenderTarget(renderer_, nullptr);
+  e.rect = rect;
+  e.clear = clear;
+  return true;
+}
+
+void LayerCache::DrawSpan(Drawer& drawer, const DrawList& list, std::span<const SDL_Vertex> verts, const Span& layer,
+                          Vec2 shift) {
   scratchVerts_.assign(verts.begin() + ptrdiff_t(layer.v0), verts.begin() + ptrdiff_t(layer.v1));
   for (SDL_Vertex& v : scratchVerts_) {
     v.position.x += shift.x;
@@ -224,10 +353,6 @@ bool LayerCache::Redraw(Entry& e, Drawer& drawer, const DrawList& list, std::spa
       drawer.Text(list.Texts()[cmd.first], shift);
     }
   }
-  SDL_SetRenderTarget(renderer_, nullptr);
-  e.rect = rect;
-  e.clear = clear;
-  return true;
 }
 
 size_t LayerCache::TextureCount() const {

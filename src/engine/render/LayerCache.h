@@ -8,6 +8,10 @@
 // second, a card the menu redraws on focus) is drawn into its texture at once when it changes.
 // The bottom layer of a frame is kept opaque over the clear colour; the others premultiplied over
 // transparency, in a texture the size of their bounding box, and blended back in place.
+// Layers right above the bottom one that have held still for a while, or changed only together with
+// it, are folded into its texture (copied in from their own), so the frame copies one screen for
+// all of them; the fold is made again when any of them changes. A layer that only moved by whole pixels is copied from
+// its texture at the new place.
 
 #include "Color.h"
 #include "DrawList.h"
@@ -55,22 +59,26 @@ class LayerCache {
   std::span<const Use> Prepare(const DrawList& list, std::span<const SDL_Vertex> verts, Color clear, int w, int h,
                                Drawer& drawer);
 
-  // Textures alive, for tests.
+  // Textures alive, and textures drawn since the start (a fold counts as one), for tests.
   size_t TextureCount() const;
+  size_t RedrawCount() const { return redraws_; }
 
  private:
   struct Entry {
     SDL_Texture* texture = nullptr;
     int tw = 0, th = 0;  // texture size
     SDL_Rect rect{};     // what it shows, frame pixels
+    bool whole = false;  // it holds all of the layer (its bounds were not cut at the frame's edge)
     bool opaque = false;
+    std::vector<uint64_t> folded;  // the bottom layer: the layers folded into it, in order
     Color clear{};
     uint64_t validFrame = 0;  // the frame whose layer the texture shows
     uint64_t usedFrame = 0;
   };
   struct History {
-    int same = 0;       // frames in a row the layer stayed the same
+    int same = 0;       // frames in a row the layer kept its shape (it may have moved by whole pixels)
     int lastStill = 0;  // the length of that streak before it last changed
+    int steady = 0;     // frames since it last changed while the bottom layer did not
     uint64_t seen = 0;
   };
   struct Prev {
@@ -81,9 +89,21 @@ class LayerCache {
   struct Span {
     size_t i0, i1, v0, v1, cstart, cfrom, c1;
   };
+  // This frame's verdict on one layer of the list.
+  struct Seen {
+    uint64_t id = 0;
+    Span span{};
+    bool whole = false;           // drawn unclipped, its indices inside its own vertices
+    bool same = false;            // as last frame
+    bool bottom = false;          // the first layer, drawn over the clear colour
+    bool foldable = false;        // whole, and steady long enough to fold into the bottom layer
+    const Entry* kept = nullptr;  // its own texture this frame, if any
+  };
 
   bool Redraw(Entry& e, Drawer& drawer, const DrawList& list, std::span<const SDL_Vertex> verts, const Span& layer,
               SDL_Rect rect, bool opaque, Color clear, int w, int h);
+  // Draws a layer's triangles and text into the current render target, shifted by `shift`.
+  void DrawSpan(Drawer& drawer, const DrawList& list, std::span<const SDL_Vertex> verts, const Span& layer, Vec2 shift);
   void Evict();
 
   SDL_Renderer* renderer_;
@@ -98,9 +118,12 @@ class LayerCache {
   std::vector<TextItem> prevTexts_, nextTexts_;
   std::vector<int> depths_;  // clip depth of each command
   int64_t pixels_ = 0;       // in all kept textures
+  size_t redraws_ = 0;
   std::vector<SDL_Vertex> scratchVerts_;
   std::vector<int> scratchIndices_;
   std::vector<Use> uses_;
+  std::vector<Seen> seen_;
+  std::vector<uint64_t> fold_;
 };
 
 }  // namespace eng

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstring>
 #include <functional>
+#include <memory>
 
 namespace eng {
 namespace {
@@ -37,6 +38,7 @@ class SurfaceTarget : public SdlTarget {
   bool SavePng(const std::string&, std::string*) override { return false; }
   bool ReadPixels(std::vector<Color>*, std::string*) override { return false; }
   size_t KeptTextures() const { return layers_->TextureCount(); }
+  size_t Redraws() const { return layers_->RedrawCount(); }
   // The smallest rectangle holding every pixel that is not `back`.
   SDL_Rect Touched(Color back) const {
     int x0 = kW, y0 = kH, x1 = -1, y1 = -1;
@@ -236,6 +238,187 @@ TEST(LayerCacheTest, TextBoundsHoldEveryPixelTheTextTouches) {
     EXPECT_TRUE(SDL_RectEquals(&both, &bounds))
         << "drawn " << drawn.x << "," << drawn.y << " " << drawn.w << "x" << drawn.h << ", bounds " << bounds.x << ","
         << bounds.y << " " << bounds.w << "x" << bounds.h;
+  }
+}
+
+// Steady layers right above the bottom one are folded into its texture: the frame then draws only
+// what moves, and a folded layer that changes shows at once (here drawn into the fold itself: the
+// software renderer keeps no layer textures but the bottom one).
+TEST(LayerCacheTest, SteadyLayersFoldIntoTheBottomAndAChangeInTheFoldShows) {
+  SurfaceTarget kept(NewSurface(), true), direct(NewSurface(), false);
+  DrawList list;
+  size_t redrawsWhileStill = 0;
+  for (int f = 0; f < 80; ++f) {
+    list.Clear();
+    Painter p(list, Affine2::Identity());
+    Dots(p, {10, 10}, {200, 60, 60, 255});
+    list.MarkLayer(1);
+    Dots(p, {60, f < 40 ? 40.0f : 44.0f}, {60, 200, 60, 180});  // moves once
+    list.MarkLayer(2);
+    Dots(p, {100 - float(f % 9), 70}, {60, 60, 200, 255});  // moves every frame
+    list.MarkLayer(3);
+    const size_t top = list.TriangleCount() - list.Layers()[1].indexEnd / 3;
+    kept.TakeRasterisedTriangles();
+    kept.Present(list, kBack);
+    direct.Present(list, kBack);
+    ASSERT_TRUE(kept.SamePixels(direct)) << "frame " << f;
+    const size_t drawn = kept.TakeRasterisedTriangles();
+    if (f == 30 || f == 75) {
+      EXPECT_EQ(drawn, top) << "frame " << f << ": only the moving layer is drawn";
+    }
+    if (f == 30) redrawsWhileStill = kept.Redraws();
+    if (f == 39) {
+      EXPECT_EQ(kept.Redraws(), redrawsWhileStill) << "the fold is made once while it holds still";
+    }
+  }
+}
+
+// On a renderer that blends premultiplied colours (GL on an offscreen display, where there is one)
+// layers above the bottom have textures of their own.
+class GlTarget : public SdlTarget {
+ public:
+  GlTarget(SDL_Window* window, SDL_Renderer* renderer, bool keep) : SdlTarget(renderer), window_(window) {
+    KeepStaticLayers(keep);
+  }
+  ~GlTarget() override {
+    text_.reset();
+    layers_.reset();
+    SDL_DestroyRenderer(renderer_);
+    renderer_ = nullptr;
+    SDL_DestroyWindow(window_);
+  }
+  static std::unique_ptr<GlTarget> Open(bool keep) {
+    // Other tests in this program may have opened the dummy display.
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver && std::strcmp(driver, "offscreen") != 0) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return nullptr;
+    SDL_Window* w = SDL_CreateWindow("test", 0, 0, kW, kH, SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL);
+    if (!w) return nullptr;
+    SDL_Renderer* r = SDL_CreateRenderer(w, -1, SDL_RENDERER_ACCELERATED);
+    if (!r) {
+      SDL_DestroyWindow(w);
+      return nullptr;
+    }
+    auto t = std::make_unique<GlTarget>(w, r, keep);
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(r, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE) || !SDL_RenderTargetSupported(r))
+      return nullptr;
+    return t;
+  }
+  SDL_Point Size() const override { return {kW, kH}; }
+  void Present(const DrawList& list, Color clear) override {
+    Draw(list, clear);
+    ReadRenderer(&pixels_, nullptr);
+  }
+  bool SavePng(const std::string&, std::string*) override { return false; }
+  bool ReadPixels(std::vector<Color>*, std::string*) override { return false; }
+  size_t Redraws() const { return layers_->RedrawCount(); }
+  // The largest difference in any channel: kept layers are blended back premultiplied, which may
+  // round a step differently.
+  int Difference(const GlTarget& o) const {
+    int most = pixels_.size() == o.pixels_.size() ? 0 : 255;
+    for (size_t i = 0; i < pixels_.size() && i < o.pixels_.size(); ++i) {
+      const Color &a = pixels_[i], &b = o.pixels_[i];
+      most = std::max({most, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+    }
+    return most;
+  }
+
+ private:
+  SDL_Window* window_;
+  std::vector<Color> pixels_;
+};
+
+TEST(LayerCacheTest, OnGlAShiftByWholePixelsReusesTheTextureAndAnyOtherChangeRedrawsIt) {
+  struct Move {
+    const char* what;
+    std::function<Vec2(int)> at;  // the middle layer at frame f
+    Color (*color)(int);
+    bool reused;
+  };
+  const Move moves[] = {
+      {"whole pixels",
+       [](int f) {
+         return Vec2{40 + float(f), 30 + float(f % 3)};
+       },
+       [](int) {
+         return Color{60, 200, 60, 180};
+       },
+       true},
+      {"half pixels",
+       [](int f) {
+         return Vec2{40 + 0.5f * float(f), 30};
+       },
+       [](int) {
+         return Color{60, 200, 60, 180};
+       },
+       false},
+      {"whole pixels with a colour change",
+       [](int f) {
+         return Vec2{40 + float(f), 30};
+       },
+       [](int f) {
+         return Color{60, uint8_t(150 + f), 60, 180};
+       },
+       false},
+  };
+  for (const Move& m : moves) {
+    SCOPED_TRACE(m.what);
+    auto kept = GlTarget::Open(true), direct = GlTarget::Open(false);
+    if (!kept || !direct) GTEST_SKIP() << "no GL renderer on an offscreen display";
+    DrawList list;
+    size_t redrawsAfterStart = 0;
+    for (int f = 0; f < 24; ++f) {
+      list.Clear();
+      Painter p(list, Affine2::Identity());
+      Dots(p, {10, 10}, {200, 60, 60, 255});
+      list.MarkLayer(1);
+      Dots(p, m.at(f), m.color(f));
+      list.MarkLayer(2);
+      Dots(p, {100, 70 - float(f % 5) * 0.3f}, {60, 60, 200, 255});  // never kept
+      list.MarkLayer(3);
+      const size_t middle = (list.Layers()[1].indexEnd - list.Layers()[0].indexEnd) / 3;
+      const size_t top = list.TriangleCount() - list.Layers()[1].indexEnd / 3;
+      kept->TakeRasterisedTriangles();
+      kept->Present(list, kBack);
+      direct->Present(list, kBack);
+      ASSERT_LE(kept->Difference(*direct), 2) << "frame " << f;
+      if (f == 4) redrawsAfterStart = kept->Redraws();
+      if (f > 4) {
+        EXPECT_EQ(kept->TakeRasterisedTriangles(), m.reused ? top : top + middle) << "frame " << f;
+      }
+    }
+    if (m.reused) {
+      EXPECT_EQ(kept->Redraws(), redrawsAfterStart);
+    }
+  }
+}
+
+TEST(LayerCacheTest, OnGlFoldedLayersComeFromTheirTexturesAndAChangeInTheFoldShows) {
+  auto kept = GlTarget::Open(true), direct = GlTarget::Open(false);
+  if (!kept || !direct) GTEST_SKIP() << "no GL renderer on an offscreen display";
+  DrawList list;
+  for (int f = 0; f < 80; ++f) {
+    list.Clear();
+    Painter p(list, Affine2::Identity());
+    Dots(p, {10, 10}, {200, 60, 60, 255});
+    list.MarkLayer(1);
+    Dots(p, {60, 40}, {60, 200, 60, f < 40 ? uint8_t(180) : uint8_t(120)});  // changes once
+    list.MarkLayer(2);
+    Dots(p, {80, 60}, {200, 200, 60, 200});
+    list.MarkLayer(3);
+    Dots(p, {100 - float(f % 9) * 0.5f, 70}, {60, 60, 200, 255});  // moves every frame
+    list.MarkLayer(4);
+    const size_t top = list.TriangleCount() - list.Layers()[2].indexEnd / 3;
+    kept->TakeRasterisedTriangles();
+    kept->Present(list, kBack);
+    direct->Present(list, kBack);
+    ASSERT_LE(kept->Difference(*direct), 2) << "frame " << f;
+    const size_t drawn = kept->TakeRasterisedTriangles();
+    if (f == 30 || f == 75) {
+      EXPECT_EQ(drawn, top) << "frame " << f;
+    }
   }
 }
 
