@@ -14,32 +14,31 @@ using eng::ArtParams;
 void MenuBackdrop(Painter& p, const ArtParams& a) {
   Vec2 s = AbsSize(a);
   if (s.x <= 0 || s.y <= 0) return;
-  const float t = a.time;
   const Color top = TintOr(a, Color::Rgb(0x6A4BE0)), bottom = Color::Rgb(0x1E8BD6);
   p.GradientRect({0, 0}, s, top, bottom);
   // Slow sun rays from above the top edge.
   Vec2 sun{0, s.y * 0.62f};
   float R = std::max(s.x, s.y) * 1.1f;
   const int rays = 20;
-  // Ten steps a second for the slow rays (their soft edges hide the steps): a window keeps the
-  // sky in a texture in between.
-  const float tRays = std::floor(t * 10.0f) / 10.0f;
+  // The whole backdrop moves in ten steps a second (the rays' soft edges hide the steps; the
+  // confetti drifts a few pixels a step): a window keeps it, with the cards over it, in one texture
+  // in between.
+  const float tRays = std::floor(a.time * 10.0f) / 10.0f;
   for (int i = 0; i < rays; i += 2) {
     float a0 = tRays * 0.05f + 2 * kPi * float(i) / float(rays);
     p.Pie(sun, R, a0, a0 + 2 * kPi / float(rays), Palette::White().WithAlpha(26), Palette::White().WithAlpha(0));
   }
   p.RadialGradientCircle(sun, s.y * 0.7f, Color::Rgb(0xFFD9FF, 90), Color::Rgb(0xFFD9FF, 0));
-  p.EndLayer();  // the sky above stays still; the confetti below moves every frame
   // Confetti drifting up and turning; it wraps round, so the screen never empties.
   const Color colours[6] = {SeatColors::Red(),    SeatColors::Blue(), SeatColors::Green(),
                             SeatColors::Yellow(), Palette::Pink(),    Palette::Orange()};
   const int n = 46;
   for (int i = 0; i < n; ++i) {
     float speed = Range(i, 1, 12, 34);
-    float y = std::fmod(Range(i, 2, 0, s.y + 200) + t * speed, s.y + 200) - s.y * 0.5f - 100;
-    float x = Range(i, 3, -0.5f, 0.5f) * s.x + std::sin(t * Range(i, 4, 0.3f, 0.8f) + float(i)) * 24;
+    float y = std::fmod(Range(i, 2, 0, s.y + 200) + tRays * speed, s.y + 200) - s.y * 0.5f - 100;
+    float x = Range(i, 3, -0.5f, 0.5f) * s.x + std::sin(tRays * Range(i, 4, 0.3f, 0.8f) + float(i)) * 24;
     float size = Range(i, 5, 10, 26);
-    float spin = t * Range(i, 6, -1.2f, 1.2f) + float(i);
+    float spin = tRays * Range(i, 6, -1.2f, 1.2f) + float(i);
     Color c = colours[i % 6].WithAlpha(uint8_t(Range(i, 7, 90, 170)));
     p.Push(Affine2::Translate(x, y) * Affine2::Rotate(spin));
     switch (i % 4) {
@@ -65,7 +64,7 @@ void MenuBackdrop(Painter& p, const ArtParams& a) {
     const int steps = 48;
     for (int k = 0; k <= steps; ++k) {
       float x = -s.x * 0.5f + s.x * float(k) / float(steps);
-      hill.push_back({x, base + amp * std::sin(x * (layer == 0 ? 0.004f : 0.006f) + float(layer) * 2 + t * 0.15f)});
+      hill.push_back({x, base + amp * std::sin(x * (layer == 0 ? 0.004f : 0.006f) + float(layer) * 2 + tRays * 0.15f)});
     }
     hill.push_back({s.x * 0.5f, -s.y * 0.5f});
     hill.push_back({-s.x * 0.5f, -s.y * 0.5f});
