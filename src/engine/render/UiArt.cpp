@@ -177,6 +177,8 @@ void Joystick(Painter& p, const ArtParams& a) {
     p.Polyline(chevron, line * 0.8f, Palette::White().WithAlpha(170), false, true);
     p.Pop();
   }
+  // The base holds still while the knob follows the stick: a layer each, so a window keeps the base.
+  p.EndLayer();
   float kr = R * 0.42f;
   Vec2 knob = a.knob;
   float maxLen = R - kr * 0.5f, len = knob.Length();
