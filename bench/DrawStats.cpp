@@ -20,6 +20,8 @@
 namespace {
 
 constexpr int kW = 1280, kH = 720;
+// A layer id is its renderer's address, with a part number above these bits (Painter::EndLayer).
+constexpr uint64_t kRendererBits = (uint64_t(1) << 56) - 1;
 
 struct Stats {
   size_t triangles = 0, tiny = 0, texts = 0;
@@ -159,12 +161,14 @@ int main(int argc, char** argv) {
       for (eng::GameObject* o : run.world().Objects())
         if (o)
           for (auto& b : o->behaviours())
-            if (reinterpret_cast<uintptr_t>(b.get()) == id) moving += " " + o->name;
+            if (reinterpret_cast<uintptr_t>(b.get()) == (id & kRendererBits)) moving += " " + o->name;
       movingTris += d.size() / 6;
     }
     std::printf("changed in the next frame (%zu vertices):%s\n", movingTris, moving.c_str());
   }
   if (!byObject) return 0;
+  // Each object's share against the frame it is drawn in: the world has moved on a frame since.
+  whole = Frame(run, list);
   struct Row {
     std::string name;
     Stats s;
