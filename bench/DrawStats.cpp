@@ -1,11 +1,15 @@
 // What a frame asks of a rasteriser: triangles, tiny triangles, and the blended area in screens, for
 // one scene at 1280x720 after some seconds of a four-bot match (or the menu). With --by-object it
 // also lists the objects whose renderers cost the most, found by drawing the frame once without each.
+// With --window it then draws two seconds of frames as a window does, on GL on an offscreen display,
+// and prints what a frame costs there: the area copied from kept textures, the triangles drawn, and
+// the textures drawn again a second.
 //
-//   DrawStats --scene NAME [--seconds S] [--by-object] [--top N]
+//   DrawStats --scene NAME [--seconds S] [--by-object] [--top N] [--window]
 
 #include "GameFixture.h"
 #include "ToolArgs.h"
+#include "render/SdlTarget.h"
 
 #include "engine/engine.h"
 #include "framework/framework.h"
@@ -14,6 +18,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -91,13 +97,83 @@ Stats Frame(pgtest::GameRun& run, eng::DrawList& list) {
   return Measure(list);
 }
 
+// A window's drawing without a window: GL on an offscreen display, where there is one.
+class OffscreenGl : public eng::SdlTarget {
+ public:
+  OffscreenGl(SDL_Window* window, SDL_Renderer* renderer) : SdlTarget(renderer), window_(window) {
+    KeepStaticLayers(true);
+  }
+  ~OffscreenGl() override {
+    text_.reset();
+    layers_.reset();
+    SDL_DestroyRenderer(renderer_);
+    renderer_ = nullptr;
+    SDL_DestroyWindow(window_);
+  }
+  static std::unique_ptr<OffscreenGl> Open() {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver && std::strcmp(driver, "offscreen") != 0) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return nullptr;
+    SDL_Window* w = SDL_CreateWindow("DrawStats", 0, 0, kW, kH, SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL);
+    if (!w) return nullptr;
+    SDL_Renderer* r = SDL_CreateRenderer(w, -1, SDL_RENDERER_ACCELERATED);
+    if (!r) {
+      SDL_DestroyWindow(w);
+      return nullptr;
+    }
+    auto t = std::make_unique<OffscreenGl>(w, r);
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(r, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE) || !SDL_RenderTargetSupported(r))
+      return nullptr;
+    return t;
+  }
+  SDL_Point Size() const override { return {kW, kH}; }
+  void Present(const eng::DrawList& list, eng::Color clear) override { Draw(list, clear); }
+  bool SavePng(const std::string&, std::string*) override { return false; }
+  bool ReadPixels(std::vector<eng::Color>*, std::string*) override { return false; }
+  int64_t Copied() const { return layers_->CopiedPixels(); }
+  size_t Redraws() const { return layers_->RedrawCount(); }
+
+ private:
+  SDL_Window* window_;
+};
+
+int WindowFrames(pgtest::GameRun& run) {
+  auto target = OffscreenGl::Open();
+  if (!target) {
+    std::puts("window: no GL renderer on an offscreen display");
+    return 1;
+  }
+  eng::DrawList list;
+  auto frame = [&] {
+    run.Frames(1);
+    list.Clear();
+    run.engine().ui().Draw(run.world(), list, kW, kH, float(eng::Time::time));
+    target->Present(list, {0, 0, 0, 255});
+  };
+  for (int f = 0; f < 30; ++f) frame();  // kept layers settle
+  const int frames = 120;
+  double copied = 0;
+  size_t drawn = 0, redraws = target->Redraws();
+  target->TakeRasterisedTriangles();
+  for (int f = 0; f < frames; ++f) {
+    frame();
+    copied += double(target->Copied());
+  }
+  drawn = target->TakeRasterisedTriangles();
+  std::printf("window: %.2f screens copied a frame, %zu triangles drawn a frame, %.1f textures drawn a second\n",
+              copied / frames / (double(kW) * kH), drawn / frames, double(target->Redraws() - redraws) * 60 / frames);
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  const char* const usage = "usage: DrawStats --scene NAME [--seconds S] [--by-object] [--top N]\n";
+  const char* const usage = "usage: DrawStats --scene NAME [--seconds S] [--by-object] [--top N] [--window]\n";
   std::string scene;
   double seconds = 5;
-  bool byObject = false;
+  bool byObject = false, window = false;
   int top = 15;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
@@ -110,6 +186,8 @@ int main(int argc, char** argv) {
       byObject = true;
     else if (a == "--top")
       top = std::atoi(next().c_str());
+    else if (a == "--window")
+      window = true;
     else {
       std::fputs(usage, stderr);
       return 2;
@@ -166,7 +244,7 @@ int main(int argc, char** argv) {
     }
     std::printf("changed in the next frame (%zu vertices):%s\n", movingTris, moving.c_str());
   }
-  if (!byObject) return 0;
+  if (!byObject) return window ? WindowFrames(run) : 0;
   // Each object's share against the frame it is drawn in: the world has moved on a frame since.
   whole = Frame(run, list);
   struct Row {
@@ -193,5 +271,5 @@ int main(int argc, char** argv) {
   }
   std::sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) { return a.s.triangles > b.s.triangles; });
   for (int i = 0; i < top && i < int(rows.size()); ++i) Print(("  " + rows[i].name).c_str(), rows[i].s);
-  return 0;
+  return window ? WindowFrames(run) : 0;
 }

@@ -279,6 +279,12 @@ std::span<const LayerCache::Use> LayerCache::Prepare(const DrawList& list, std::
     if (const Entry* k = seen_[s].kept)
       uses_.push_back(
           {seen_[s].span.i0, seen_[s].span.i1, seen_[s].span.cfrom, seen_[s].span.c1, k->texture, k->rect, false});
+  copied_ = 0;
+  for (const Use& u : uses_) {
+    const SDL_Rect frame{0, 0, w, h};
+    SDL_Rect on{};
+    if (SDL_IntersectRect(&u.rect, &frame, &on)) copied_ += int64_t(on.w) * on.h;
+  }
   std::swap(prevVerts_, nextVerts_);
   std::swap(prevIndices_, nextIndices_);
   std::swap(prevTexts_, nextTexts_);

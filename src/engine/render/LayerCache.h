@@ -62,6 +62,8 @@ class LayerCache {
   // Textures alive, and textures drawn since the start (a fold counts as one), for tests.
   size_t TextureCount() const;
   size_t RedrawCount() const { return redraws_; }
+  // Frame pixels copied from textures in the frame last prepared, for benchmarks.
+  int64_t CopiedPixels() const { return copied_; }
 
  private:
   struct Entry {
@@ -119,6 +121,7 @@ class LayerCache {
   std::vector<int> depths_;  // clip depth of each command
   int64_t pixels_ = 0;       // in all kept textures
   size_t redraws_ = 0;
+  int64_t copied_ = 0;
   std::vector<SDL_Vertex> scratchVerts_;
   std::vector<int> scratchIndices_;
   std::vector<Use> uses_;
