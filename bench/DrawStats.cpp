@@ -236,10 +236,26 @@ int main(int argc, char** argv) {
     for (auto& [id, d] : after) {
       auto it = std::find_if(before.begin(), before.end(), [&](auto& b) { return b.first == id; });
       if (it != before.end() && it->second == d) continue;
+      // A layer that only moved shows by how much: a window copies it from its texture when that
+      // is whole pixels.
+      std::string shift;
+      if (it != before.end() && it->second.size() == d.size() && !d.empty()) {
+        const std::vector<float>& b = it->second;
+        const float dx = d[0] - b[0], dy = d[1] - b[1];
+        bool moved = true;
+        for (size_t k = 0; k < d.size() && moved; k += 6)
+          moved = std::fabs(d[k] - b[k] - dx) < 1e-3f && std::fabs(d[k + 1] - b[k + 1] - dy) < 1e-3f &&
+                  std::equal(d.begin() + ptrdiff_t(k) + 2, d.begin() + ptrdiff_t(k) + 6, b.begin() + ptrdiff_t(k) + 2);
+        if (moved && (std::fabs(dx) >= 0.005f || std::fabs(dy) >= 0.005f)) {
+          char buf[64];
+          std::snprintf(buf, sizeof buf, "(moved %.2f,%.2f)", dx, dy);
+          shift = buf;
+        }
+      }
       for (eng::GameObject* o : run.world().Objects())
         if (o)
           for (auto& b : o->behaviours())
-            if (reinterpret_cast<uintptr_t>(b.get()) == (id & kRendererBits)) moving += " " + o->name;
+            if (reinterpret_cast<uintptr_t>(b.get()) == (id & kRendererBits)) moving += " " + o->name + shift;
       movingTris += d.size() / 6;
     }
     std::printf("changed in the next frame (%zu vertices):%s\n", movingTris, moving.c_str());
