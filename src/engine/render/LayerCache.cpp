@@ -99,6 +99,7 @@ std::span<const LayerCache::Use> LayerCache::Prepare(const DrawList& list, std::
     c0 = c1;
     Seen& seen = seen_.emplace_back();
     seen.id = layer.id;
+    seen.rect = {0, 0, w, h};  // until known
     if (layer.id == 0 || v1 < vfrom || c1 < cfrom || i1 > idx.size() || v1 > own.size() || c1 > cmds.size()) continue;
     // The layer's commands: its triangles may begin in the batch open when the layer began.
     const size_t cstart = cfrom > 0 && cmds[cfrom - 1].kind == DrawCommand::Kind::Triangles ? cfrom - 1 : cfrom;
@@ -167,21 +168,6 @@ std::span<const LayerCache::Use> LayerCache::Prepare(const DrawList& list, std::
     seen.whole = inRange && unclipped;
     seen.same = same;
     seen.foldable = seen.whole && hist.steady >= kFoldFrames;
-
-    // Only layers that do not change every frame, big enough, whole and unclipped are kept.
-    if (!inRange || !unclipped || (hist.same == 0 && hist.lastStill == 0)) continue;
-    if (bottom) {
-      seen.bottom = bottomKept = true;  // decided below, with what folds into it
-      continue;
-    }
-    if (i1 - from < kMinIndices) continue;
-    // A layer that changed inside the fold is drawn straight into it, not into a texture of its own
-    // first.
-    if (!same && seen.foldable &&
-        std::all_of(seen_.begin(), seen_.end() - 1, [](const Seen& s) { return s.bottom || s.foldable; }) &&
-        seen_.front().bottom)
-      continue;
-    if (!blendedOk_) continue;
     float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
     for (size_t v = vfrom; v < v1; ++v) {
       x0 = std::min(x0, verts[v].position.x);
@@ -205,8 +191,30 @@ std::span<const LayerCache::Use> LayerCache::Prepare(const DrawList& list, std::
     ay = std::max(ay, 0);
     bx = std::min(bx, w);
     by = std::min(by, h);
-    if (bx <= ax || by <= ay) continue;
-    SDL_Rect rect{ax, ay, bx - ax, by - ay};
+    // Text under a clip is not looked at: such a layer counts as covering the frame.
+    const SDL_Rect rect = !unclipped || !inRange ? SDL_Rect{0, 0, w, h}
+                          : bx > ax && by > ay   ? SDL_Rect{ax, ay, bx - ax, by - ay}
+                                                 : SDL_Rect{0, 0, 0, 0};
+    seen.rect = rect;
+    // A steady layer folds into the bottom one when no layer between them that stays out overlaps
+    // it: drawn before them, it shows the same.
+    if (!bottom && seen_.front().bottom && seen.foldable) {
+      seen.member = true;
+      for (size_t k = 1; k + 1 < seen_.size() && seen.member; ++k)
+        seen.member = seen_[k].member || !SDL_HasIntersection(&seen_[k].rect, &rect);
+    }
+
+    // Only layers that do not change every frame, big enough, whole and unclipped are kept.
+    if (!inRange || !unclipped || (hist.same == 0 && hist.lastStill == 0)) continue;
+    if (bottom) {
+      seen.bottom = bottomKept = true;  // decided below, with what folds into it
+      continue;
+    }
+    if (i1 - from < kMinIndices) continue;
+    // A layer that changed inside the fold is drawn straight into it, not into a texture of its own
+    // first.
+    if (!same && seen.member) continue;
+    if (!blendedOk_ || rect.w <= 0) continue;
     Entry& e = entries_[layer.id];
     const bool fresh = e.texture && e.validFrame + 1 == frame_ && !e.opaque;
     // A texture that holds all of its layer shows it wherever it went.
@@ -229,15 +237,15 @@ std::span<const LayerCache::Use> LayerCache::Prepare(const DrawList& list, std::
 
   // The steady layers right above the bottom one fold into its texture.
   fold_.clear();
-  size_t folded = 0;  // layers in the bottom texture
+  bool folded = false;  // the bottom texture holds the members
   if (bottomKept) {
     const Seen& bottom = seen_.front();
-    folded = 1;
     size_t indices = bottom.span.i1;
-    while (folded < seen_.size() && seen_[folded].foldable) {
-      indices = seen_[folded].span.i1;
-      fold_.push_back(seen_[folded++].id);
-    }
+    for (const Seen& m : seen_)
+      if (m.member) {
+        indices += m.span.i1 - m.span.i0;
+        fold_.push_back(m.id);
+      }
     bottomKept = indices >= kMinIndices;
   }
   if (bottomKept) {
@@ -251,7 +259,8 @@ std::span<const LayerCache::Use> LayerCache::Prepare(const DrawList& list, std::
               SDL_SetRenderTarget(renderer_, e.texture) == 0;
       if (valid) {
         // Folded layers come from their own textures where they have them.
-        for (size_t s = 1; s < folded; ++s) {
+        for (size_t s = 1; s < seen_.size(); ++s) {
+          if (!seen_[s].member) continue;
           if (const Entry* k = seen_[s].kept) {
             SDL_Rect src{0, 0, k->rect.w, k->rect.h};
             SDL_RenderCopy(renderer_, k->texture, &src, &k->rect);
@@ -266,19 +275,20 @@ std::span<const LayerCache::Use> LayerCache::Prepare(const DrawList& list, std::
     if (valid) {
       e.validFrame = frame_;
       e.usedFrame = frame_;
-      const Span& top = seen_[folded - 1].span;
-      uses_.push_back({0, top.i1, 0, top.c1, e.texture, rect, true});
+      uses_.push_back({0, bottom.span.i1, 0, bottom.span.c1, e.texture, rect, true});
+      folded = true;
     } else {
       e.folded.clear();
-      folded = 0;
     }
-  } else {
-    folded = 0;
   }
-  for (size_t s = folded; s < seen_.size(); ++s)
-    if (const Entry* k = seen_[s].kept)
-      uses_.push_back(
-          {seen_[s].span.i0, seen_[s].span.i1, seen_[s].span.cfrom, seen_[s].span.c1, k->texture, k->rect, false});
+  // Folded layers are on screen with the bottom one: nothing to copy.
+  for (size_t s = 1; s < seen_.size(); ++s) {
+    const Span& m = seen_[s].span;
+    if (folded && seen_[s].member)
+      uses_.push_back({m.i0, m.i1, m.cfrom, m.c1, nullptr, {}, false});
+    else if (const Entry* k = seen_[s].kept)
+      uses_.push_back({m.i0, m.i1, m.cfrom, m.c1, k->texture, k->rect, false});
+  }
   copied_ = 0;
   for (const Use& u : uses_) {
     const SDL_Rect frame{0, 0, w, h};

@@ -8,10 +8,10 @@
 // second, a card the menu redraws on focus) is drawn into its texture at once when it changes.
 // The bottom layer of a frame is kept opaque over the clear colour; the others premultiplied over
 // transparency, in a texture the size of their bounding box, and blended back in place.
-// Layers right above the bottom one that have held still for a while, or changed only together with
-// it, are folded into its texture (copied in from their own), so the frame copies one screen for
-// all of them; the fold is made again when any of them changes. A layer that only moved by whole pixels is copied from
-// its texture at the new place.
+// Layers above the bottom one that have held still for a while, or changed only together with it,
+// are folded into its texture (copied in from their own) when nothing drawn between them overlaps
+// them, so the frame copies one screen for all of them; the fold is made again when any changes.
+// A layer that only moved by whole pixels is copied from its texture at the new place.
 
 #include "Color.h"
 #include "DrawList.h"
@@ -44,8 +44,8 @@ class LayerCache {
     ~Drawer() = default;
   };
 
-  // One layer copied from its texture: indices [first, end) of the list are not drawn, nor the
-  // text commands in [commandFirst, commandEnd).
+  // One layer copied from its texture (none: it is in the bottom layer's): indices [first, end) of
+  // the list are not drawn, nor the text commands in [commandFirst, commandEnd).
   struct Use {
     size_t first, end;
     size_t commandFirst, commandEnd;
@@ -99,6 +99,8 @@ class LayerCache {
     bool same = false;            // as last frame
     bool bottom = false;          // the first layer, drawn over the clear colour
     bool foldable = false;        // whole, and steady long enough to fold into the bottom layer
+    bool member = false;          // folds into the bottom layer this frame
+    SDL_Rect rect{};              // its bounds in the frame (all of it when not known)
     const Entry* kept = nullptr;  // its own texture this frame, if any
   };
 

@@ -77,7 +77,7 @@ void SdlTarget::Draw(const DrawList& list, Color clear, int scale, bool snap) {
           const LayerCache::Use& u = kept[next];
           if (u.first > at) Geometry(verts, indices.data() + at, int(u.first - at), software_);
           SDL_Rect src{0, 0, u.rect.w, u.rect.h};
-          SDL_RenderCopy(renderer_, u.texture, &src, &u.rect);
+          if (u.texture) SDL_RenderCopy(renderer_, u.texture, &src, &u.rect);
           at = keptTo = u.end;
         }
         if (end > at && !hidden) Geometry(verts, indices.data() + at, int(end - at), software_);

@@ -273,6 +273,41 @@ TEST(LayerCacheTest, SteadyLayersFoldIntoTheBottomAndAChangeInTheFoldShows) {
   }
 }
 
+// A steady layer above one that moves folds into the bottom layer only where they do not overlap:
+// drawn before the moving one, it must look the same.
+TEST(LayerCacheTest, ASteadyLayerFoldsPastAMovingOneOnlyWhereTheyDoNotOverlap) {
+  struct Case {
+    const char* what;
+    Vec2 steadyAt;
+    bool folds;
+  };
+  const Case cases[] = {{"apart", {110, 80}, true}, {"overlapping", {20, 45}, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SurfaceTarget kept(NewSurface(), true), direct(NewSurface(), false);
+    DrawList list;
+    for (int f = 0; f < 40; ++f) {
+      list.Clear();
+      Painter p(list, Affine2::Identity());
+      Dots(p, {10, 10}, {200, 60, 60, 255});
+      list.MarkLayer(1);
+      Dots(p, {10 + float(f % 5), 40}, {60, 60, 200, 200});  // moves every frame
+      list.MarkLayer(2);
+      Dots(p, c.steadyAt, {60, 200, 60, 180});
+      list.MarkLayer(3);
+      const size_t moving = (list.Layers()[1].indexEnd - list.Layers()[0].indexEnd) / 3;
+      const size_t steady = list.TriangleCount() - list.Layers()[1].indexEnd / 3;
+      kept.TakeRasterisedTriangles();
+      kept.Present(list, kBack);
+      direct.Present(list, kBack);
+      ASSERT_TRUE(kept.SamePixels(direct)) << "frame " << f;
+      if (f == 35) {
+        EXPECT_EQ(kept.TakeRasterisedTriangles(), c.folds ? moving : moving + steady);
+      }
+    }
+  }
+}
+
 // On a renderer that blends premultiplied colours (GL on an offscreen display, where there is one)
 // layers above the bottom have textures of their own.
 class GlTarget : public SdlTarget {
