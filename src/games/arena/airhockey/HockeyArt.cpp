@@ -3,8 +3,10 @@
 // "Hockey.<name>".
 #include "HockeyArt.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace pg::art {
 using namespace eng;
@@ -26,8 +28,46 @@ constexpr float kLine = 0.05f;  // outline of world pieces: about 3 px at 1080p
 // The table's measures, as the scene lays the walls out: surface half sizes, rim and goal mouths.
 constexpr float kHalfW = 3.4f, kHalfL = 4.75f, kRim = 0.32f, kGoalHalf = 1.15f;
 
-// The table at scale 1, as the scene places it: the Red half below, the Blue half above.
-void DrawTable(Painter& p, float t) {
+// Small pieces that move are drawn afresh every frame: their circles get the segments that keep
+// the outline within half a pixel (the fringe hides the rest; a blurred shadow's edge, a pixel),
+// not the finer default.
+int Segments(Painter& p, float r, float straysPx = 0.5f) {
+  float px = r * p.PixelsPerUnit();
+  if (!(px > 2 * straysPx)) return 6;
+  float step = 2 * std::acos(1 - straysPx / px);
+  return std::clamp(int(std::ceil(2 * kPi / step)), 6, 200);
+}
+void Disc(Painter& p, Vec2 c, Vec2 radii, Color color, float rotation = 0) {
+  if (radii.x <= 0 || radii.y <= 0 || color.a == 0) return;
+  static std::vector<Vec2> pts;
+  pts.clear();
+  Painter::CirclePoints(c, radii, rotation, Segments(p, std::max(radii.x, radii.y)), &pts);
+  p.Polygon(pts, color);
+}
+void Disc(Painter& p, Vec2 c, float r, Color color) { Disc(p, c, {r, r}, color); }
+void OutlinedDisc(Painter& p, Vec2 c, Vec2 radii, Color fill, float outline, Color line = Palette::Outline()) {
+  float h = outline * 0.5f;
+  Disc(p, c, radii + Vec2{h, h}, line);
+  Disc(p, c, radii - Vec2{h, h}, fill);
+}
+void OutlinedDisc(Painter& p, Vec2 c, float r, Color fill, float outline) { OutlinedDisc(p, c, {r, r}, fill, outline); }
+void DiscShadow(Painter& p, Vec2 c, float r, Vec2 offset, float blur) {
+  static std::vector<Vec2> pts;
+  pts.clear();
+  Painter::CirclePoints(c, {r, r}, 0, Segments(p, r, 1), &pts);
+  p.SoftShadow(pts, offset, blur);
+}
+void Band(Painter& p, Vec2 c, float rIn, float rOut, Color color) {
+  if (rOut <= rIn || color.a == 0) return;
+  static std::vector<Vec2> pts;
+  pts.clear();
+  Painter::CirclePoints(c, Vec2{1, 1} * ((rIn + rOut) * 0.5f), 0, Segments(p, rOut), &pts);
+  p.Polyline(pts, rOut - rIn, color, true);
+}
+
+// The table at scale 1, as the scene places it: the Red half below, the Blue half above. With
+// `layers`, the still surface, the drifting band and the markings end layers of their own.
+void DrawTable(Painter& p, float t, bool layers) {
   const Vec2 outer{2 * (kHalfW + kRim), 2 * (kHalfL + kRim)};
   p.RoundedRectShadow({0, 0}, outer, 0.55f, p.ScreenDir({0.35f, -1}) * 0.22f, 0.35f);
   p.OutlinedRoundedRect({0, 0}, outer, 0.55f, HockeyColors::Rim(), kLine * 1.4f);
@@ -40,8 +80,12 @@ void DrawTable(Painter& p, float t) {
       if (std::fabs(c.x) > kHalfW - 0.2f) continue;
       p.Circle(c, 0.03f, HockeyColors::Hole());
     }
+  // The surface stays still in a layer of its own; the drifting band and the markings over it
+  // are layers apart (each end and the middle its own, so none spans the whole table).
+  if (layers) p.EndLayer();
   const float shimmer = std::fmod(t * 0.8f, 2 * kHalfL + 4) - kHalfL - 2;
   p.Rect({0, shimmer}, {2 * kHalfW - 0.2f, 0.5f}, Palette::White().WithAlpha(40));
+  if (layers) p.EndLayer();
   // The teams' ends: creases in their colours in front of each mouth.
   const Color ends[2] = {SeatColors::Red(), SeatColors::Blue()};
   for (int k = 0; k < 2; ++k) {
@@ -54,6 +98,7 @@ void DrawTable(Painter& p, float t) {
     // The mouth: a dark slot cut through the rim.
     p.RoundedRect(mouth + Vec2{0, side * kRim * 0.5f}, {2 * kGoalHalf, kRim * 1.4f}, 0.1f, Palette::Outline());
     p.Rect(mouth + Vec2{0, side * 0.02f}, {2 * kGoalHalf - 0.1f, 0.06f}, ends[k]);
+    if (layers) p.EndLayer();
   }
   // The centre line and circle.
   p.Line({-kHalfW, 0}, {kHalfW, 0}, 0.09f, Color::Rgb(0x6D8FB8), false);
@@ -65,21 +110,21 @@ void Table(Painter& p, const ArtParams& a) {
   const float k = std::fabs(a.size.y) / (2 * (kHalfL + kRim));
   if (k <= 0) return;
   p.Push(Affine2::Scale(k));
-  DrawTable(p, a.time);
+  DrawTable(p, a.time, true);
   p.Pop();
 }
 
 // Size: the mallet's diameter. Variant 1: the glow of a hit.
 void DrawMallet(Painter& p, float R, Color c, bool glow) {
-  p.CircleShadow({0, 0}, R, p.ScreenDir({0.3f, -1}) * (R * 0.25f), R * 0.3f);
-  if (glow) p.Circle({0, 0}, R * 1.3f, Palette::White().WithAlpha(150));
-  p.OutlinedCircle({0, 0}, R, c.Darker(0.2f), R * 0.09f);
-  p.Ring({0, 0}, R * 0.62f, R * 0.9f, c);
+  DiscShadow(p, {0, 0}, R, p.ScreenDir({0.3f, -1}) * (R * 0.25f), R * 0.3f);
+  if (glow) Disc(p, {0, 0}, R * 1.3f, Palette::White().WithAlpha(150));
+  OutlinedDisc(p, {0, 0}, R, c.Darker(0.2f), R * 0.09f);
+  Band(p, {0, 0}, R * 0.62f, R * 0.9f, c);
   p.Arc({0, 0}, R * 0.78f, kPi * 0.55f, kPi * 0.95f, R * 0.1f, Palette::White().WithAlpha(140), true);
   // The handle's knob, raised and lit from above.
-  p.CircleShadow({0, 0}, R * 0.46f, p.ScreenDir({0.2f, -1}) * (R * 0.12f), R * 0.12f);
-  p.OutlinedCircle({0, 0}, R * 0.46f, c.Lighter(0.18f), R * 0.07f);
-  p.Circle(p.ScreenDir({-0.3f, 0.35f}) * (R * 0.2f), R * 0.14f, Palette::White().WithAlpha(190));
+  DiscShadow(p, {0, 0}, R * 0.46f, p.ScreenDir({0.2f, -1}) * (R * 0.12f), R * 0.12f);
+  OutlinedDisc(p, {0, 0}, R * 0.46f, c.Lighter(0.18f), R * 0.07f);
+  Disc(p, p.ScreenDir({-0.3f, 0.35f}) * (R * 0.2f), R * 0.14f, Palette::White().WithAlpha(190));
 }
 
 void Mallet(Painter& p, const ArtParams& a) {
@@ -89,10 +134,10 @@ void Mallet(Painter& p, const ArtParams& a) {
 }
 
 void DrawPuck(Painter& p, float R, bool glow) {
-  p.CircleShadow({0, 0}, R, p.ScreenDir({0.3f, -1}) * (R * 0.22f), R * 0.25f);
-  if (glow) p.Circle({0, 0}, R * 1.45f, Palette::Gold().WithAlpha(160));
-  p.OutlinedCircle({0, 0}, R, HockeyColors::Puck(), R * 0.1f);
-  p.Ring({0, 0}, R * 0.55f, R * 0.68f, Color::Rgb(0x3E4463));
+  DiscShadow(p, {0, 0}, R, p.ScreenDir({0.3f, -1}) * (R * 0.22f), R * 0.25f);
+  if (glow) Disc(p, {0, 0}, R * 1.45f, Palette::Gold().WithAlpha(160));
+  OutlinedDisc(p, {0, 0}, R, HockeyColors::Puck(), R * 0.1f);
+  Band(p, {0, 0}, R * 0.55f, R * 0.68f, Color::Rgb(0x3E4463));
   p.Arc({0, 0}, R * 0.82f, kPi * 0.6f, kPi * 0.95f, R * 0.1f, Palette::White().WithAlpha(110), true);
 }
 
@@ -161,6 +206,8 @@ void Floor(Painter& p, const ArtParams& a) {
       Vec2 c{-w.x * 0.5f + (float(i) + 0.5f) * tile, -w.y * 0.5f + (float(j) + 0.5f) * tile};
       p.Rect(c, {tile, tile}, Palette::White().WithAlpha(10));
     }
+  // The tiles stay still; only the strips pulse, in a thin layer of their own.
+  p.EndLayer();
   const float pulse = 0.5f + 0.5f * std::sin(a.time * 2.0f);
   for (int k = 0; k < 2; ++k) {
     const float y = (k == 0 ? -1.0f : 1.0f) * w.y * 0.5f;
@@ -178,7 +225,7 @@ void Card(Painter& p, const ArtParams& a) {
   // The table lies across the card: the Red end on the left, Blue on the right.
   const float k = std::min(w.x / (2 * (kHalfL + kRim) + 1.2f), w.y / (2 * (kHalfW + kRim) + 0.6f));
   p.Push(Affine2::Rotate(-kPi * 0.5f) * Affine2::Scale(k));
-  DrawTable(p, t);
+  DrawTable(p, t, false);
   // A rally: the puck runs along a zigzag between the two ends.
   const float phase = std::fmod(t * 0.45f, 1.0f);
   const float y = -3.6f + 7.2f * (phase < 0.5f ? phase * 2 : 2 - phase * 2);
