@@ -34,9 +34,43 @@ constexpr float kLine = 0.045f;
 Vec2 Abs(Vec2 v) { return {std::fabs(v.x), std::fabs(v.y)}; }
 Vec2 ShadowDir(Painter& p, float by) { return p.ScreenDir({0.3f, -1}) * by; }
 
+// Small pieces that move are drawn afresh every frame: their circles get the segments that keep
+// the outline within half a pixel (the fringe hides the rest; a blurred shadow's edge, a pixel),
+// not the finer default.
+int Segments(Painter& p, float r, float straysPx = 0.5f) {
+  float px = r * p.PixelsPerUnit();
+  if (!(px > 2 * straysPx)) return 6;
+  float step = 2 * std::acos(1 - straysPx / px);
+  return std::clamp(int(std::ceil(2 * kPi / step)), 6, 200);
+}
+void Disc(Painter& p, Vec2 c, Vec2 radii, Color color, float rotation = 0) {
+  if (radii.x <= 0 || radii.y <= 0 || color.a == 0) return;
+  static std::vector<Vec2> pts;
+  pts.clear();
+  Painter::CirclePoints(c, radii, rotation, Segments(p, std::max(radii.x, radii.y)), &pts);
+  p.Polygon(pts, color);
+}
+void Disc(Painter& p, Vec2 c, float r, Color color) { Disc(p, c, {r, r}, color); }
+void OutlinedDisc(Painter& p, Vec2 c, Vec2 radii, Color fill, float outline, Color line = Palette::Outline()) {
+  float h = outline * 0.5f;
+  Disc(p, c, radii + Vec2{h, h}, line);
+  Disc(p, c, radii - Vec2{h, h}, fill);
+}
+void OutlinedDisc(Painter& p, Vec2 c, float r, Color fill, float outline) { OutlinedDisc(p, c, {r, r}, fill, outline); }
+void DiscShadow(Painter& p, Vec2 c, float r, Vec2 offset, float blur) {
+  static std::vector<Vec2> pts;
+  pts.clear();
+  Painter::CirclePoints(c, {r, r}, 0, Segments(p, r, 1), &pts);
+  p.SoftShadow(pts, offset, blur);
+}
+
 // ---- ground ----
 
-void Backdrop(Painter& p, const ArtParams& a) {
+void Arena(Painter& p, const ArtParams& a);
+
+// The lawn, then (with `yard` > 0) the yard of that size on it, in one still layer; the fireflies
+// drift over them and each tree over those is a small layer apart.
+void DrawBackdrop(Painter& p, const ArtParams& a, Vec2 yard) {
   Vec2 s = Abs(a.size);
   p.GradientRect({0, 0}, s, Night::Lawn().Lighter(0.05f), Night::LawnDark());
   // Grass tufts and fireflies, kept off the yard.
@@ -46,16 +80,23 @@ void Backdrop(Painter& p, const ArtParams& a) {
     if (std::fabs(c.x) < 6.3f && std::fabs(c.y) < 4.9f) continue;
     for (int b = -1; b <= 1; ++b) p.Line(c, c + Vec2{0.05f * float(b), 0.1f}, 0.024f, Night::LawnDark().Darker(0.2f));
   }
+  if (yard.x > 0) {
+    ArtParams y = a;
+    y.size = yard;
+    Arena(p, y);
+  }
+  p.EndLayer();
   for (int i = 0; i < 14; ++i) {
     float ph = a.time * Range(i, 3, 0.4f, 0.9f) + Hash(i, 4) * 6.3f;
     Vec2 c{Range(i, 5, -0.5f, 0.5f) * s.x + std::sin(ph) * 0.3f, Range(i, 6, -0.5f, 0.5f) * s.y + std::cos(ph * 1.3f) * 0.2f};
     if (std::fabs(c.x) < 6.4f && std::fabs(c.y) < 5.0f) continue;
     float tw = 0.5f + 0.5f * std::sin(a.time * 3 + float(i) * 1.7f);
-    p.Circle(c, 0.12f, Night::Glow().Faded(0.15f * tw));
-    p.Circle(c, 0.04f, Night::Glow().Faded(0.4f + 0.6f * tw));
+    Disc(p, c, 0.12f, Night::Glow().Faded(0.15f * tw));
+    Disc(p, c, 0.04f, Night::Glow().Faded(0.4f + 0.6f * tw));
   }
   // Dead trees at the sides, where no control sits.
   for (int side = 0; side < 2; ++side) {
+    p.EndLayer();
     float sx = side ? 1.f : -1.f;
     Vec2 base{sx * 7.8f, -0.4f};
     p.CircleShadow(base, 0.5f, ShadowDir(p, 0.15f), 0.2f);
@@ -69,6 +110,12 @@ void Backdrop(Painter& p, const ArtParams& a) {
     }
   }
 }
+
+void Backdrop(Painter& p, const ArtParams& a) { DrawBackdrop(p, a, {}); }
+
+// The lawn with the yard on it, in one piece: a window keeps it as one still layer instead of
+// copying the yard's area twice (the lawn under it, then the yard).
+void Ground(Painter& p, const ArtParams& a) { DrawBackdrop(p, a, {12, 9.2f}); }
 
 void Grave(Painter& p, Vec2 c, float S, float tilt) {
   p.Push(Affine2::Translate(c) * Affine2::Rotate(tilt));
@@ -111,11 +158,16 @@ void Arena(Painter& p, const ArtParams& a) {
 void Pumpkin(Painter& p, const ArtParams& a) {
   float S = MinSide(a);
   float glow = 0.6f + 0.4f * std::sin(a.time * 4 + a.value);
+  // The glow and the face flicker; the shadow and the body between them hold still, each in a
+  // layer of its own.
   p.CircleShadow({0, -S * 0.05f}, S * 0.42f, ShadowDir(p, S * 0.1f), S * 0.12f);
+  p.EndLayer();
   p.RadialGradientCircle({0, 0}, S * 0.75f, Night::Glow().WithAlpha(uint8_t(50 * glow)), Night::Glow().WithAlpha(0));
+  p.EndLayer();
   for (float dx : {-0.2f, 0.2f}) p.OutlinedEllipse({S * dx, 0}, {S * 0.22f, S * 0.36f}, Night::Pumpkin().Darker(0.1f), kLine);
   p.OutlinedEllipse({0, 0}, {S * 0.24f, S * 0.38f}, Night::Pumpkin(), kLine);
   p.Ellipse({-S * 0.08f, S * 0.14f}, {S * 0.06f, S * 0.12f}, Palette::White().WithAlpha(70));
+  p.EndLayer();
   // The carved face glows.
   Color lit = Night::Glow().Faded(0.7f + 0.3f * glow);
   const Vec2 eyeL[3] = {{-S * 0.2f, S * 0.02f}, {-S * 0.06f, S * 0.02f}, {-S * 0.13f, S * 0.15f}};
@@ -136,7 +188,7 @@ void StickmanShape(Painter& p, float S, Color seat, float phase, float bob) {
   const float limb = S * 0.07f;
   const float line = S * 0.04f;
   const Color ink = Palette::Outline();
-  p.CircleShadow({0, -S * 0.04f}, S * 0.26f, ShadowDir(p, S * 0.08f), S * 0.1f);
+  DiscShadow(p, {0, -S * 0.04f}, S * 0.26f, ShadowDir(p, S * 0.08f), S * 0.1f);
   // Legs behind, arms to the sides: each a dark stroke under a seat-coloured one.
   for (int k = 0; k < 2; ++k) {
     float side = k ? 1.f : -1.f;
@@ -148,19 +200,19 @@ void StickmanShape(Painter& p, float S, Color seat, float phase, float bob) {
     Vec2 hand = shoulder + Vec2{side * S * 0.2f, -side * phase * S * 0.16f + S * 0.05f};
     p.Line(shoulder, hand, limb + S * 0.04f, ink);
     p.Line(shoulder, hand, limb, seat.Darker(0.2f));
-    p.OutlinedCircle(hand, S * 0.05f, Palette::White(), line * 0.6f);
+    OutlinedDisc(p, hand, S * 0.05f, Palette::White(), line * 0.6f);
   }
   p.Line({0, -S * 0.1f}, {0, S * 0.08f}, limb + S * 0.04f, ink);
   p.Line({0, -S * 0.1f}, {0, S * 0.08f}, limb, seat.Darker(0.2f));
   Vec2 head{0, S * 0.12f + bob};
-  p.OutlinedCircle(head, S * 0.16f, seat, line);
-  p.Circle(head + Vec2{-S * 0.05f, S * 0.05f}, S * 0.05f, Palette::White().WithAlpha(90));
+  OutlinedDisc(p, head, S * 0.16f, seat, line);
+  Disc(p, head + Vec2{-S * 0.05f, S * 0.05f}, S * 0.05f, Palette::White().WithAlpha(90));
   // Wide eyes and an open mouth towards the front.
   for (float side : {-1.0f, 1.0f}) {
-    p.OutlinedCircle(head + Vec2{side * S * 0.06f, S * 0.07f}, S * 0.045f, Palette::White(), line * 0.4f);
-    p.Circle(head + Vec2{side * S * 0.06f, S * 0.085f}, S * 0.02f, ink);
+    OutlinedDisc(p, head + Vec2{side * S * 0.06f, S * 0.07f}, S * 0.045f, Palette::White(), line * 0.4f);
+    Disc(p, head + Vec2{side * S * 0.06f, S * 0.085f}, S * 0.02f, ink);
   }
-  p.Ellipse(head + Vec2{0, S * 0.0f}, {S * 0.03f, S * 0.025f}, ink);
+  Disc(p, head + Vec2{0, S * 0.0f}, {S * 0.03f, S * 0.025f}, ink);
 }
 
 void Stickman(Painter& p, const ArtParams& a) {
@@ -201,7 +253,7 @@ void Dead(Painter& p, const ArtParams& a) {
 void GhostShape(Painter& p, float S, Color tint, float t, float lean) {
   const float R = S * 0.3f;
   const float line = S * 0.035f;
-  p.CircleShadow({0, -S * 0.08f}, R * 0.9f, ShadowDir(p, S * 0.2f), S * 0.18f);
+  DiscShadow(p, {0, -S * 0.08f}, R * 0.9f, ShadowDir(p, S * 0.2f), S * 0.18f);
   std::vector<Vec2> body;
   for (int k = 0; k <= 16; ++k) {
     float ang = kPi * float(k) / 16;
@@ -214,13 +266,13 @@ void GhostShape(Painter& p, float S, Color tint, float t, float lean) {
   }
   Color sheet = Color::Lerp(Night::Sheet(), tint, tint.a ? 0.7f : 0);
   p.OutlinedPolygon(body, sheet.WithAlpha(235), line);
-  p.Ellipse({-R * 0.35f, R * 0.45f}, {R * 0.25f, R * 0.14f}, Palette::White().WithAlpha(120), 0.4f);
+  Disc(p, {-R * 0.35f, R * 0.45f}, {R * 0.25f, R * 0.14f}, Palette::White().WithAlpha(120), 0.4f);
   // Eyes and a hooting mouth.
   for (float side : {-1.0f, 1.0f}) {
-    p.Ellipse({side * R * 0.35f, R * 0.2f}, {R * 0.15f, R * 0.22f}, Palette::Outline());
-    p.Circle({side * R * 0.3f, R * 0.3f}, R * 0.05f, Palette::White());
+    Disc(p, {side * R * 0.35f, R * 0.2f}, {R * 0.15f, R * 0.22f}, Palette::Outline());
+    Disc(p, {side * R * 0.3f, R * 0.3f}, R * 0.05f, Palette::White());
   }
-  p.Ellipse({0, -R * 0.25f}, {R * 0.12f, R * 0.16f + R * 0.04f * std::sin(t * 5)}, Palette::Outline());
+  Disc(p, {0, -R * 0.25f}, {R * 0.12f, R * 0.16f + R * 0.04f * std::sin(t * 5)}, Palette::Outline());
   // Little arms reaching forward.
   for (float side : {-1.0f, 1.0f}) {
     const Vec2 arm[3] = {{side * R * 0.85f, -R * 0.1f}, {side * R * 1.2f, R * 0.35f + R * 0.1f * std::sin(t * 6 + side)},
@@ -273,6 +325,7 @@ void Card(Painter& p, const ArtParams& a) {
 void RegisterGhostArt(Module& m) {
   m.Art("Backdrop", Backdrop);
   m.Art("Arena", Arena);
+  m.Art("Ground", Ground);
   m.Art("Pumpkin", Pumpkin);
   m.Art("Stickman", Stickman);
   m.Art("Dead", Dead);
