@@ -3,6 +3,7 @@
 // Registered as "Soccer.<name>".
 #include "SoccerArt.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <vector>
@@ -52,6 +53,43 @@ struct Pitch {
 };
 
 Color TeamColor(int team) { return team == 1 ? SeatColors::Blue() : SeatColors::Red(); }
+
+// Small pieces that move are drawn afresh every frame: their circles get the segments that keep
+// the outline within half a pixel (the fringe hides the rest; a blurred shadow's edge, a pixel),
+// not the finer default.
+int Segments(Painter& p, float r, float straysPx = 0.5f) {
+  float px = r * p.PixelsPerUnit();
+  if (!(px > 2 * straysPx)) return 6;
+  float step = 2 * std::acos(1 - straysPx / px);
+  return std::clamp(int(std::ceil(2 * kPi / step)), 6, 200);
+}
+void Disc(Painter& p, Vec2 c, Vec2 radii, Color color, float rotation = 0) {
+  if (radii.x <= 0 || radii.y <= 0 || color.a == 0) return;
+  static std::vector<Vec2> pts;
+  pts.clear();
+  Painter::CirclePoints(c, radii, rotation, Segments(p, std::max(radii.x, radii.y)), &pts);
+  p.Polygon(pts, color);
+}
+void Disc(Painter& p, Vec2 c, float r, Color color) { Disc(p, c, {r, r}, color); }
+void OutlinedDisc(Painter& p, Vec2 c, Vec2 radii, Color fill, float outline, Color line = Palette::Outline()) {
+  float h = outline * 0.5f;
+  Disc(p, c, radii + Vec2{h, h}, line);
+  Disc(p, c, radii - Vec2{h, h}, fill);
+}
+void OutlinedDisc(Painter& p, Vec2 c, float r, Color fill, float outline) { OutlinedDisc(p, c, {r, r}, fill, outline); }
+void DiscShadow(Painter& p, Vec2 c, float r, Vec2 offset, float blur) {
+  static std::vector<Vec2> pts;
+  pts.clear();
+  Painter::CirclePoints(c, {r, r}, 0, Segments(p, r, 1), &pts);
+  p.SoftShadow(pts, offset, blur);
+}
+void Band(Painter& p, Vec2 c, float rIn, float rOut, Color color) {
+  if (rOut <= rIn || color.a == 0) return;
+  static std::vector<Vec2> pts;
+  pts.clear();
+  Painter::CirclePoints(c, Vec2{1, 1} * ((rIn + rOut) * 0.5f), 0, Segments(p, rOut), &pts);
+  p.Polyline(pts, rOut - rIn, color, true);
+}
 
 void Stadium(Painter& p, const ArtParams& a) {
   float W = std::fabs(a.size.x), H = std::fabs(a.size.y);
@@ -145,6 +183,16 @@ void Field(Painter& p, const ArtParams& a) {
     }
 }
 
+// The stands with the pitch on them, in one piece: a window keeps it as one still layer instead
+// of copying the pitch's area twice (the stands under it, then the pitch).
+constexpr Vec2 kPitchSize{12, 8.8f};
+void Ground(Painter& p, const ArtParams& a) {
+  Stadium(p, a);
+  ArtParams field = a;
+  field.size = kPitchSize;
+  Field(p, field);
+}
+
 // A goal seen from above: the mouth along local y = 0, the net reaching up to y = depth.
 void Goal(Painter& p, const ArtParams& a) {
   float w = std::fabs(a.size.x), d = std::fabs(a.size.y);
@@ -195,34 +243,34 @@ void Player(Painter& p, const ArtParams& a) {
   const float line = 0.045f;
   p.Push(Affine2::Scale(k));
   // The seat ring, so each person finds their player at a glance.
-  p.CircleShadow({0, 0}, 0.44f, p.ScreenDir({0.05f, -0.08f}), 0.1f);
-  p.Ring({0, 0}, 0.4f, 0.47f, seat);
-  p.Ring({0, 0}, 0.465f, 0.49f, Palette::Outline().WithAlpha(170));
-  p.Ring({0, 0}, 0.385f, 0.405f, Palette::Outline().WithAlpha(90));
+  DiscShadow(p, {0, 0}, 0.44f, p.ScreenDir({0.05f, -0.08f}), 0.1f);
+  Band(p, {0, 0}, 0.4f, 0.47f, seat);
+  Band(p, {0, 0}, 0.465f, 0.49f, Palette::Outline().WithAlpha(170));
+  Band(p, {0, 0}, 0.385f, 0.405f, Palette::Outline().WithAlpha(90));
   float step = walking ? std::sin(t * 2 * kPi * 2.2f) : 0;
   float breathe = walking ? 0 : 0.02f * std::sin(t * 2 * kPi / 1.6f);
   // Feet stride ahead in turn.
   for (float side : {-1.0f, 1.0f}) {
     float y = walking ? 0.24f * step * side : 0.05f;
-    p.OutlinedEllipse({0.12f * side, y}, {0.075f, 0.12f}, SoccerColors::Shoe(), line);
+    OutlinedDisc(p, {0.12f * side, y}, {0.075f, 0.12f}, SoccerColors::Shoe(), line);
   }
   // Arms swing against the feet.
   for (float side : {-1.0f, 1.0f}) {
     Vec2 shoulder{0.25f * side, 0.0f};
     Vec2 hand{0.33f * side, -0.13f * step * side + breathe};
     p.OutlinedLine(shoulder, hand, 0.13f, shirt, line);
-    p.OutlinedCircle(hand, 0.07f, Palette::Skin(), line * 0.8f);
+    OutlinedDisc(p, hand, 0.07f, Palette::Skin(), line * 0.8f);
   }
   // Shoulders in the shirt with a band of trim across them.
   p.Push(Affine2::Scale(1 + breathe, 1 + breathe));
-  p.OutlinedEllipse({0, 0}, {0.31f, 0.2f}, shirt, line);
+  OutlinedDisc(p, {0, 0}, {0.31f, 0.2f}, shirt, line);
   p.Arc({0, 0}, 0.24f, kPi * 1.12f, kPi * 1.88f, 0.07f, shirt.Darker(0.2f), true);
   p.Arc({0, 0.01f}, 0.23f, kPi * 0.18f, kPi * 0.82f, 0.07f, trim, true);
-  p.Ellipse({-0.1f, 0.07f}, {0.1f, 0.05f}, Palette::White().WithAlpha(70), 0.3f);
+  Disc(p, {-0.1f, 0.07f}, {0.1f, 0.05f}, Palette::White().WithAlpha(70), 0.3f);
   p.Pop();
   // Head: hair on top, the face's edge showing at the front.
-  p.OutlinedCircle({0, 0.02f}, 0.145f, Palette::Skin(), line);
-  p.Circle({0, -0.005f}, 0.125f, Palette::Hair());
+  OutlinedDisc(p, {0, 0.02f}, 0.145f, Palette::Skin(), line);
+  Disc(p, {0, -0.005f}, 0.125f, Palette::Hair());
   p.Arc({0, 0.0f}, 0.085f, kPi * 0.65f, kPi * 1.1f, 0.035f, Palette::White().WithAlpha(100), true);
   p.Pop();
 }
@@ -264,7 +312,7 @@ const std::vector<std::array<Vec3, 6>>& BallPatches() {
 
 void DrawSoccerBall(Painter& p, float radius, const Quat& roll) {
   const float r = radius > 0 ? radius : 0.3f;
-  p.CircleShadow(p.ScreenDir({0.06f, -0.1f}) * (r / 0.3f), r * 0.95f, {0, 0}, r * 0.35f);
+  DiscShadow(p, p.ScreenDir({0.06f, -0.1f}) * (r / 0.3f), r * 0.95f, {0, 0}, r * 0.35f);
   p.RadialGradientCircle({0, 0}, r, Palette::White(), Color::Rgb(0xC9D3DE), {-r * 0.3f, r * 0.3f});
   // Patches on the half that faces the camera (+z), flattened towards the rim.
   std::vector<Vec2> pts;
@@ -281,8 +329,8 @@ void DrawSoccerBall(Painter& p, float radius, const Quat& roll) {
     }
     p.Polygon(pts, Color::Rgb(0x2A2A36));
   }
-  p.Ring({0, 0}, r - 0.035f, r + 0.01f, Palette::Outline());
-  p.Circle({-r * 0.35f, r * 0.38f}, r * 0.16f, Palette::White().WithAlpha(170));
+  Band(p, {0, 0}, r - 0.035f, r + 0.01f, Palette::Outline());
+  Disc(p, {-r * 0.35f, r * 0.38f}, r * 0.16f, Palette::White().WithAlpha(170));
 }
 
 namespace {
@@ -403,6 +451,7 @@ void RegisterSoccerArt(Module& m) {
   m.Art("Card", Card);
   m.Art("Stadium", Stadium);
   m.Art("Field", Field);
+  m.Art("Ground", Ground);
   m.Art("Goal", Goal);
   m.Art("Player", Player);
   m.Art("Ball", Ball);
