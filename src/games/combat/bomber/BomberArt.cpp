@@ -34,6 +34,36 @@ constexpr int kCols = 8, kRows = 6;
 Vec2 Abs(Vec2 v) { return {std::fabs(v.x), std::fabs(v.y)}; }
 Vec2 ShadowDir(Painter& p, float by) { return p.ScreenDir({0.3f, -1}) * by; }
 
+// Small pieces that move are drawn afresh every frame: their circles get the segments that keep
+// the outline within half a pixel (the fringe hides the rest; a blurred shadow's edge, a pixel),
+// not the finer default.
+int Segments(Painter& p, float r, float straysPx = 0.5f) {
+  float px = r * p.PixelsPerUnit();
+  if (!(px > 2 * straysPx)) return 6;
+  float step = 2 * std::acos(1 - straysPx / px);
+  return std::clamp(int(std::ceil(2 * kPi / step)), 6, 200);
+}
+void Disc(Painter& p, Vec2 c, Vec2 radii, Color color, float rotation = 0) {
+  if (radii.x <= 0 || radii.y <= 0 || color.a == 0) return;
+  static std::vector<Vec2> pts;
+  pts.clear();
+  Painter::CirclePoints(c, radii, rotation, Segments(p, std::max(radii.x, radii.y)), &pts);
+  p.Polygon(pts, color);
+}
+void Disc(Painter& p, Vec2 c, float r, Color color) { Disc(p, c, {r, r}, color); }
+void OutlinedDisc(Painter& p, Vec2 c, Vec2 radii, Color fill, float outline, Color line = Palette::Outline()) {
+  float h = outline * 0.5f;
+  Disc(p, c, radii + Vec2{h, h}, line);
+  Disc(p, c, radii - Vec2{h, h}, fill);
+}
+void OutlinedDisc(Painter& p, Vec2 c, float r, Color fill, float outline) { OutlinedDisc(p, c, {r, r}, fill, outline); }
+void DiscShadow(Painter& p, Vec2 c, float r, Vec2 offset, float blur) {
+  static std::vector<Vec2> pts;
+  pts.clear();
+  Painter::CirclePoints(c, {r, r}, 0, Segments(p, r, 1), &pts);
+  p.SoftShadow(pts, offset, blur);
+}
+
 // ---- ground ----
 
 void Backdrop(Painter& p, const ArtParams& a) {
@@ -101,35 +131,45 @@ void Arena(Painter& p, const ArtParams& a) {
     }
 }
 
+// The lawn with the courtyard on it, in one piece: a window keeps it as one still layer instead of
+// copying the courtyard's area twice (the lawn under it, then the courtyard).
+constexpr Vec2 kCourtyardSize{12, 9.2f};
+void Ground(Painter& p, const ArtParams& a) {
+  Backdrop(p, a);
+  ArtParams yard = a;
+  yard.size = kCourtyardSize;
+  Arena(p, yard);
+}
+
 // ---- figures ----
 
 // A little bomb-squad figure seen from above, facing +y: round body in the seat colour, a helmet
 // with a visor, hands and boots that swing while it walks.
 void FigureShape(Painter& p, float S, Color seat, float phase, float squash) {
   const float line = S * 0.06f;
-  p.CircleShadow({0, -S * 0.02f}, S * 0.33f, ShadowDir(p, S * 0.08f), S * 0.1f);
+  DiscShadow(p, {0, -S * 0.02f}, S * 0.33f, ShadowDir(p, S * 0.08f), S * 0.1f);
   for (int k = 0; k < 2; ++k) {
     float side = k ? 1.f : -1.f;
     Vec2 f{side * S * 0.13f, side * phase * S * 0.17f - S * 0.02f};
-    p.OutlinedEllipse(f, {S * 0.08f, S * 0.11f}, Yard::Iron(), line * 0.6f);
+    OutlinedDisc(p, f, {S * 0.08f, S * 0.11f}, Yard::Iron(), line * 0.6f);
   }
   p.Push(Affine2::Scale(1 + squash, 1 - squash));
   for (int k = 0; k < 2; ++k) {
     float side = k ? 1.f : -1.f;
     Vec2 h{side * S * 0.29f, -side * phase * S * 0.13f + S * 0.03f};
-    p.OutlinedCircle(h, S * 0.075f, Palette::Skin(), line * 0.7f);
+    OutlinedDisc(p, h, S * 0.075f, Palette::Skin(), line * 0.7f);
   }
-  p.OutlinedEllipse({0, -S * 0.02f}, {S * 0.26f, S * 0.2f}, seat, line);
-  p.Ellipse({-S * 0.07f, S * 0.04f}, {S * 0.11f, S * 0.05f}, Palette::White().WithAlpha(80));
+  OutlinedDisc(p, {0, -S * 0.02f}, {S * 0.26f, S * 0.2f}, seat, line);
+  Disc(p, {-S * 0.07f, S * 0.04f}, {S * 0.11f, S * 0.05f}, Palette::White().WithAlpha(80));
   // A strap across the chest.
   p.Line({-S * 0.2f, -S * 0.1f}, {S * 0.18f, S * 0.08f}, S * 0.05f, seat.Darker(0.35f));
   Vec2 head{0, S * 0.1f};
-  p.OutlinedCircle(head, S * 0.17f, seat.Lighter(0.15f), line);
-  p.Circle(head + Vec2{-S * 0.05f, -S * 0.03f}, S * 0.09f, Palette::White().WithAlpha(60));
+  OutlinedDisc(p, head, S * 0.17f, seat.Lighter(0.15f), line);
+  Disc(p, head + Vec2{-S * 0.05f, -S * 0.03f}, S * 0.09f, Palette::White().WithAlpha(60));
   // Visor over the eyes, towards the front.
   p.OutlinedRoundedRect(head + Vec2{0, S * 0.1f}, {S * 0.24f, S * 0.08f}, S * 0.03f, Color::Rgb(0x9FE3FF),
                         line * 0.6f);
-  p.Circle(head + Vec2{-S * 0.06f, S * 0.11f}, S * 0.015f, Palette::White());
+  Disc(p, head + Vec2{-S * 0.06f, S * 0.11f}, S * 0.015f, Palette::White());
   p.Pop();
 }
 
@@ -157,9 +197,9 @@ void Dead(Painter& p, const ArtParams& a) {
   }
   float pop = t < 0.25f ? EaseOutBack(t / 0.25f) : 1;
   p.Push(Affine2::Scale(pop * 1.15f, pop * 0.85f));
-  p.OutlinedEllipse({0, -S * 0.02f}, {S * 0.27f, S * 0.19f}, soot, kLine * 0.8f);
+  OutlinedDisc(p, {0, -S * 0.02f}, {S * 0.27f, S * 0.19f}, soot, kLine * 0.8f);
   Vec2 head{0, S * 0.12f};
-  p.OutlinedCircle(head, S * 0.17f, soot.Lighter(0.1f), kLine * 0.8f);
+  OutlinedDisc(p, head, S * 0.17f, soot.Lighter(0.1f), kLine * 0.8f);
   for (float side : {-1.0f, 1.0f}) {
     Vec2 e = head + Vec2{side * S * 0.065f, S * 0.03f};
     float d = S * 0.035f;
@@ -171,18 +211,18 @@ void Dead(Painter& p, const ArtParams& a) {
   for (int k = 0; k < 4; ++k) {
     float u = std::fmod(t * 0.6f + float(k) * 0.25f, 1.0f);
     float fade = t < 4 ? (1 - u) * 0.6f : (1 - u) * 0.6f * std::max(0.0f, 1 - (t - 4) / 2);
-    p.Circle({std::sin(u * 6 + float(k)) * S * 0.12f, S * (0.1f + u * 0.8f)}, S * (0.08f + u * 0.12f),
+    Disc(p, {std::sin(u * 6 + float(k)) * S * 0.12f, S * (0.1f + u * 0.8f)}, S * (0.08f + u * 0.12f),
              Palette::Grey().Faded(fade));
   }
   if (t < 1.6f) {
     float u = t / 1.6f;
     Vec2 c{std::sin(u * 9) * S * 0.1f, S * (0.2f + u * 1.2f)};
     Color soul = Palette::White().Faded(0.85f * (1 - u));
-    p.Circle(c, S * 0.12f, soul);
+    Disc(p, c, S * 0.12f, soul);
     const Vec2 tail[3] = {c + Vec2{-S * 0.12f, 0}, c + Vec2{S * 0.02f, -S * 0.25f}, c + Vec2{S * 0.12f, 0}};
     p.Polygon(tail, soul);
-    p.Circle(c + Vec2{-S * 0.04f, S * 0.02f}, S * 0.02f, Yard::Iron().Faded(1 - u));
-    p.Circle(c + Vec2{S * 0.04f, S * 0.02f}, S * 0.02f, Yard::Iron().Faded(1 - u));
+    Disc(p, c + Vec2{-S * 0.04f, S * 0.02f}, S * 0.02f, Yard::Iron().Faded(1 - u));
+    Disc(p, c + Vec2{S * 0.04f, S * 0.02f}, S * 0.02f, Yard::Iron().Faded(1 - u));
   }
 }
 
@@ -190,17 +230,24 @@ void Dead(Painter& p, const ArtParams& a) {
 
 void BombShape(Painter& p, float R, float flash, float spark, float t) {
   const float line = R * 0.16f;
-  p.OutlinedCircle({0, 0}, R, Color::Lerp(Yard::Iron(), Yard::Danger(), flash), line);
-  p.Circle({-R * 0.35f, R * 0.35f}, R * 0.25f, Palette::White().WithAlpha(110));
-  p.Circle({-R * 0.5f, R * 0.1f}, R * 0.08f, Palette::White().WithAlpha(90));
+  OutlinedDisc(p, {0, 0}, R, Color::Lerp(Yard::Iron(), Yard::Danger(), flash), line);
+  Disc(p, {-R * 0.35f, R * 0.35f}, R * 0.25f, Palette::White().WithAlpha(110));
+  Disc(p, {-R * 0.5f, R * 0.1f}, R * 0.08f, Palette::White().WithAlpha(90));
   // The cap and the fuse.
   Vec2 cap{R * 0.55f, R * 0.6f};
   p.Push(Affine2::Translate(cap) * Affine2::Rotate(-0.75f));
-  p.OutlinedRoundedRect({0, 0}, {R * 0.45f, R * 0.3f}, R * 0.06f, Palette::Grey(), line * 0.7f);
+  // Its corners are a pixel or two round: one chamfer each shows as much.
+  for (int k = 0; k < 2; ++k) {
+    const float grow = (k == 0 ? 1 : -1) * line * 0.7f;
+    std::vector<Vec2> cap4;
+    Painter::RoundedRectPoints({0, 0}, Vec2{R * 0.45f, R * 0.3f} + Vec2{grow, grow}, R * 0.06f + grow * 0.5f, 1, &cap4);
+    p.Polygon(cap4, k == 0 ? Palette::Outline() : Palette::Grey());
+  }
   p.Pop();
   Vec2 f0 = cap + Vec2{R * 0.15f, R * 0.15f};
   const Vec2 fuse[3] = {f0, f0 + Vec2{R * 0.25f, R * 0.35f}, f0 + Vec2{R * 0.55f, R * 0.3f}};
-  p.Polyline(fuse, R * 0.12f, Yard::Wood().Darker(0.3f), false, true);
+  // A pixel or so thick: round ends would not show.
+  p.Polyline(fuse, R * 0.12f, Yard::Wood().Darker(0.3f), false, false);
   if (spark > 0) {
     float sp = (0.75f + 0.25f * std::sin(t * 37)) * spark;
     p.Star(fuse[2], R * 0.5f * sp, R * 0.18f * sp, 8, Palette::Gold(), t * 5);
@@ -237,7 +284,7 @@ void Bomb(Painter& p, const ArtParams& a) {
   float R = S * 0.27f * (1 + 0.08f * urgency * blink);
   float fall = dropping ? (1 - EaseOutCubic(u)) * S * 1.2f : 0;
   float squash = dropping && u > 0.7f ? std::sin((u - 0.7f) / 0.3f * kPi) * 0.18f : 0;
-  p.CircleShadow({0, -R * 0.2f}, R * (0.6f + 0.4f * u), ShadowDir(p, R * 0.15f), R * 0.3f);
+  DiscShadow(p, {0, -R * 0.2f}, R * (0.6f + 0.4f * u), ShadowDir(p, R * 0.15f), R * 0.3f);
   p.Push(Affine2::Translate(0, fall) * Affine2::Scale(1 + squash, 1 - squash));
   BombShape(p, R, urgency * blink * 0.7f, dropping ? 0.6f : 1, a.time);
   p.Pop();
@@ -258,22 +305,22 @@ void Blast(Painter& p, const ArtParams& a) {
     for (int k = 0; k < 7; ++k) {
       float ang = float(k) * 2 * kPi / 7 + 0.4f;
       Vec2 d{std::cos(ang), std::sin(ang)};
-      p.Circle(d * (S * 0.28f * grow), S * 0.2f * (0.6f + 0.5f * fade), Palette::Gold().Faded(fade));
+      Disc(p, d * (S * 0.28f * grow), S * 0.2f * (0.6f + 0.5f * fade), Palette::Gold().Faded(fade));
     }
-    p.Circle({0, 0}, S * 0.3f * grow * fade + S * 0.05f, Palette::White().Faded(fade));
+    Disc(p, {0, 0}, S * 0.3f * grow * fade + S * 0.05f, Palette::White().Faded(fade));
     p.Star({0, 0}, S * 0.6f * grow, S * 0.22f * grow, 8, Palette::Gold().Lighter(0.3f).Faded(fade * 0.8f), v);
   }
   for (int k = 0; k < 6; ++k) {
     float ang = Range(k, 1, 0, 2 * kPi);
     float dist = S * (0.2f + 0.7f * EaseOutCubic(u));
     Vec2 c{std::cos(ang) * dist, std::sin(ang) * dist + S * 0.3f * u};
-    p.Circle(c, S * (0.1f + 0.12f * u), Palette::Grey().Faded(0.7f * (1 - u)));
+    Disc(p, c, S * (0.1f + 0.12f * u), Palette::Grey().Faded(0.7f * (1 - u)));
   }
   for (int k = 0; k < 8; ++k) {
     float ang = float(k) * kPi / 4 + 0.2f;
     Vec2 d{std::cos(ang), std::sin(ang)};
     float v = Clamp01(u * 2);
-    p.Circle(d * (S * (0.3f + 0.6f * v)), S * 0.035f * (1 - v), Palette::Gold());
+    Disc(p, d * (S * (0.3f + 0.6f * v)), S * 0.035f * (1 - v), Palette::Gold());
   }
 }
 
@@ -283,7 +330,7 @@ void Blast(Painter& p, const ArtParams& a) {
 void Roller(Painter& p, const ArtParams& a) {
   float R = MinSide(a) * 0.5f;
   float spin = a.time * (a.variant == 1 ? -2.6f : 2.6f);
-  p.CircleShadow({0, 0}, R * 0.85f, ShadowDir(p, R * 0.2f), R * 0.25f);
+  DiscShadow(p, {0, 0}, R * 0.85f, ShadowDir(p, R * 0.2f), R * 0.25f);
   p.Push(Affine2::Rotate(spin));
   for (int k = 0; k < 10; ++k) {
     float ang = float(k) * 2 * kPi / 10;
@@ -292,14 +339,14 @@ void Roller(Painter& p, const ArtParams& a) {
     const Vec2 spike[3] = {d * (R * 0.62f) + side * (R * 0.12f), d * R, d * (R * 0.62f) - side * (R * 0.12f)};
     p.OutlinedPolygon(spike, Palette::Grey().Lighter(0.2f), kLine * 0.6f);
   }
-  p.OutlinedCircle({0, 0}, R * 0.66f, Yard::Iron().Lighter(0.15f), kLine);
+  OutlinedDisc(p, {0, 0}, R * 0.66f, Yard::Iron().Lighter(0.15f), kLine);
   p.Ring({0, 0}, R * 0.4f, R * 0.48f, Yard::Iron().Lighter(0.35f));
   for (int k = 0; k < 4; ++k) {
     float ang = float(k) * kPi / 2;
-    p.Circle(Vec2{std::cos(ang), std::sin(ang)} * (R * 0.3f), R * 0.07f, Palette::Grey());
+    Disc(p, Vec2{std::cos(ang), std::sin(ang)} * (R * 0.3f), R * 0.07f, Palette::Grey());
   }
   p.Pop();
-  p.Circle({-R * 0.22f, R * 0.22f}, R * 0.16f, Palette::White().WithAlpha(90));
+  Disc(p, {-R * 0.22f, R * 0.22f}, R * 0.16f, Palette::White().WithAlpha(90));
 }
 
 // A boulder that rolls across once its plate is stepped on (variant 1: rolling).
@@ -400,6 +447,7 @@ void Card(Painter& p, const ArtParams& a) {
 void RegisterBomberArt(Module& m) {
   m.Art("Backdrop", Backdrop);
   m.Art("Arena", Arena);
+  m.Art("Ground", Ground);
   m.Art("Figure", Figure);
   m.Art("Dead", Dead);
   m.Art("Bomb", Bomb);
