@@ -65,24 +65,26 @@ void Band(Painter& p, Vec2 c, float rIn, float rOut, Color color) {
   p.Polyline(pts, rOut - rIn, color, true);
 }
 
-// The table at scale 1, as the scene places it: the Red half below, the Blue half above. With
-// `layers`, the still surface, the drifting band and the markings end layers of their own.
-void DrawTable(Painter& p, float t, bool layers) {
+// The table's still surface at scale 1, as the scene places it: shadow, rim, ice and air holes.
+void DrawTableBase(Painter& p) {
   const Vec2 outer{2 * (kHalfW + kRim), 2 * (kHalfL + kRim)};
   p.RoundedRectShadow({0, 0}, outer, 0.55f, p.ScreenDir({0.35f, -1}) * 0.22f, 0.35f);
   p.OutlinedRoundedRect({0, 0}, outer, 0.55f, HockeyColors::Rim(), kLine * 1.4f);
   p.RoundedRect({0, 0}, outer - Vec2{kRim * 0.6f, kRim * 0.6f}, 0.45f, HockeyColors::RimLight());
   p.GradientRoundedRect({0, 0}, {2 * kHalfW, 2 * kHalfL}, 0.3f, HockeyColors::Surface(), HockeyColors::SurfaceEdge());
-  // Air holes in a grid, and a faint shimmer drifting along the surface.
+  // Air holes in a grid.
   for (int j = -9; j <= 9; ++j)
     for (int i = -6; i <= 6; ++i) {
       Vec2 c{float(i) * 0.5f + (j % 2 == 0 ? 0.0f : 0.25f), float(j) * 0.5f};
       if (std::fabs(c.x) > kHalfW - 0.2f) continue;
       p.Circle(c, 0.03f, HockeyColors::Hole());
     }
-  // The surface stays still in a layer of its own; the drifting band and the markings over it
-  // are layers apart (each end and the middle its own, so none spans the whole table).
-  if (layers) p.EndLayer();
+}
+
+// Over the surface: a faint shimmer drifting along it, the teams' ends, the centre line. With
+// `layers`, the band and each end and the middle end layers of their own, so none of the still
+// ones spans the whole table.
+void DrawTableTop(Painter& p, float t, bool layers) {
   const float shimmer = std::fmod(t * 0.8f, 2 * kHalfL + 4) - kHalfL - 2;
   p.Rect({0, shimmer}, {2 * kHalfW - 0.2f, 0.5f}, Palette::White().WithAlpha(40));
   if (layers) p.EndLayer();
@@ -106,11 +108,22 @@ void DrawTable(Painter& p, float t, bool layers) {
   p.Circle({0, 0}, 0.12f, Color::Rgb(0x6D8FB8));
 }
 
+// The whole table; with `layers`, the surface holds still in a layer of its own.
+void DrawTable(Painter& p, float t, bool layers) {
+  DrawTableBase(p);
+  if (layers) p.EndLayer();
+  DrawTableTop(p, t, layers);
+}
+
+// Variant 1: without the still surface, which the floor under it draws (see Floor).
 void Table(Painter& p, const ArtParams& a) {
   const float k = std::fabs(a.size.y) / (2 * (kHalfL + kRim));
   if (k <= 0) return;
   p.Push(Affine2::Scale(k));
-  DrawTable(p, a.time, true);
+  if (a.variant == 1)
+    DrawTableTop(p, a.time, true);
+  else
+    DrawTable(p, a.time, true);
   p.Pop();
 }
 
@@ -195,7 +208,38 @@ void GoalBurst(Painter& p, const ArtParams& a) {
   }
 }
 
+// The rim's lower edge cut out of a strip of the floor that passes under the table (rim: the
+// table's outline, its centre, half sizes and corner radius), so the strip can be drawn after the
+// table and still look as if under it.
+void StripUnderRim(Painter& p, Vec2 centre, Vec2 size, Color color, Vec2 rimCentre, Vec2 rimHalf, float rimR) {
+  const float top = centre.y + size.y * 0.5f, bottom = centre.y - size.y * 0.5f;
+  const float rimBottom = rimCentre.y - rimHalf.y;
+  const float dip = top - rimBottom;  // how far the rim reaches down into the strip
+  if (dip <= 0 || dip >= rimR || bottom >= rimBottom) {
+    p.Rect(centre, size, color);
+    return;
+  }
+  // The rim's lower edge, right to left, where it lies below the strip's top.
+  const float flat = rimHalf.x - rimR;
+  const float reach = flat + std::sqrt(rimR * rimR - (rimR - dip) * (rimR - dip));
+  std::vector<Vec2> pts{{centre.x - size.x * 0.5f, bottom}, {centre.x + size.x * 0.5f, bottom},
+                        {centre.x + size.x * 0.5f, top}};
+  constexpr int kArc = 8;
+  for (int side = 1; side >= -1; side -= 2)
+    for (int i = 0; i <= kArc; ++i) {
+      // Along a corner from where it crosses the strip's top to where the flat bottom starts, or back.
+      float u = side > 0 ? float(i) / kArc : 1 - float(i) / kArc;
+      float dx = (reach - flat) * (1 - u);
+      float y = rimBottom + rimR - std::sqrt(std::max(rimR * rimR - dx * dx, 0.0f));
+      pts.push_back({rimCentre.x + float(side) * (flat + dx), std::min(y, top)});
+    }
+  pts.push_back({centre.x - size.x * 0.5f, top});
+  p.Polygon(pts, color);
+}
+
 // The arcade floor round the table: dark tiles with neon strips glowing in the teams' colours.
+// Variant 1: the table's still surface lies on it, its centre `value` units below the floor's, so
+// the two are one still layer under the pulsing strips.
 void Floor(Painter& p, const ArtParams& a) {
   const Vec2 w{std::fabs(a.size.x), std::fabs(a.size.y)};
   p.GradientRect({0, 0}, w, Color::Rgb(0x1D3B6B), Color::Rgb(0x10223F));
@@ -206,14 +250,41 @@ void Floor(Painter& p, const ArtParams& a) {
       Vec2 c{-w.x * 0.5f + (float(i) + 0.5f) * tile, -w.y * 0.5f + (float(j) + 0.5f) * tile};
       p.Rect(c, {tile, tile}, Palette::White().WithAlpha(10));
     }
-  // The tiles stay still; only the strips pulse, in a thin layer of their own.
-  p.EndLayer();
   const float pulse = 0.5f + 0.5f * std::sin(a.time * 2.0f);
+  const Color team[2] = {SeatColors::Red(), SeatColors::Blue()};
+  auto stripY = [&](int k) { return (k == 0 ? -1.0f : 1.0f) * w.y * 0.5f; };
+  if (a.variant != 1) {
+    // The tiles stay still; only the strips pulse, in a thin layer of their own.
+    p.EndLayer();
+    for (int k = 0; k < 2; ++k) {
+      p.Rect({0, stripY(k)}, {w.x, 0.5f}, team[k].WithAlpha(uint8_t(60 + 50 * pulse)));
+      p.Rect({0, stripY(k)}, {w.x, 0.16f}, team[k].WithAlpha(200));
+    }
+    return;
+  }
+  // With the table: the strips at their faintest and their bright cores lie under it in the still
+  // layer; the pulse over that, in one colour, adds up to the same glow (a layer of alpha x over
+  // one of alpha m is alpha 1 - (1 - m)(1 - x)), and leaves out what the rim covers.
+  constexpr float kFaint = 60.0f / 255, kPulse = 50.0f / 255;
   for (int k = 0; k < 2; ++k) {
-    const float y = (k == 0 ? -1.0f : 1.0f) * w.y * 0.5f;
-    const Color c = k == 0 ? SeatColors::Red() : SeatColors::Blue();
-    p.Rect({0, y}, {w.x, 0.5f}, c.WithAlpha(uint8_t(60 + 50 * pulse)));
-    p.Rect({0, y}, {w.x, 0.16f}, c.WithAlpha(200));
+    p.Rect({0, stripY(k)}, {w.x, 0.5f}, team[k].WithAlpha(60));
+    p.Rect({0, stripY(k)}, {w.x, 0.16f}, team[k].WithAlpha(200));
+  }
+  const Vec2 tableAt{0, -a.value};
+  p.Push(Affine2::Translate(tableAt));
+  DrawTableBase(p);
+  p.Pop();
+  p.EndLayer();
+  const float line = kLine * 1.4f;  // the rim's outline, half of it outside the rim
+  const Vec2 rimHalf{kHalfW + kRim + line * 0.5f, kHalfL + kRim + line * 0.5f};
+  const float extra = kPulse * pulse / (1 - kFaint);
+  for (int k = 0; k < 2; ++k) {
+    // Mirrored, the top strip meets the table's top edge as the bottom one meets its bottom.
+    const float s = k == 0 ? 1.0f : -1.0f;
+    p.Push(Affine2::Scale(1, s));
+    StripUnderRim(p, {0, stripY(k) * s}, {w.x, 0.5f}, team[k].WithAlpha(uint8_t(extra * 255 + 0.5f)),
+                  {tableAt.x, tableAt.y * s}, rimHalf, 0.55f + line * 0.5f);
+    p.Pop();
   }
 }
 
