@@ -258,7 +258,9 @@ void Player(Painter& p, const ArtParams& a) {
   for (float side : {-1.0f, 1.0f}) {
     Vec2 shoulder{0.25f * side, 0.0f};
     Vec2 hand{0.33f * side, -0.13f * step * side + breathe};
-    p.OutlinedLine(shoulder, hand, 0.13f, shirt, line);
+    // Square ends: the shoulders and the hand cover both.
+    p.Line(shoulder, hand, 0.13f + line, Palette::Outline(), false);
+    p.Line(shoulder, hand, 0.13f - line, shirt, false);
     OutlinedDisc(p, hand, 0.07f, Palette::Skin(), line * 0.8f);
   }
   // Shoulders in the shirt with a band of trim across them.
