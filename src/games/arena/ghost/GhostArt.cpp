@@ -57,6 +57,37 @@ void OutlinedDisc(Painter& p, Vec2 c, Vec2 radii, Color fill, float outline, Col
   Disc(p, c, radii - Vec2{h, h}, fill);
 }
 void OutlinedDisc(Painter& p, Vec2 c, float r, Color fill, float outline) { OutlinedDisc(p, c, {r, r}, fill, outline); }
+// A glow fading from `inner` at the centre to nothing at radius r, in rings like the painter's
+// radial gradient; its faint edge shows no corners, so it takes a pixel and a half of stray.
+void Glow(Painter& p, Vec2 c, float r, Color inner) {
+  if (r <= 0 || inner.a == 0) return;
+  const int n = Segments(p, r, 1.5f);
+  constexpr int kRings = 4;
+  static std::vector<Vec2> verts;
+  static std::vector<Color> cols;
+  static std::vector<int> tris;
+  verts.assign(1, c);
+  cols.assign(1, inner);
+  tris.clear();
+  for (int ring = 1; ring <= kRings; ++ring) {
+    const float f = float(ring) / kRings;
+    const Color col = Color::Lerp(inner, inner.WithAlpha(0), f);
+    for (int i = 0; i < n; ++i) {
+      const float t = 2 * kPi * float(i) / float(n);
+      verts.push_back(c + Vec2{std::cos(t), std::sin(t)} * (r * f));
+      cols.push_back(col);
+    }
+  }
+  for (int i = 0; i < n; ++i) tris.insert(tris.end(), {0, 1 + i, 1 + (i + 1) % n});
+  for (int ring = 1; ring < kRings; ++ring) {
+    const int a = 1 + (ring - 1) * n, b = 1 + ring * n;
+    for (int i = 0; i < n; ++i) {
+      const int j = (i + 1) % n;
+      tris.insert(tris.end(), {a + i, a + j, b + j, a + i, b + j, b + i});
+    }
+  }
+  p.Mesh(verts, tris, cols, inner);
+}
 void DiscShadow(Painter& p, Vec2 c, float r, Vec2 offset, float blur) {
   static std::vector<Vec2> pts;
   pts.clear();
@@ -162,7 +193,7 @@ void Pumpkin(Painter& p, const ArtParams& a) {
   // layer of its own.
   p.CircleShadow({0, -S * 0.05f}, S * 0.42f, ShadowDir(p, S * 0.1f), S * 0.12f);
   p.EndLayer();
-  p.RadialGradientCircle({0, 0}, S * 0.75f, Night::Glow().WithAlpha(uint8_t(50 * glow)), Night::Glow().WithAlpha(0));
+  Glow(p, {0, 0}, S * 0.75f, Night::Glow().WithAlpha(uint8_t(50 * glow)));
   p.EndLayer();
   for (float dx : {-0.2f, 0.2f}) p.OutlinedEllipse({S * dx, 0}, {S * 0.22f, S * 0.36f}, Night::Pumpkin().Darker(0.1f), kLine);
   p.OutlinedEllipse({0, 0}, {S * 0.24f, S * 0.38f}, Night::Pumpkin(), kLine);
