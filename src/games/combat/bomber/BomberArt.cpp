@@ -57,6 +57,18 @@ void OutlinedDisc(Painter& p, Vec2 c, Vec2 radii, Color fill, float outline, Col
   Disc(p, c, radii - Vec2{h, h}, fill);
 }
 void OutlinedDisc(Painter& p, Vec2 c, float r, Color fill, float outline) { OutlinedDisc(p, c, {r, r}, fill, outline); }
+// A rounded rectangle whose corners get as many segments as their size shows (a pixel-round
+// corner is one chamfer); with `outline`, a dark edge of that width straddling it.
+void Box(Painter& p, Vec2 c, Vec2 size, float radius, Color fill, float outline = 0) {
+  static std::vector<Vec2> pts;
+  for (int k = outline > 0 ? 0 : 1; k < 2; ++k) {
+    const float grow = k == 0 ? outline : -outline;
+    const float r = std::max(radius + grow * 0.5f, 0.0f);
+    pts.clear();
+    Painter::RoundedRectPoints(c, size + Vec2{grow, grow}, r, std::max(1, Segments(p, r) / 4), &pts);
+    p.Polygon(pts, k == 0 ? Palette::Outline() : fill);
+  }
+}
 void DiscShadow(Painter& p, Vec2 c, float r, Vec2 offset, float blur) {
   static std::vector<Vec2> pts;
   pts.clear();
@@ -167,8 +179,7 @@ void FigureShape(Painter& p, float S, Color seat, float phase, float squash) {
   OutlinedDisc(p, head, S * 0.17f, seat.Lighter(0.15f), line);
   Disc(p, head + Vec2{-S * 0.05f, -S * 0.03f}, S * 0.09f, Palette::White().WithAlpha(60));
   // Visor over the eyes, towards the front.
-  p.OutlinedRoundedRect(head + Vec2{0, S * 0.1f}, {S * 0.24f, S * 0.08f}, S * 0.03f, Color::Rgb(0x9FE3FF),
-                        line * 0.6f);
+  Box(p, head + Vec2{0, S * 0.1f}, {S * 0.24f, S * 0.08f}, S * 0.03f, Color::Rgb(0x9FE3FF), line * 0.6f);
   Disc(p, head + Vec2{-S * 0.06f, S * 0.11f}, S * 0.015f, Palette::White());
   p.Pop();
 }
@@ -236,13 +247,7 @@ void BombShape(Painter& p, float R, float flash, float spark, float t) {
   // The cap and the fuse.
   Vec2 cap{R * 0.55f, R * 0.6f};
   p.Push(Affine2::Translate(cap) * Affine2::Rotate(-0.75f));
-  // Its corners are a pixel or two round: one chamfer each shows as much.
-  for (int k = 0; k < 2; ++k) {
-    const float grow = (k == 0 ? 1 : -1) * line * 0.7f;
-    std::vector<Vec2> cap4;
-    Painter::RoundedRectPoints({0, 0}, Vec2{R * 0.45f, R * 0.3f} + Vec2{grow, grow}, R * 0.06f + grow * 0.5f, 1, &cap4);
-    p.Polygon(cap4, k == 0 ? Palette::Outline() : Palette::Grey());
-  }
+  Box(p, {0, 0}, {R * 0.45f, R * 0.3f}, R * 0.06f, Palette::Grey(), line * 0.7f);
   p.Pop();
   Vec2 f0 = cap + Vec2{R * 0.15f, R * 0.15f};
   const Vec2 fuse[3] = {f0, f0 + Vec2{R * 0.25f, R * 0.35f}, f0 + Vec2{R * 0.55f, R * 0.3f}};
@@ -266,7 +271,7 @@ void Bomb(Painter& p, const ArtParams& a) {
   float urgency = Clamp01(1 - left / 2.5f);
   float blink = 0.5f + 0.5f * std::sin(a.time * (6 + 16 * urgency));
   Vec2 sq{S * 0.94f, S * 0.94f};
-  p.RoundedRect({0, 0}, sq, S * 0.08f, Yard::Danger().Faded((0.22f + 0.25f * blink) * u));
+  Box(p, {0, 0}, sq, S * 0.08f, Yard::Danger().Faded((0.22f + 0.25f * blink) * u));
   // Hazard stripes, kept inside the square: the lines x - y = k.
   float h = sq.x * 0.5f - S * 0.05f;
   for (int k = -4; k <= 4; ++k) {
