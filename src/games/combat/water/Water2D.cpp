@@ -11,6 +11,21 @@ namespace {
 constexpr int kMaxStepsPerFrame = 4;
 }  // namespace
 
+void WaterSurfaceLine::Draw(DrawContext& ctx) {
+  if (points.size() < 2) return;
+  local_.assign(points.begin(), points.end());
+  if (useWorldSpace) {
+    const Vec2 o = transform().position().xy();
+    const float ang = transform().angleZ() * kDeg2Rad;
+    const Vec3 s = transform().lossyScale();
+    for (Vec2& p : local_) {
+      p = (p - o).Rotated(-ang);
+      p = {p.x / (std::abs(s.x) > 1e-6f ? s.x : 1), p.y / (std::abs(s.y) > 1e-6f ? s.y : 1)};
+    }
+  }
+  ctx.painter.Polyline(local_, width, color, loop, true);
+}
+
 void Water2D::Awake() {
   if (!source_) source_ = GetComponent<AudioSource>();
   MeshRenderer* mesh = GetComponent<MeshRenderer>();
@@ -46,7 +61,7 @@ void Water2D::CreateWaterPlane() {
   }
   if (surfaceLineWidth > 0) {
     surfaceLine = GetComponent<LineRenderer>();
-    if (!surfaceLine) surfaceLine = gameObject().AddComponent<LineRenderer>();
+    if (!surfaceLine) surfaceLine = gameObject().AddComponent<WaterSurfaceLine>();
     surfaceLine->width = surfaceLineWidth;
     surfaceLine->color = surfaceLineColor;
     surfaceLine->useWorldSpace = true;

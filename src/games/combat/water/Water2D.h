@@ -12,6 +12,17 @@ namespace pg {
 
 class Water2D;
 
+// The line along a water surface, drawn as one stroke through its points: a line of many short
+// segments otherwise pays two round caps a segment, and where they overlap at every joint a
+// see-through colour shows beads.
+class WaterSurfaceLine : public eng::LineRenderer {
+ public:
+  void Draw(eng::DrawContext& ctx) override;
+
+ private:
+  std::vector<eng::Vec2> local_;
+};
+
 // One spring of the surface, under a top-row vertex of the mesh.
 struct WaterColumn {
   float TargetHeight = 0;     // rest height, local y
