@@ -78,12 +78,33 @@ void SumoArena(Painter& p, const ArtParams& a) {
   }
 }
 
+// Whether any of the local box [lo, hi] lands in the frame.
+bool InFrame(const Painter& p, Vec2 lo, Vec2 hi) {
+  const Affine2& m = p.Transform();
+  float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+  for (Vec2 q : {lo, hi, Vec2{lo.x, hi.y}, Vec2{hi.x, lo.y}}) {
+    Vec2 px = m.Apply(q);
+    x0 = std::min(x0, px.x);
+    y0 = std::min(y0, px.y);
+    x1 = std::max(x1, px.x);
+    y1 = std::max(y1, px.y);
+  }
+  return x1 >= 0 && y1 >= 0 && x0 <= float(Screen::width) && y0 <= float(Screen::height);
+}
+
+// `a.value` is the radius of the ring standing in the middle: what lies wholly under it is hidden.
 void Water(Painter& p, const ArtParams& a) {
   float W = std::fabs(a.size.x), H = std::fabs(a.size.y);
   if (W <= 0 || H <= 0) return;
-  // The water moves slowly: twenty steps a second look as smooth, and a window keeps the layer
-  // in a texture for the frames in between.
-  const float t = std::floor(a.time * 20.0f) / 20.0f;
+  const float cover = std::max(0.0f, a.value);
+  // What is hidden or out of the frame is not drawn; `reach` is how far the piece spreads from c.
+  auto shows = [&](Vec2 c, Vec2 reach) {
+    if (cover > 0 && std::sqrt(c.x * c.x + c.y * c.y) + std::max(reach.x, reach.y) < cover) return false;
+    return InFrame(p, c - reach, c + reach);
+  };
+  // The still part: the fill and big patches, whose slow drift steps four times a second, so a
+  // window keeps it in a texture for the frames in between.
+  const float slow = std::floor(a.time * 4.0f) / 4.0f;
   p.GradientRect({0, 0}, {W, H}, Palette::Water(), Palette::Water().Darker(0.18f));
   // Big slow patches of deeper and lighter water break up the flat fill.
   const float patch = 4.0f;
@@ -91,17 +112,21 @@ void Water(Painter& p, const ArtParams& a) {
   for (int j = 0; j < pr; ++j) {
     for (int i = 0; i < pc; ++i) {
       int id = i * 92821 + j * 68917;
-      Vec2 c{-W * 0.5f + (float(i) + Range(id, 1, 0.2f, 0.8f)) * patch + std::sin(t * 0.3f + Hash(id, 2) * 6) * 0.3f,
+      Vec2 c{-W * 0.5f + (float(i) + Range(id, 1, 0.2f, 0.8f)) * patch + std::sin(slow * 0.3f + Hash(id, 2) * 6) * 0.3f,
              -H * 0.5f + (float(j) + Range(id, 3, 0.2f, 0.8f)) * patch};
       c.x = std::clamp(c.x, -W * 0.5f + 1.2f, W * 0.5f - 1.2f);
       c.y = std::clamp(c.y, -H * 0.5f + 0.8f, H * 0.5f - 0.8f);
       Vec2 r{Range(id, 4, 0.9f, 1.6f), Range(id, 5, 0.5f, 0.8f)};
       r.x = std::min(r.x, std::min(W, H) * 0.3f);
       r.y = std::min(r.y, std::min(W, H) * 0.2f);
+      if (!shows(c, r)) continue;
       Color col = Hash(id, 6) < 0.5f ? Palette::WaterDeep().WithAlpha(40) : Palette::WaterLight().WithAlpha(36);
       p.Ellipse(c, r, col);
     }
   }
+  p.EndLayer();
+  // The moving part: ripples and glints, twenty steps a second.
+  const float t = std::floor(a.time * 20.0f) / 20.0f;
   // Rows of little cartoon ripples that undulate and drift.
   const float cell = 1.5f;
   int cols = std::max(1, int(W / cell)), rows = std::max(1, int(H / (cell * 0.7f)));
@@ -116,6 +141,7 @@ void Water(Painter& p, const ArtParams& a) {
              -H * 0.5f + (float(j) + Range(id, 4, 0.3f, 0.7f)) * ch};
       c.x = std::clamp(c.x, -W * 0.5f + len * 0.5f + 0.05f, W * 0.5f - len * 0.5f - 0.05f);
       c.y = std::clamp(c.y, -H * 0.5f + 0.1f, H * 0.5f - 0.1f);
+      if (!shows(c, {len * 0.5f + 0.1f, 0.15f})) continue;
       float amp = 0.06f + 0.02f * std::sin(t * 1.7f + ph);
       wave.clear();
       for (int k = 0; k < 7; ++k) {
@@ -134,7 +160,9 @@ void Water(Painter& p, const ArtParams& a) {
     tw = (tw - 0.2f) / 0.8f;
     tw = tw * tw;
     Vec2 c{Range(k, 9, -0.48f, 0.48f) * W, Range(k, 10, -0.48f, 0.48f) * H};
-    p.Star(c, 0.05f + 0.13f * tw, 0.025f, 4, Palette::White().Faded(0.9f * tw));
+    float r = 0.05f + 0.13f * tw;
+    if (!shows(c, {r, r})) continue;
+    p.Star(c, r, 0.025f, 4, Palette::White().Faded(0.9f * tw));
   }
 }
 
