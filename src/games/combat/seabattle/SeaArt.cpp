@@ -41,19 +41,25 @@ void Sky(Painter& p, const ArtParams& a) {
   Vec2 s{std::fabs(a.size.x), std::fabs(a.size.y)};
   const float t = a.time;
   p.GradientRect({0, 0}, s, SeaColors::SkyTop(), SeaColors::SkyLow());
-  // The sun with slowly turning rays.
+  // The sun with slowly turning rays. They step ten times a second (under a pixel at their tips),
+  // so a window keeps the sky in a texture between the steps.
+  const float rays = std::floor(t * 10.0f) / 10.0f;
   Vec2 sun{s.x * 0.08f, s.y * 0.3f};
   for (int i = 0; i < 12; ++i) {
-    float a0 = float(i) / 12 * 2 * kPi + t * 0.05f;
+    float a0 = float(i) / 12 * 2 * kPi + rays * 0.05f;
     p.Pie(sun, s.y * 0.42f, a0, a0 + 0.16f, Palette::White().WithAlpha(40), Palette::White().WithAlpha(0));
   }
   p.Circle(sun, 0.95f, Color::Rgb(0xFFF3B0, 110));
   p.OutlinedCircle(sun, 0.7f, Color::Rgb(0xFFE066), kLine, Color::Rgb(0xF2B233));
   p.Circle(sun + Vec2{-0.2f, 0.2f}, 0.22f, Palette::White().WithAlpha(140));
-  // Clouds drift across and come round again.
+  p.EndLayer();
+  // Clouds drift across and come round again. Each is a layer of its own stepping twenty times a
+  // second, the clouds a third of a step apart, so a window redraws only some of them per frame.
   for (int i = 0; i < 6; ++i) {
+    const float lag = float(i % 3) / 3.0f;
+    const float tc = (std::floor(t * 20.0f + lag) - lag) / 20.0f;
     float span = s.x + 6;
-    float x = std::fmod(Range(i, 1, 0, span) + t * Range(i, 2, 0.12f, 0.3f), span) - span * 0.5f;
+    float x = std::fmod(Range(i, 1, 0, span) + tc * Range(i, 2, 0.12f, 0.3f), span) - span * 0.5f;
     float y = Range(i, 3, 0.05f, 0.42f) * s.y;
     float k = Range(i, 4, 0.7f, 1.25f);
     Vec2 c{x, y};
@@ -61,6 +67,7 @@ void Sky(Painter& p, const ArtParams& a) {
     for (Vec2 puff : {Vec2{-0.8f, 0}, Vec2{-0.2f, 0.28f}, Vec2{0.5f, 0.18f}, Vec2{1.0f, -0.02f}})
       p.Circle(c + puff * k, (0.38f + 0.12f * std::fabs(puff.y) * 3) * k, Palette::White().WithAlpha(235));
     p.Ellipse(c + Vec2{0, -0.12f} * k, Vec2{1.35f, 0.26f} * k, Palette::White().WithAlpha(235));
+    p.EndLayer();
   }
   // Two gulls glide on their loop.
   for (int i = 0; i < 2; ++i) {
@@ -100,11 +107,14 @@ void Seabed(Painter& p, const ArtParams& a) {
         {x - 0.25f, s.y * 0.5f}, {x + 0.35f, s.y * 0.5f}, {x + 1.4f, -s.y * 0.3f}, {x + 0.5f, -s.y * 0.3f}};
     p.Polygon(ray, Palette::White().WithAlpha(uint8_t(22 + 14 * std::sin(t * 0.8f + float(i) * 1.7f))));
   }
-  // Rocks and weeds along the sand.
+  p.EndLayer();
+  // Rocks and weeds along the sand. The weeds sway in twenty steps a second (under a pixel each),
+  // as a layer between the light above and the still floor below.
   const float floorY = -s.y * 0.5f + 0.55f;
+  const float tw = std::floor(t * 20.0f) / 20.0f;
   for (int i = 0; i < 14; ++i) {
     float x = Range(i, 4, -0.5f, 0.5f) * s.x, h = Range(i, 5, 0.5f, 1.3f);
-    float sway = std::sin(t * 1.3f + Hash(i, 6) * 6) * 0.18f;
+    float sway = std::sin(tw * 1.3f + Hash(i, 6) * 6) * 0.18f;
     std::vector<Vec2> weed;
     for (int k = 0; k <= 6; ++k) {
       float u = float(k) / 6;
@@ -112,6 +122,7 @@ void Seabed(Painter& p, const ArtParams& a) {
     }
     p.Polyline(weed, 0.12f, SeaColors::Weed().Darker(Hash(i, 7) * 0.3f), false, true);
   }
+  p.EndLayer();
   for (int i = 0; i < 6; ++i) {
     Vec2 c{Range(i, 8, -0.48f, 0.48f) * s.x, floorY - 0.05f};
     Vec2 r{Range(i, 9, 0.35f, 0.8f), Range(i, 10, 0.25f, 0.45f)};
@@ -142,7 +153,9 @@ void WaterShine(Painter& p, const ArtParams& a) {
     float y = top - Range(i, 3, 0.1f, 0.9f) * (s.y - 0.8f);
     float len = Range(i, 4, 0.4f, 1.1f);
     float alpha = 0.18f + 0.12f * std::sin(t * 1.5f + float(i));
-    p.Line({x - len * 0.5f, y}, {x + len * 0.5f, y + 0.03f}, 0.06f, Palette::White().Faded(alpha), true);
+    // Square ends reaching a little further: on a streak this faint and thin they read as round.
+    p.Line({x - len * 0.5f - 0.02f, y}, {x + len * 0.5f + 0.02f, y + 0.03f}, 0.06f, Palette::White().Faded(alpha),
+           false);
   }
   // Bubbles rise and pop below the surface.
   for (int i = 0; i < 12; ++i) {
@@ -236,9 +249,12 @@ void Harbour(Painter& p, const ArtParams& a) {
     p.Polygon(band, Color::Rgb(0xE8453C));
   }
   p.OutlinedRoundedRect({0, top + 0.14f}, {0.36f, 0.28f}, 0.05f, Color::Rgb(0xFFE066), kLine);
+  // The beam is a layer of its own between the still parts, so they stay in textures.
+  p.EndLayer();
   float sweep = std::sin(t * 1.6f);
   const Vec2 beam[3] = {{0, top + 0.14f}, {sweep * 1.6f, top + 0.3f}, {sweep * 1.6f, top - 0.02f}};
   p.Polygon(beam, Color::Rgb(0xFFF3B0, 90));
+  p.EndLayer();
   p.OutlinedPolygon(std::array<Vec2, 3>{Vec2{-0.26f, top + 0.28f}, Vec2{0.26f, top + 0.28f}, Vec2{0, top + 0.5f}},
                     Color::Rgb(0xE8453C), kLine);
   // Jetty posts either side.
@@ -251,7 +267,8 @@ void Harbour(Painter& p, const ArtParams& a) {
 }
 
 // The static stand the slingshot turns on: a wooden block with a pennant in the seat's colour.
-void CannonBase(Painter& p, const ArtParams& a) {
+// `splitFlag`: the stand ends a layer before the pennant, which flutters.
+void CannonBase(Painter& p, const ArtParams& a, bool splitFlag = false) {
   const float k = std::fabs(a.size.x) > 0 ? std::fabs(a.size.x) : 1.0f;
   const Color seat = TintOr(a, Palette::Grey());
   const float t = a.time;
@@ -263,6 +280,7 @@ void CannonBase(Painter& p, const ArtParams& a) {
   p.Rect({0, -0.2f}, {0.5f, 0.07f}, seat);
   // The pennant flutters.
   p.OutlinedLine({0.36f, -0.25f}, {0.36f, 0.45f}, 0.04f, SeaColors::WoodDark(), 0.025f);
+  if (splitFlag) p.EndLayer();
   float f = std::sin(t * 5) * 0.04f;
   const Vec2 flag[3] = {{0.36f, 0.45f}, {0.72f, 0.36f + f}, {0.36f, 0.25f}};
   p.OutlinedPolygon(flag, seat, 0.03f);
@@ -295,7 +313,8 @@ void Ball(Painter& p, const ArtParams& a) {
   p.Circle(p.ScreenDir({-0.3f, 0.3f}) * r, r * 0.35f, Palette::White().WithAlpha(130));
 }
 
-void Hull(Painter& p, Color sail, float t, bool wreck) {
+// `splitRig`: the still hull ends a layer before the sails, which move.
+void Hull(Painter& p, Color sail, float t, bool wreck, bool splitRig = false) {
   const Color wood = SeaColors::Wood(), dark = SeaColors::WoodDark();
   // Local units: the ship is 1.6 long and 1.4 tall, keel at -0.7, its middle at the origin.
   const Vec2 hull[6] = {{-0.82f, -0.1f}, {0.86f, -0.05f}, {0.62f, -0.55f},
@@ -305,6 +324,7 @@ void Hull(Painter& p, Color sail, float t, bool wreck) {
   p.Line({-0.62f, -0.45f}, {0.56f, -0.43f}, 0.04f, dark);
   for (int i = 0; i < 3; ++i) p.OutlinedCircle({-0.35f + 0.35f * float(i), -0.36f}, 0.055f, SeaColors::Iron(), 0.025f);
   if (wreck) return;
+  if (splitRig) p.EndLayer();
   p.OutlinedLine({-0.05f, -0.08f}, {-0.05f, 0.68f}, 0.07f, dark, 0.03f);
   float billow = 0.04f * std::sin(t * 2.2f);
   const Vec2 sheet[5] = {
@@ -413,7 +433,7 @@ void ScoreBadge(Painter& p, const ArtParams& a) {
   const Color fill = TintOr(a, Palette::Grey());
   eng::art::SeatPlate(p, s, fill);
   p.Push(Affine2::Translate(-s.x * 0.5f + h * 0.55f, 0) * Affine2::Scale(h * 0.48f));
-  Hull(p, fill.Lighter(0.35f), a.time, false);
+  Hull(p, fill.Lighter(0.35f), a.time, false, true);
   p.Pop();
 }
 
@@ -429,6 +449,7 @@ void TimerBadge(Painter& p, const ArtParams& a) {
   p.RoundedRect({0, s.y * 0.2f}, {s.x - h * 0.9f, h * 0.14f}, h * 0.07f, Palette::White().WithAlpha(50));
   Vec2 c{-s.x * 0.5f + h * 0.5f, 0};
   p.OutlinedCircle(c, h * 0.3f, Palette::White(), line * 0.8f);
+  p.EndLayer();  // the badge stays still; only the hand turns
   float turn = a.time * 2;
   p.Line(c, c + Vec2{std::sin(turn), std::cos(turn)} * (h * 0.2f), line * 0.8f, Palette::Outline());
   p.Line(c, c + Vec2{0, h * 0.14f}, line * 0.8f, Palette::Outline());
@@ -505,7 +526,7 @@ void RegisterSeaArt(Module& m) {
   m.Art("Shore", Shore);
   m.Art("Stack", Stack);
   m.Art("Harbour", Harbour);
-  m.Art("CannonBase", CannonBase);
+  m.Art("CannonBase", [](Painter& p, const ArtParams& a) { CannonBase(p, a, true); });
   m.Art("Slingshot", Slingshot);
   m.Art("Ball", Ball);
   m.Art("Ship", Ship);
