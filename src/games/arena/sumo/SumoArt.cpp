@@ -125,15 +125,19 @@ void Water(Painter& p, const ArtParams& a) {
     }
   }
   p.EndLayer();
-  // The moving part: ripples and glints, twenty steps a second.
-  const float t = std::floor(a.time * 20.0f) / 20.0f;
-  // Rows of little cartoon ripples that undulate and drift.
+  // The moving part: rows of little cartoon ripples that undulate and drift, twenty steps a
+  // second. Each half row is a layer of its own, so a window keeps each in a texture no bigger
+  // than it (not one the size of the water, nor across the ring), and the rows step a third of a
+  // step apart, so a frame redraws only some of them.
   const float cell = 1.5f;
   int cols = std::max(1, int(W / cell)), rows = std::max(1, int(H / (cell * 0.7f)));
   float cw = W / float(cols), ch = H / float(rows);
   std::vector<Vec2> wave;
   for (int j = 0; j < rows; ++j) {
+    const float lag = float(j % 3) / 3.0f;
+    const float t = (std::floor(a.time * 20.0f + lag) - lag) / 20.0f;
     for (int i = 0; i < cols; ++i) {
+      if (i == cols / 2) p.EndLayer();
       int id = i * 7349 + j * 1931 + 17;
       float len = std::min(Range(id, 1, 0.55f, 0.95f), cw * 0.9f);
       float ph = Hash(id, 2) * 2 * kPi;
@@ -151,8 +155,10 @@ void Water(Painter& p, const ArtParams& a) {
       float alpha = 0.45f + 0.3f * std::sin(t * 1.1f + ph * 1.7f);
       p.Polyline(wave, 0.075f, Palette::White().Faded(alpha), false, true);
     }
+    p.EndLayer();
   }
   // Glints twinkle in and out on their own beat.
+  const float t = std::floor(a.time * 20.0f) / 20.0f;
   int glints = std::max(1, int(W * H / 5.0f));
   for (int k = 0; k < glints; ++k) {
     float tw = std::sin(t * Range(k, 7, 1.6f, 2.8f) + Hash(k, 8) * 2 * kPi);

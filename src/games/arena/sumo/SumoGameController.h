@@ -10,6 +10,7 @@ class SumoGameController : public MatchController {
   static void Register(eng::Module& m);
 
  protected:
+  void Start() override;
   void SetBot(eng::GameObject& player, bool bot) override;
   void SetMove(eng::GameObject& player, bool move) override;
 };

@@ -23,7 +23,21 @@ void WaterSurfaceLine::Draw(DrawContext& ctx) {
       p = {p.x / (std::abs(s.x) > 1e-6f ? s.x : 1), p.y / (std::abs(s.y) > 1e-6f ? s.y : 1)};
     }
   }
-  ctx.painter.Polyline(local_, width, color, loop, true);
+  if (hidden.size() + 1 != local_.size() || loop) {
+    ctx.painter.Polyline(local_, width, color, loop, true);
+    return;
+  }
+  // One stroke per run of segments that shows.
+  for (size_t i = 0; i + 1 < local_.size();) {
+    if (hidden[i]) {
+      ++i;
+      continue;
+    }
+    size_t end = i + 1;
+    while (end < hidden.size() && !hidden[end]) ++end;
+    ctx.painter.Polyline(std::span<const Vec2>(local_.data() + i, end + 1 - i), width, color, false, true);
+    i = end;
+  }
 }
 
 void Water2D::Awake() {
@@ -271,6 +285,45 @@ void Water2D::SetHeight(float newHeight) {
     box->size = {width, height * 0.5f + newHeight};
     box->offset = {0, newHeight * 0.5f - height * 0.25f};
   }
+}
+
+void Water2D::HideUnder(Vec2 centre, float radius, float rise) {
+  if (!valid_ || !myMesh || columns.size() < 2 || meshVertices.size() != myMesh->vertices.size()) return;
+  const float r2 = radius * radius;
+  auto under = [&](Vec2 local) {
+    Vec2 d = transform().TransformPoint(Vec3(local)).xy() - centre;
+    return d.x * d.x + d.y * d.y < r2;
+  };
+  // A segment is hidden when its whole box, from the bottom row to `rise` above the rest level,
+  // lies in the disc (a disc holds the box when it holds its corners).
+  const int n = int(columns.size());
+  std::vector<bool> gone(size_t(n - 1));
+  for (int i = 0; i + 1 < n; ++i) {
+    bool in = true;
+    for (int k : {i, i + 1}) {
+      Vec2 top = meshVertices[size_t(firstUpVertex + k)], bottom = meshVertices[size_t(k)];
+      top.y = columns[size_t(k)].TargetHeight + rise;
+      in = in && under(top) && under(bottom);
+    }
+    gone[size_t(i)] = in;
+  }
+  // The mesh keeps its vertices (they follow the columns); only triangles go.
+  std::vector<int> kept;
+  const std::vector<int>& tris = myMesh->triangles;
+  for (size_t t = 0; t + 2 < tris.size(); t += 3) {
+    // The segment a triangle fills: between the columns of its vertices (bottom row v, top row
+    // firstUpVertex + v).
+    int lo = n, hi = -1;
+    for (size_t k = 0; k < 3; ++k) {
+      int v = tris[t + k], c = v >= firstUpVertex ? v - firstUpVertex : v;
+      lo = std::min(lo, c);
+      hi = std::max(hi, c);
+    }
+    bool drop = hi == lo + 1 && lo >= 0 && gone[size_t(lo)];
+    if (!drop) kept.insert(kept.end(), tris.begin() + ptrdiff_t(t), tris.begin() + ptrdiff_t(t) + 3);
+  }
+  myMesh->triangles = std::move(kept);
+  if (auto* line = dynamic_cast<WaterSurfaceLine*>(surfaceLine)) line->hidden = gone;
 }
 
 void Water2D::DestroyWater() {

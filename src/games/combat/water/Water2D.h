@@ -17,6 +17,8 @@ class Water2D;
 // see-through colour shows beads.
 class WaterSurfaceLine : public eng::LineRenderer {
  public:
+  // Per segment (points i to i + 1), whether something in front hides it; empty: none is.
+  std::vector<bool> hidden;
   void Draw(eng::DrawContext& ctx) override;
 
  private:
@@ -96,6 +98,10 @@ class Water2D : public eng::Behaviour {
   void InitializeWater();
   void UpdateSurfaceLinePosition();
   void DestroyWater();
+  // Leaves out of the drawing what an opaque disc in front of the water hides (world units; for
+  // water that stays put): mesh segments wholly under it, up to `rise` above the rest level, and
+  // the surface line there. The columns and everything they float are untouched.
+  void HideUnder(eng::Vec2 centre, float radius, float rise);
 
   // One spring step and its spreading passes (what each 1/stepsPerSecond of game time runs).
   void StepSprings();

@@ -248,6 +248,43 @@ TEST_F(Water, TheMeshFollowsTheColumnsInOneArray) {
   EXPECT_FLOAT_EQ(w.surfaceLine->points[4].y, w.columns[4].Height);
 }
 
+TEST_F(Water, WhatADiscInFrontHidesIsNotDrawnButStillMoves) {
+  // Columns at x = -5 .. 5; a disc of radius 3 holds the box from the bottom (-2) to 0.5 above the
+  // rest level (2) only for |x| <= 1: the two segments either side of the middle.
+  Water2D& w = Make(10);
+  w.HideUnder({0, 0}, 3, 0.5f);
+  EXPECT_EQ(w.myMesh->triangles.size(), 6u * 8u);
+  for (size_t t = 0; t < w.myMesh->triangles.size(); t += 3) {
+    float x = 0;
+    for (size_t k = 0; k < 3; ++k) x += w.myMesh->vertices[size_t(w.myMesh->triangles[t + k])].x / 3;
+    EXPECT_GT(std::fabs(x), 1) << "a hidden segment kept a triangle";
+  }
+  auto* line = dynamic_cast<WaterSurfaceLine*>(w.surfaceLine);
+  ASSERT_NE(line, nullptr);
+  const std::vector<bool> hidden{false, false, false, false, true, true, false, false, false, false};
+  EXPECT_EQ(line->hidden, hidden);
+
+  // The columns under the disc keep moving, and the mesh follows them.
+  w.MoveSpring(5, 0.3f);
+  run.Frames(3);
+  EXPECT_GT(w.columns[5].Height, 2);
+  EXPECT_FLOAT_EQ(w.myMesh->vertices[size_t(w.firstUpVertex) + 5].y, w.columns[5].Height);
+
+  // The line is drawn as the two runs either side, nothing between x = -1 and 1.
+  DrawList list;
+  Painter painter(list, Affine2::Scale(10));
+  DrawContext ctx{painter, 0, false};
+  line->Draw(ctx);
+  ASSERT_GT(list.TriangleCount(), 0u);
+  bool left = false, right = false;
+  for (const SDL_Vertex& v : list.Vertices()) {
+    EXPECT_GT(std::fabs(v.position.x), 9) << "a hidden segment was drawn";
+    left = left || v.position.x < -40;
+    right = right || v.position.x > 40;
+  }
+  EXPECT_TRUE(left && right);
+}
+
 TEST_F(Water, ABodyFallingInMakesAWaveUnderIt) {
   Water2D& w = Make(20, [](Water2D& x) { x.maxWaterForceApplied = 0.3f; });
   GameObject* rock = run.world().CreateUnbuilt("Rock", nullptr);
