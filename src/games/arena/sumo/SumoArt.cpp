@@ -256,7 +256,7 @@ void Wrestler(Painter& p, const ArtParams& a) {
     }
     p.OutlinedLine(shoulder, hand, 0.22f, skin, line);
     p.OutlinedCircle(hand, 0.11f, skin.Lighter(0.08f), line);
-    p.Arc(hand, 0.06f, 0.6f, 2.4f, 0.025f, skinShade, true);
+    p.Arc(hand, 0.06f, 0.6f, 2.4f, 0.025f, skinShade);
   }
 
   // Hips wrapped in the belt (the seat colour), wider than the torso so it rings it.
@@ -268,8 +268,9 @@ void Wrestler(Painter& p, const ArtParams& a) {
     p.OutlinedLine({0.035f * side, -0.43f}, {0.1f * side, -0.55f}, 0.07f, belt.Darker(0.25f), line * 0.7f);
   }
   p.OutlinedRoundedRect({0, -0.43f}, {0.16f, 0.1f}, 0.04f, belt.Darker(0.1f), line * 0.8f);
-  // Torso from above: round shoulders, the belly bulging out in front.
-  p.OutlinedEllipse({0, 0.1f}, {0.31f, 0.25f}, skin, line);
+  // Torso from above: round shoulders, the belly bulging out in front. The shoulders' fill is
+  // drawn again over the belly's outline below, so here only their outline is needed.
+  p.Ellipse({0, 0.1f}, {0.31f + line * 0.5f, 0.25f + line * 0.5f}, Palette::Outline());
   p.OutlinedEllipse({0, 0.03f}, {0.37f, 0.27f}, skin, line);
   p.Ellipse({0, 0.1f}, {0.31f - line * 0.5f, 0.25f - line * 0.5f}, skin);
   p.Ellipse({0, -0.06f}, {0.3f, 0.15f}, skinShade.WithAlpha(80));
@@ -280,14 +281,15 @@ void Wrestler(Painter& p, const ArtParams& a) {
   Vec2 head{0, 0.04f};
   for (float side : {-1.0f, 1.0f}) p.OutlinedCircle(head + Vec2{0.16f * side, 0.01f}, 0.045f, skinShade, line * 0.8f);
   p.OutlinedCircle(head, 0.155f, hair, line);
-  p.Arc(head, 0.155f - line * 0.5f, kPi * 0.3f, kPi * 0.7f, 0.04f, skin, true);               // forehead
-  p.Arc(head, 0.105f, kPi * 0.7f, kPi * 1.2f, 0.035f, Palette::White().WithAlpha(95), true);  // oiled shine
+  // Strokes this thin (a few pixels) end square: round ends would not show at this size.
+  p.Arc(head, 0.155f - line * 0.5f, kPi * 0.3f, kPi * 0.7f, 0.04f, skin);               // forehead
+  p.Arc(head, 0.105f, kPi * 0.7f, kPi * 1.2f, 0.035f, Palette::White().WithAlpha(95));  // oiled shine
   const Vec2 knot[5] = {{0, -0.02f}, {0.07f, 0.1f}, {0.04f, 0.16f}, {-0.04f, 0.16f}, {-0.07f, 0.1f}};
   std::vector<Vec2> top;
   for (Vec2 q : knot) top.push_back(head + q);
   p.OutlinedPolygon(top, hair.Lighter(0.2f), line * 0.7f);
-  p.Line(head + Vec2{-0.035f, 0.02f}, head + Vec2{0.035f, 0.02f}, 0.03f, hair.Darker(0.3f));
-  p.Line(head + Vec2{0.0f, 0.06f}, head + Vec2{-0.015f, 0.13f}, 0.018f, Palette::White().WithAlpha(90));
+  p.Line(head + Vec2{-0.035f, 0.02f}, head + Vec2{0.035f, 0.02f}, 0.03f, hair.Darker(0.3f), false);
+  p.Line(head + Vec2{0.0f, 0.06f}, head + Vec2{-0.015f, 0.13f}, 0.018f, Palette::White().WithAlpha(90), false);
 
   p.Pop();
   p.Pop();

@@ -61,11 +61,13 @@ void Water2D::CreateWaterPlane() {
   if (!myMesh) myMesh = gameObject().AddComponent<MeshRenderer>();
   myMesh->vertices.assign(size_t(2 * (s + 1)), {});
   myMesh->colors.assign(myMesh->vertices.size(), surfaceColor);
+  const float depth = meshDepth > 0 && meshDepth < h ? meshDepth : h;
+  const Color bottom = depth < h ? Color::Lerp(surfaceColor, deepColor, depth / h) : deepColor;
   for (int r = 0; r < 2; ++r)
     for (int d = 0; d <= s; ++d) {
       size_t v = size_t(r * (s + 1) + d);
-      myMesh->vertices[v] = {w / float(s) * float(d) - w / 2, h * float(r) - h / 2};
-      if (r == 0) myMesh->colors[v] = deepColor;
+      myMesh->vertices[v] = {w / float(s) * float(d) - w / 2, r == 0 ? h / 2 - depth : h / 2};
+      if (r == 0) myMesh->colors[v] = bottom;
     }
   myMesh->triangles.clear();
   myMesh->triangles.reserve(size_t(6 * s));
@@ -374,6 +376,7 @@ void Water2D::Register(Module& m) {
       .Field("uvAnimationSpeed", &Water2D::uvAnimationSpeed)
       .Field("deepColor", &Water2D::deepColor)
       .Field("surfaceColor", &Water2D::surfaceColor)
+      .Field("meshDepth", &Water2D::meshDepth)
       .Field("surfaceLineWidth", &Water2D::surfaceLineWidth)
       .Field("surfaceLineColor", &Water2D::surfaceLineColor)
       .Field("waterSplash", &Water2D::waterSplash)

@@ -56,6 +56,9 @@ class Water2D : public eng::Behaviour {
   eng::Vec2 uvAnimationSpeed{1, 0};             // texture scroll per second; (0, 0) = none
   eng::Color deepColor{51, 51, 51, 255};        // vertex colour of the bottom row
   eng::Color surfaceColor{255, 255, 255, 255};  // vertex colour of the top row
+  // How far below the top the built mesh reaches, its colours still those of the whole height: a
+  // water whose deep colour fades out leaves off the bottom that barely shows. 0 = the whole height.
+  float meshDepth = 0;
   float surfaceLineWidth = 1;                   // line along the surface; 0 or less: none
   eng::Color surfaceLineColor{0, 0, 204, 128};
   eng::Prefab waterSplash, afterPeakwaterSplash;  // particle effects: entry splash, crest splash
