@@ -23,6 +23,7 @@ constexpr Color IceDeep() { return Color::Rgb(0x6EC3EC); }
 }  // namespace SumoColors
 
 constexpr float kLine = 0.05f;  // outline of world pieces: about 3 px at 1080p
+constexpr float kRippleWidth = 0.075f;
 
 void SumoArena(Painter& p, const ArtParams& a) {
   float R = std::fabs(a.size.x) * 0.5f;
@@ -152,8 +153,16 @@ void Water(Painter& p, const ArtParams& a) {
         float u = float(k) / 6.0f;
         wave.push_back({c.x + (u - 0.5f) * len, c.y + amp * std::sin(u * 2 * kPi + t * 2.2f + ph)});
       }
+      // Square ends, reaching on a little along the stroke: at a few pixels wide they read as the
+      // round ends they stand for, at half the triangles.
+      const float reach = kRippleWidth * 0.3f;
+      for (auto [end, next] : {std::pair{size_t(0), size_t(1)}, std::pair{wave.size() - 1, wave.size() - 2}}) {
+        Vec2 d = wave[end] - wave[next];
+        float n = std::sqrt(d.x * d.x + d.y * d.y);
+        if (n > 0) wave[end] += d * (reach / n);
+      }
       float alpha = 0.45f + 0.3f * std::sin(t * 1.1f + ph * 1.7f);
-      p.Polyline(wave, 0.075f, Palette::White().Faded(alpha), false, true);
+      p.Polyline(wave, kRippleWidth, Palette::White().Faded(alpha), false, false);
     }
     p.EndLayer();
   }

@@ -23,8 +23,9 @@ void WaterSurfaceLine::Draw(DrawContext& ctx) {
       p = {p.x / (std::abs(s.x) > 1e-6f ? s.x : 1), p.y / (std::abs(s.y) > 1e-6f ? s.y : 1)};
     }
   }
+  // Square ends: the line ends at the water's sides, or under whatever hides the rest of it.
   if (hidden.size() + 1 != local_.size() || loop) {
-    ctx.painter.Polyline(local_, width, color, loop, true);
+    ctx.painter.Polyline(local_, width, color, loop, false);
     return;
   }
   // One stroke per run of segments that shows.
@@ -35,7 +36,7 @@ void WaterSurfaceLine::Draw(DrawContext& ctx) {
     }
     size_t end = i + 1;
     while (end < hidden.size() && !hidden[end]) ++end;
-    ctx.painter.Polyline(std::span<const Vec2>(local_.data() + i, end + 1 - i), width, color, false, true);
+    ctx.painter.Polyline(std::span<const Vec2>(local_.data() + i, end + 1 - i), width, color, false, false);
     i = end;
   }
 }
