@@ -257,6 +257,7 @@ void Floor(Painter& p, const ArtParams& a) {
     // The tiles stay still; only the strips pulse, in a thin layer of their own.
     p.EndLayer();
     for (int k = 0; k < 2; ++k) {
+      if (k > 0) p.EndLayer();
       p.Rect({0, stripY(k)}, {w.x, 0.5f}, team[k].WithAlpha(uint8_t(60 + 50 * pulse)));
       p.Rect({0, stripY(k)}, {w.x, 0.16f}, team[k].WithAlpha(200));
     }
@@ -279,6 +280,8 @@ void Floor(Painter& p, const ArtParams& a) {
   const Vec2 rimHalf{kHalfW + kRim + line * 0.5f, kHalfL + kRim + line * 0.5f};
   const float extra = kPulse * pulse / (1 - kFaint);
   for (int k = 0; k < 2; ++k) {
+    // Each strip a layer of its own: together they would span the whole screen.
+    if (k > 0) p.EndLayer();
     // Mirrored, the top strip meets the table's top edge as the bottom one meets its bottom.
     const float s = k == 0 ? 1.0f : -1.0f;
     p.Push(Affine2::Scale(1, s));
