@@ -4,7 +4,9 @@
 
 #include "games/arcade/colordash/ColorDashArt.h"
 
+#include <algorithm>
 #include <cmath>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -24,20 +26,83 @@ constexpr Color Bomb() { return Color::Rgb(0x2B2B3A); }
 
 constexpr float kLine = 0.05f;
 
+// Where a ray from `from` (inside the convex outline) along `dir` leaves it, as a distance.
+float ExitDistance(std::span<const Vec2> outline, Vec2 from, Vec2 dir) {
+  float best = 0;
+  for (size_t i = 0, n = outline.size(); i < n; ++i) {
+    Vec2 e0 = outline[i], e = outline[(i + 1) % n] - e0, w = e0 - from;
+    float den = dir.x * e.y - dir.y * e.x;
+    if (std::fabs(den) < 1e-9f) continue;
+    float r = (w.x * e.y - w.y * e.x) / den, u = (w.x * dir.y - w.y * dir.x) / den;
+    if (u >= -1e-4f && u <= 1 + 1e-4f && r > best) best = r;
+  }
+  return best;
+}
+
 void Table(Painter& p, const ArtParams& a) {
   Vec2 s{std::fabs(a.size.x), std::fabs(a.size.y)};
+  const Vec2 t{12.4f, 9.6f};
+  const float rim = kLine * 1.5f;
   p.GradientRect({0, 0}, s, Color::Rgb(0xFFB25C), Color::Rgb(0xF06B4A));
-  // Sunburst rays turning slowly behind the table.
-  for (int k = 0; k < 12; ++k) {
-    float a0 = a.time * 0.15f + float(k) * kPi / 6;
-    p.Pie({0, 1.2f}, s.x, a0, a0 + 0.22f, Palette::White().WithAlpha(40), Palette::White().WithAlpha(0));
-  }
-  Vec2 t{12.4f, 9.6f};
   p.RoundedRectShadow({0, -0.2f}, t, 1.2f, p.ScreenDir({0.3f, -1}) * 0.25f, 0.5f);
-  p.OutlinedRoundedRect({0, 0}, t, 1.2f, Colors::Wood(), kLine * 1.5f);
+  p.OutlinedRoundedRect({0, 0}, t, 1.2f, Colors::Wood(), rim);
   p.RadialGradientCircle({0, 0}, 4.6f, Colors::Felt().Lighter(0.15f), Colors::Felt());
   p.RoundedRect({0, 0}, t - Vec2{0.7f, 0.7f}, 0.9f, Colors::Felt().WithAlpha(140));
   p.Ring({0, -0.6f}, 2.2f, 2.3f, Palette::White().WithAlpha(60));
+  // The backdrop and the table never move; the sunburst turning slowly behind the table is a
+  // layer of its own on top, only the rays' parts outside the table, fading out as they go.
+  p.EndLayer();
+  std::vector<Vec2> table;
+  Painter::RoundedRectPoints({0, 0}, t + Vec2{rim, rim}, 1.2f + rim * 0.5f, 6, &table);
+  const Vec2 sun{0, 1.2f};
+  const float reach = s.x, width = 0.22f;
+  const Color inner = Palette::White().WithAlpha(40), outer = Palette::White().WithAlpha(0);
+  std::vector<Vec2> verts;
+  std::vector<Color> cols;
+  std::vector<int> tris;
+  std::vector<float> corners;
+  for (int k = 0; k < 12; ++k) {
+    const float a0 = a.time * 0.15f + float(k) * kPi / 6, a1 = a0 + width;
+    // The table's edge across the ray: where both sides leave it and its corners between them.
+    corners.clear();
+    corners.push_back(a0);
+    for (Vec2 c : table) {
+      float ang = std::atan2(c.y - sun.y, c.x - sun.x);
+      ang = a0 + std::fmod(std::fmod(ang - a0, 2 * kPi) + 2 * kPi, 2 * kPi);
+      if (ang > a0 && ang < a1) corners.push_back(ang);
+    }
+    std::sort(corners.begin(), corners.end());
+    corners.push_back(a1);
+    verts.clear();
+    cols.clear();
+    tris.clear();
+    for (float ang : corners) {
+      Vec2 d{std::cos(ang), std::sin(ang)};
+      float r = ExitDistance(table, sun, d);
+      verts.push_back(sun + d * r);
+      cols.push_back(Color::Lerp(inner, outer, r / reach));
+    }
+    const int m = int(corners.size()), arc = 4;
+    for (int i = 0; i <= arc; ++i) {
+      float ang = a0 + width * float(i) / float(arc);
+      verts.push_back(sun + Vec2{std::cos(ang), std::sin(ang)} * reach);
+      cols.push_back(outer);
+    }
+    // A strip between the table's edge and the far arc, in angle order along both.
+    int i = 0, j = 0;
+    while (i < m - 1 || j < arc) {
+      float nextInner = i < m - 1 ? corners[size_t(i) + 1] : 1e9f;
+      float nextOuter = j < arc ? a0 + width * float(j + 1) / float(arc) : 1e9f;
+      if (nextInner <= nextOuter) {
+        tris.insert(tris.end(), {i, i + 1, m + j});
+        ++i;
+      } else {
+        tris.insert(tris.end(), {i, m + j + 1, m + j});
+        ++j;
+      }
+    }
+    p.Mesh(verts, tris, cols, outer);
+  }
 }
 
 void MysteryBox(Painter& p, const ArtParams& a) {
