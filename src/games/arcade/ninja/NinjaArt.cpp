@@ -2,6 +2,8 @@
 // the hazards, sparks and explosions, the health bars and the menu card.
 #include "NinjaArt.h"
 
+#include "games/arcade/LeanShapes.h"
+
 #include <cmath>
 #include <vector>
 
@@ -26,14 +28,14 @@ bool Flash(const ArtParams& a) { return a.variant == 1; }
 
 // A capsule standing along local y, `s` its width and length.
 void Capsule(Painter& p, Vec2 s, Color fill, float line) {
-  p.OutlinedRoundedRect({0, 0}, s, s.x * 0.5f, fill, line);
+  lean::OutlinedRoundedRect(p, {0, 0}, s, s.x * 0.5f, fill, line);
 }
 
 void Head(Painter& p, const ArtParams& a) {
   float R = MinSide(a) * 0.5f;
   Color seat = TintOr(a, SeatColors::Red());
   if (Flash(a)) {
-    p.Circle({0, 0}, R + kLine * 0.5f, Palette::White());
+    lean::Circle(p, {0, 0}, R + kLine * 0.5f, Palette::White());
     return;
   }
   // The headband's tails flutter behind.
@@ -41,28 +43,28 @@ void Head(Painter& p, const ArtParams& a) {
     float wave = std::sin(a.time * 9 + float(k) * 1.7f) * R * 0.25f;
     Vec2 from{-R * 0.7f, R * 0.28f};
     Vec2 to = from + Vec2{-R * (0.9f + 0.25f * float(k)), -R * (0.3f + 0.35f * float(k)) + wave};
-    p.OutlinedLine(from, to, R * 0.22f, seat, kLine * 0.8f);
+    lean::OutlinedLine(p, from, to, R * 0.22f, seat, kLine * 0.8f);
   }
-  p.OutlinedCircle({0, 0}, R, Colors::Suit(), kLine);
-  p.Ellipse({-R * 0.3f, R * 0.42f}, {R * 0.35f, R * 0.18f}, Palette::White().WithAlpha(40), -0.4f);
+  lean::OutlinedCircle(p, {0, 0}, R, Colors::Suit(), kLine);
+  lean::Ellipse(p, {-R * 0.3f, R * 0.42f}, {R * 0.35f, R * 0.18f}, Palette::White().WithAlpha(40), -0.4f);
   // The eye slit with the face behind it.
-  p.RoundedRect({R * 0.08f, -R * 0.02f}, {R * 1.55f, R * 0.5f}, R * 0.22f, Palette::Skin());
+  lean::RoundedRect(p, {R * 0.08f, -R * 0.02f}, {R * 1.55f, R * 0.5f}, R * 0.22f, Palette::Skin());
   Vec2 eyes[2] = {{-R * 0.18f, -R * 0.02f}, {R * 0.38f, -R * 0.02f}};
   bool asleep = a.value > 0.5f;
   for (Vec2 e : eyes) {
     if (asleep) {
       p.Arc(e + Vec2{0, R * 0.06f}, R * 0.13f, kPi * 1.15f, kPi * 1.85f, R * 0.07f, Palette::Outline(), true);
     } else {
-      p.OutlinedCircle(e, R * 0.13f, Palette::White(), kLine * 0.5f);
-      p.Circle(e + Vec2{R * 0.04f, 0}, R * 0.07f, Palette::Outline());
+      lean::OutlinedCircle(p, e, R * 0.13f, Palette::White(), kLine * 0.5f);
+      lean::Circle(p, e + Vec2{R * 0.04f, 0}, R * 0.07f, Palette::Outline());
     }
   }
   // Angry brows.
-  p.Line(eyes[0] + Vec2{-R * 0.14f, R * 0.2f}, eyes[0] + Vec2{R * 0.12f, R * 0.13f}, R * 0.07f, Palette::Outline());
-  p.Line(eyes[1] + Vec2{R * 0.14f, R * 0.2f}, eyes[1] + Vec2{-R * 0.12f, R * 0.13f}, R * 0.07f, Palette::Outline());
+  lean::Line(p, eyes[0] + Vec2{-R * 0.14f, R * 0.2f}, eyes[0] + Vec2{R * 0.12f, R * 0.13f}, R * 0.07f, Palette::Outline());
+  lean::Line(p, eyes[1] + Vec2{R * 0.14f, R * 0.2f}, eyes[1] + Vec2{-R * 0.12f, R * 0.13f}, R * 0.07f, Palette::Outline());
   // The headband across the brow.
   p.Arc({0, 0}, R * 0.82f, kPi * 0.18f, kPi * 0.82f, R * 0.22f, seat);
-  p.OutlinedCircle({-R * 0.72f, R * 0.3f}, R * 0.13f, seat, kLine * 0.6f);
+  lean::OutlinedCircle(p, {-R * 0.72f, R * 0.3f}, R * 0.13f, seat, kLine * 0.6f);
   if (asleep) {
     TextStyle st = Caption(Palette::White(), Palette::Outline(), R * 0.06f);
     float bob = std::fmod(a.time, 1.6f) / 1.6f;
@@ -74,15 +76,15 @@ void Torso(Painter& p, const ArtParams& a) {
   Vec2 s{std::fabs(a.size.x), std::fabs(a.size.y)};
   Color seat = TintOr(a, SeatColors::Red());
   if (Flash(a)) {
-    p.RoundedRect({0, 0}, s + Vec2{kLine, kLine}, s.x * 0.5f, Palette::White());
+    lean::RoundedRect(p, {0, 0}, s + Vec2{kLine, kLine}, s.x * 0.5f, Palette::White());
     return;
   }
   Capsule(p, s, Colors::Suit(), kLine);
   // A sash from the shoulder to the hip and a belt, both in the seat's colour.
   p.Line({-s.x * 0.32f, s.y * 0.32f}, {s.x * 0.3f, -s.y * 0.12f}, s.x * 0.2f, seat, false);
   p.Rect({0, -s.y * 0.2f}, {s.x - kLine * 1.5f, s.y * 0.1f}, seat.Darker(0.15f));
-  p.OutlinedRoundedRect({s.x * 0.12f, -s.y * 0.2f}, {s.x * 0.22f, s.y * 0.12f}, s.x * 0.04f, seat, kLine * 0.5f);
-  p.RoundedRect({-s.x * 0.18f, s.y * 0.1f}, {s.x * 0.16f, s.y * 0.5f}, s.x * 0.08f, Palette::White().WithAlpha(30));
+  lean::OutlinedRoundedRect(p, {s.x * 0.12f, -s.y * 0.2f}, {s.x * 0.22f, s.y * 0.12f}, s.x * 0.04f, seat, kLine * 0.5f);
+  lean::RoundedRect(p, {-s.x * 0.18f, s.y * 0.1f}, {s.x * 0.16f, s.y * 0.5f}, s.x * 0.08f, Palette::White().WithAlpha(30));
 }
 
 // An arm or a leg, hanging along -y from its joint at the top; value 1 ends it in a fist, 2 in a foot.
@@ -90,14 +92,14 @@ void Limb(Painter& p, const ArtParams& a) {
   Vec2 s{std::fabs(a.size.x), std::fabs(a.size.y)};
   Color seat = TintOr(a, SeatColors::Red());
   if (Flash(a)) {
-    p.RoundedRect({0, 0}, s + Vec2{kLine, kLine}, s.x * 0.5f, Palette::White());
+    lean::RoundedRect(p, {0, 0}, s + Vec2{kLine, kLine}, s.x * 0.5f, Palette::White());
     return;
   }
   Capsule(p, s, Colors::Suit().Lighter(0.08f), kLine);
   p.Rect({0, -s.y * 0.25f}, {s.x - kLine * 1.2f, s.y * 0.12f}, seat);
-  if (a.value > 0.5f && a.value < 1.5f) p.OutlinedCircle({0, -s.y * 0.45f}, s.x * 0.62f, Palette::Skin(), kLine * 0.8f);
+  if (a.value > 0.5f && a.value < 1.5f) lean::OutlinedCircle(p, {0, -s.y * 0.45f}, s.x * 0.62f, Palette::Skin(), kLine * 0.8f);
   if (a.value > 1.5f)
-    p.OutlinedRoundedRect({s.x * 0.25f, -s.y * 0.47f}, {s.x * 1.5f, s.x * 0.7f}, s.x * 0.3f, Colors::Suit(), kLine * 0.8f);
+    lean::OutlinedRoundedRect(p, {s.x * 0.25f, -s.y * 0.47f}, {s.x * 1.5f, s.x * 0.7f}, s.x * 0.3f, Colors::Suit(), kLine * 0.8f);
 }
 
 // A katana held at its top end, the blade pointing along -y.
@@ -106,17 +108,17 @@ void Katana(Painter& p, const ArtParams& a) {
   Color seat = TintOr(a, SeatColors::Red());
   float w = s.x, top = s.y * 0.5f, hilt = s.y * 0.24f;
   if (Flash(a)) {
-    p.RoundedRect({0, 0}, s + Vec2{kLine, kLine}, w * 0.4f, Palette::White());
+    lean::RoundedRect(p, {0, 0}, s + Vec2{kLine, kLine}, w * 0.4f, Palette::White());
     return;
   }
   const Vec2 blade[5] = {{-w * 0.45f, top - hilt}, {w * 0.45f, top - hilt}, {w * 0.45f, -top + w * 1.4f},
                          {-w * 0.1f, -top}, {-w * 0.45f, -top + w * 0.8f}};
   p.OutlinedPolygon(blade, Colors::Steel(), kLine * 0.7f);
-  p.Line({w * 0.15f, top - hilt - w * 0.3f}, {w * 0.15f, -top + w * 1.6f}, w * 0.18f, Palette::White());
-  p.OutlinedRoundedRect({0, top - hilt * 0.5f}, {w * 0.9f, hilt}, w * 0.3f, Palette::Outline().Lighter(0.15f), kLine * 0.6f);
+  lean::Line(p, {w * 0.15f, top - hilt - w * 0.3f}, {w * 0.15f, -top + w * 1.6f}, w * 0.18f, Palette::White());
+  lean::OutlinedRoundedRect(p, {0, top - hilt * 0.5f}, {w * 0.9f, hilt}, w * 0.3f, Palette::Outline().Lighter(0.15f), kLine * 0.6f);
   for (int k = 0; k < 3; ++k)
     p.Star({0, top - hilt * (0.2f + 0.3f * float(k))}, w * 0.32f, w * 0.12f, 4, seat, kPi * 0.25f);
-  p.OutlinedEllipse({0, top - hilt}, {w * 1.2f, w * 0.35f}, Palette::Gold(), kLine * 0.6f);
+  lean::OutlinedEllipse(p, {0, top - hilt}, {w * 1.2f, w * 0.35f}, Palette::Gold(), kLine * 0.6f);
 }
 
 // One stick of a nunchaku, its chain end at the top.
@@ -124,22 +126,22 @@ void Nunchaku(Painter& p, const ArtParams& a) {
   Vec2 s{std::fabs(a.size.x), std::fabs(a.size.y)};
   Color seat = TintOr(a, SeatColors::Red());
   if (Flash(a)) {
-    p.RoundedRect({0, 0}, s + Vec2{kLine, kLine}, s.x * 0.45f, Palette::White());
+    lean::RoundedRect(p, {0, 0}, s + Vec2{kLine, kLine}, s.x * 0.45f, Palette::White());
     return;
   }
   for (int k = 0; k < 2; ++k)
     p.Ring({0, s.y * 0.5f + s.x * (0.15f + 0.3f * float(k))}, s.x * 0.12f, s.x * 0.22f, Palette::GreyDark());
-  p.OutlinedRoundedRect({0, 0}, s, s.x * 0.45f, Colors::Wood(), kLine * 0.7f);
+  lean::OutlinedRoundedRect(p, {0, 0}, s, s.x * 0.45f, Colors::Wood(), kLine * 0.7f);
   p.Rect({0, s.y * 0.1f}, {s.x - kLine, s.y * 0.08f}, seat);
   p.Rect({0, -s.y * 0.1f}, {s.x - kLine, s.y * 0.08f}, seat);
-  p.RoundedRect({-s.x * 0.15f, 0}, {s.x * 0.2f, s.y * 0.8f}, s.x * 0.1f, Palette::White().WithAlpha(60));
+  lean::RoundedRect(p, {-s.x * 0.15f, 0}, {s.x * 0.2f, s.y * 0.8f}, s.x * 0.1f, Palette::White().WithAlpha(60));
 }
 
 void ShurikenShape(Painter& p, float R, float spin, Color hub) {
   p.OutlinedStar({0, 0}, R, R * 0.32f, 4, Colors::Steel(), kLine * 0.6f, Palette::Outline(), spin);
   p.Star({0, 0}, R * 0.6f, R * 0.2f, 4, Palette::White().WithAlpha(120), spin + 0.2f);
-  p.OutlinedCircle({0, 0}, R * 0.22f, hub, kLine * 0.5f);
-  p.Circle({0, 0}, R * 0.09f, Palette::Outline());
+  lean::OutlinedCircle(p, {0, 0}, R * 0.22f, hub, kLine * 0.5f);
+  lean::Circle(p, {0, 0}, R * 0.09f, Palette::Outline());
 }
 
 void Star(Painter& p, const ArtParams& a) {
@@ -155,7 +157,7 @@ void Box(Painter& p, const ArtParams& a) {
   float pop = a.clipTime < 0.3f && a.clip == "Spawn" ? EaseOutBack(a.clipTime / 0.3f) : 1;
   p.Push(Affine2::Translate(0, bob) * Affine2::Scale(pop, pop));
   p.RoundedRectShadow({0, -s.y * 0.08f}, s, s.x * 0.12f, p.ScreenDir({0.3f, -1}) * (s.x * 0.08f), s.x * 0.12f);
-  p.OutlinedRoundedRect({0, 0}, s, s.x * 0.12f, Colors::Wood(), kLine);
+  lean::OutlinedRoundedRect(p, {0, 0}, s, s.x * 0.12f, Colors::Wood(), kLine);
   p.Rect({0, 0}, {s.x - kLine * 2, s.y * 0.14f}, Colors::Wood().Darker(0.25f));
   p.Rect({0, 0}, {s.x * 0.14f, s.y - kLine * 2}, Colors::Wood().Darker(0.25f));
   ShurikenShape(p, s.x * 0.3f, std::sin(a.time * 2) * 0.3f, SeatColors::Red());
@@ -174,7 +176,7 @@ void Spark(Painter& p, const ArtParams& a) {
   for (int k = 0; k < 5; ++k) {
     float ang = kPi * 0.5f + (float(k) - 2) * 0.45f;
     Vec2 d{std::cos(ang), std::sin(ang)};
-    p.Line(d * (R * 0.4f * (0.5f + u)), d * (R * (0.8f + 0.6f * u)), R * 0.08f * fade, Palette::White().Faded(fade));
+    lean::Line(p, d * (R * 0.4f * (0.5f + u)), d * (R * (0.8f + 0.6f * u)), R * 0.08f * fade, Palette::White().Faded(fade));
   }
 }
 
@@ -184,15 +186,15 @@ void Explosion(Painter& p, const ArtParams& a) {
   if (u >= 1) return;
   float fade = 1 - u;
   Color seat = TintOr(a, Palette::Orange());
-  p.Circle({0, 0}, R * (0.3f + 0.7f * EaseOutCubic(u * 1.5f)), Palette::White().Faded(0.9f * (1 - Clamp01(u * 3))));
+  lean::Circle(p, {0, 0}, R * (0.3f + 0.7f * EaseOutCubic(u * 1.5f)), Palette::White().Faded(0.9f * (1 - Clamp01(u * 3))));
   for (int k = 0; k < 9; ++k) {
     float ang = float(k) * 2 * kPi / 9 + Hash(k, 2);
     float d = R * (0.2f + 0.75f * EaseOutCubic(u)) * Range(k, 3, 0.7f, 1.1f);
     Vec2 c{std::cos(ang) * d, std::sin(ang) * d + R * 0.2f * u};
-    p.Circle(c, R * Range(k, 4, 0.2f, 0.32f) * (0.6f + 0.6f * u), Palette::Grey().Lighter(0.3f).Faded(0.85f * fade));
+    lean::Circle(p, c, R * Range(k, 4, 0.2f, 0.32f) * (0.6f + 0.6f * u), Palette::Grey().Lighter(0.3f).Faded(0.85f * fade));
   }
-  p.Circle({0, 0}, R * 0.45f * (1 - u * 0.5f), Palette::Orange().Faded(fade));
-  p.Circle({0, 0}, R * 0.28f * (1 - u * 0.5f), Palette::Gold().Faded(fade));
+  lean::Circle(p, {0, 0}, R * 0.45f * (1 - u * 0.5f), Palette::Orange().Faded(fade));
+  lean::Circle(p, {0, 0}, R * 0.28f * (1 - u * 0.5f), Palette::Gold().Faded(fade));
   // Scraps of the suit and the headband flying off.
   for (int k = 0; k < 7; ++k) {
     float ang = Range(k, 5, 0, 2 * kPi);
@@ -217,12 +219,12 @@ void SmallExplosion(Painter& p, const ArtParams& a) {
 void Mace(Painter& p, const ArtParams& a) {
   float L = std::fabs(a.size.y), R = std::fabs(a.size.x) * 0.5f;
   for (float y = 0; y > -L + R * 0.8f; y -= R * 0.38f)
-    p.OutlinedEllipse({0, y - R * 0.19f}, {R * 0.1f, R * 0.2f}, Palette::GreyDark(), kLine * 0.5f);
-  p.OutlinedCircle({0, 0}, R * 0.25f, Palette::GreyDark(), kLine * 0.6f);
+    lean::OutlinedEllipse(p, {0, y - R * 0.19f}, {R * 0.1f, R * 0.2f}, Palette::GreyDark(), kLine * 0.5f);
+  lean::OutlinedCircle(p, {0, 0}, R * 0.25f, Palette::GreyDark(), kLine * 0.6f);
   Vec2 c{0, -L};
   p.OutlinedStar(c, R * 1.25f, R * 0.75f, 10, Palette::GreyDark().Lighter(0.2f), kLine * 0.7f);
-  p.OutlinedCircle(c, R * 0.85f, Palette::GreyDark(), kLine);
-  p.Circle(c + Vec2{-R * 0.3f, R * 0.3f}, R * 0.25f, Palette::White().WithAlpha(70));
+  lean::OutlinedCircle(p, c, R * 0.85f, Palette::GreyDark(), kLine);
+  lean::Circle(p, c + Vec2{-R * 0.3f, R * 0.3f}, R * 0.25f, Palette::White().WithAlpha(70));
 }
 
 // A strip of floor spikes, `a.size` wide and tall, points up.
@@ -242,14 +244,10 @@ void Spikes(Painter& p, const ArtParams& a) {
 void Backdrop(Painter& p, const ArtParams& a) {
   Vec2 s{std::fabs(a.size.x), std::fabs(a.size.y)};
   p.GradientRect({0, 0}, s, Colors::Night(), Colors::Dusk());
-  for (int i = 0; i < 40; ++i) {
-    Vec2 c{Range(i, 1, -0.5f, 0.5f) * s.x, Range(i, 2, 0.0f, 0.5f) * s.y};
-    float tw = 0.5f + 0.5f * std::sin(a.time * Range(i, 3, 1, 3) + float(i));
-    p.Circle(c, Range(i, 4, 0.02f, 0.05f), Palette::White().Faded(0.3f + 0.5f * tw));
-  }
-  p.Circle({-7.6f, 3.6f}, 1.3f, Palette::Cream().WithAlpha(60));
-  p.Circle({-7.6f, 3.6f}, 1.0f, Palette::Cream());
-  // Far hills.
+  const Vec2 moon{-7.6f, 3.6f};
+  p.Circle(moon, 1.3f, Palette::Cream().WithAlpha(60));
+  p.Circle(moon, 1.0f, Palette::Cream());
+  // Far hills (they stay below the stars).
   std::vector<Vec2> hills{{-s.x * 0.5f, -s.y * 0.5f}};
   for (int k = 0; k <= 24; ++k) {
     float x = -s.x * 0.5f + s.x * float(k) / 24;
@@ -257,6 +255,15 @@ void Backdrop(Painter& p, const ArtParams& a) {
   }
   hills.push_back({s.x * 0.5f, -s.y * 0.5f});
   p.Polygon(hills, Colors::Night().Lighter(0.1f));
+  // The sky stays still; only the twinkling stars change every frame, in a small layer of their own.
+  p.EndLayer();
+  for (int i = 0; i < 40; ++i) {
+    Vec2 c{Range(i, 1, -0.5f, 0.5f) * s.x, Range(i, 2, 0.0f, 0.5f) * s.y};
+    float r = Range(i, 4, 0.02f, 0.05f);
+    if ((c - moon).Length() + r < 1.0f) continue;  // behind the moon
+    float tw = 0.5f + 0.5f * std::sin(a.time * Range(i, 3, 1, 3) + float(i));
+    p.Circle(c, r, Palette::White().Faded(0.3f + 0.5f * tw));
+  }
 }
 
 // The dojo's fighting room, `a.size` inside: paper walls, wooden posts and floor, a roof beam,
@@ -280,7 +287,12 @@ void Arena(Painter& p, const ArtParams& a) {
   for (int k = 0; k < 2; ++k) {
     float x = (k ? 1 : -1) * (s.x * 0.5f + 0.05f);
     p.OutlinedRoundedRect({x, 0}, {0.5f, s.y + 0.4f}, 0.04f, Colors::Wood().Darker(0.2f), kLine);
-    // A paper lantern swinging on the post.
+  }
+  p.OutlinedRoundedRect({0, s.y * 0.5f + 0.15f}, {s.x + 1.2f, 0.45f}, 0.04f, Colors::Wood().Darker(0.35f), kLine);
+  // The room stays still; the lanterns swinging on the posts (clear of the beam) are a layer of their own.
+  p.EndLayer();
+  for (int k = 0; k < 2; ++k) {
+    float x = (k ? 1 : -1) * (s.x * 0.5f + 0.05f);
     float sway = std::sin(a.time * 1.3f + float(k)) * 0.12f;
     p.Push(Affine2::Translate(x - (k ? 0.55f : -0.55f), s.y * 0.5f - 0.4f) * Affine2::Rotate(sway));
     p.Line({0, 0}, {0, -0.45f}, 0.03f, Palette::Outline());
@@ -290,7 +302,6 @@ void Arena(Painter& p, const ArtParams& a) {
     p.Rect({0, -1.17f}, {0.26f, 0.06f}, Palette::Outline());
     p.Pop();
   }
-  p.OutlinedRoundedRect({0, s.y * 0.5f + 0.15f}, {s.x + 1.2f, 0.45f}, 0.04f, Colors::Wood().Darker(0.35f), kLine);
 }
 
 // A seat's health bar frame in canvas units: a dark track with the seat's ninja at its left end.

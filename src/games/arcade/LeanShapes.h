@@ -1,0 +1,76 @@
+#pragma once
+// Cheaper shapes for small pieces that move every frame (a window draws their triangles each
+// frame): curves only as fine as the frame shows them, and no round caps too thin to see.
+// Every shape keeps its fringe and its outline, so it looks the same at its size.
+
+#include "engine/render/Painter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace pg::art::lean {
+
+// Segments along `angle` radians of an arc of `radius` local units, so a chord strays at most a
+// quarter pixel (the painter's own rule, without its floor of ten for a full circle).
+inline int ArcSegments(const eng::Painter& p, float radius, float angle) {
+  const float px = radius * p.PixelsPerUnit();
+  if (!(px > 0.25f)) return 1;
+  const float step = 2.0f * std::acos(std::max(0.0f, 1.0f - 0.25f / px));
+  return std::clamp(int(std::ceil(angle / std::max(step, 1e-3f))), 1, 64);
+}
+
+inline void Ellipse(eng::Painter& p, eng::Vec2 c, eng::Vec2 radii, eng::Color color, float rotation = 0) {
+  if (radii.x <= 0 || radii.y <= 0 || color.a == 0) return;
+  thread_local std::vector<eng::Vec2> pts;
+  pts.clear();
+  const int n = std::max(6, ArcSegments(p, std::max(radii.x, radii.y), 2 * eng::kPi));
+  eng::Painter::CirclePoints(c, radii, rotation, n, &pts);
+  p.Polygon(pts, color);
+}
+
+inline void Circle(eng::Painter& p, eng::Vec2 c, float r, eng::Color color) { Ellipse(p, c, {r, r}, color); }
+
+inline void OutlinedEllipse(eng::Painter& p, eng::Vec2 c, eng::Vec2 radii, eng::Color fill, float outline,
+                            eng::Color line = eng::Palette::Outline(), float rotation = 0) {
+  const float h = outline * 0.5f;
+  Ellipse(p, c, radii + eng::Vec2{h, h}, line, rotation);
+  Ellipse(p, c, radii - eng::Vec2{h, h}, fill, rotation);
+}
+
+inline void OutlinedCircle(eng::Painter& p, eng::Vec2 c, float r, eng::Color fill, float outline,
+                           eng::Color line = eng::Palette::Outline()) {
+  OutlinedEllipse(p, c, {r, r}, fill, outline, line);
+}
+
+inline void RoundedRect(eng::Painter& p, eng::Vec2 c, eng::Vec2 size, float radius, eng::Color color) {
+  if (size.x <= 0 || size.y <= 0 || color.a == 0) return;
+  thread_local std::vector<eng::Vec2> pts;
+  pts.clear();
+  radius = std::clamp(radius, 0.0f, std::min(size.x, size.y) * 0.5f);
+  // Corners under a pixel across stay square: their rounding does not show.
+  const bool round = radius * p.PixelsPerUnit() >= 1.0f;
+  eng::Painter::RoundedRectPoints(c, size, round ? radius : 0, ArcSegments(p, radius, eng::kPi * 0.5f), &pts);
+  p.Polygon(pts, color);
+}
+
+inline void OutlinedRoundedRect(eng::Painter& p, eng::Vec2 c, eng::Vec2 size, float radius, eng::Color fill,
+                                float outline, eng::Color line = eng::Palette::Outline()) {
+  RoundedRect(p, c, size + eng::Vec2{outline, outline}, radius + outline * 0.5f, line);
+  RoundedRect(p, c, size - eng::Vec2{outline, outline}, std::max(radius - outline * 0.5f, 0.0f), fill);
+}
+
+// Round caps only where they show: a stroke under two pixels wide ends flat.
+inline bool CapsShow(const eng::Painter& p, float width) { return width * p.PixelsPerUnit() >= 2.0f; }
+
+inline void Line(eng::Painter& p, eng::Vec2 a, eng::Vec2 b, float width, eng::Color color) {
+  p.Line(a, b, width, color, CapsShow(p, width));
+}
+
+inline void OutlinedLine(eng::Painter& p, eng::Vec2 a, eng::Vec2 b, float width, eng::Color fill, float outline,
+                         eng::Color line = eng::Palette::Outline()) {
+  Line(p, a, b, width + outline, line);
+  Line(p, a, b, std::max(width - outline, 0.0f), fill);
+}
+
+}  // namespace pg::art::lean
