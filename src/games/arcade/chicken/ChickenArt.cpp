@@ -4,6 +4,7 @@
 #include "ChickenArt.h"
 
 #include "StreetArt.h"
+#include "games/arcade/LeanShapes.h"
 
 #include <algorithm>
 #include <cmath>
@@ -134,15 +135,15 @@ void ChickenFigure(Painter& p, float peck, float flap, float kick, bool blink) {
   for (float side : {-1.0f, 1.0f}) {
     Vec2 hip{0.06f * side, -0.22f};
     Vec2 foot = hip + Vec2{0.04f * side + kick * 0.12f * side, -0.24f};
-    p.Line(hip, foot, 0.05f, Farm::Beak().Darker(0.2f));
-    p.Line(foot, foot + Vec2{0.1f, 0}, 0.04f, Farm::Beak().Darker(0.2f));
+    lean::Line(p, hip, foot, 0.05f, Farm::Beak().Darker(0.2f));
+    lean::Line(p, foot, foot + Vec2{0.1f, 0}, 0.04f, Farm::Beak().Darker(0.2f));
   }
   // Tail feathers.
   const Vec2 tail[4] = {{-0.3f, 0.02f}, {-0.5f, 0.32f}, {-0.38f, 0.34f}, {-0.2f, 0.12f}};
   p.OutlinedPolygon(tail, Farm::Feather(), line);
   // Body.
-  p.OutlinedEllipse({-0.02f, -0.04f}, {0.36f, 0.26f}, Farm::Feather(), line);
-  p.Ellipse({-0.05f, -0.14f}, {0.28f, 0.1f}, Farm::FeatherShade());
+  lean::OutlinedEllipse(p, {-0.02f, -0.04f}, {0.36f, 0.26f}, Farm::Feather(), line);
+  lean::Ellipse(p, {-0.05f, -0.14f}, {0.28f, 0.1f}, Farm::FeatherShade());
   // Wing.
   p.Push(Affine2::Translate(-0.02f, 0.02f) * Affine2::Rotate(0.25f + flap * 0.7f));
   const Vec2 wing[4] = {{0.12f, 0.02f}, {-0.24f, 0.08f}, {-0.26f, -0.06f}, {0.08f, -0.12f}};
@@ -150,16 +151,16 @@ void ChickenFigure(Painter& p, float peck, float flap, float kick, bool blink) {
   p.Pop();
   // Head with comb, beak and wattle, dipping to peck.
   Vec2 head = Vec2{0.26f, 0.26f} + Vec2{0.1f, -0.34f} * peck;
-  p.OutlinedLine({0.15f, 0.05f}, head, 0.2f, Farm::Feather(), line);
-  for (int k = 0; k < 3; ++k) p.OutlinedCircle(head + Vec2{-0.05f + 0.05f * float(k), 0.15f}, 0.055f, Farm::Comb(), line * 0.7f);
-  p.OutlinedCircle(head, 0.15f, Farm::Feather(), line);
+  lean::OutlinedLine(p, {0.15f, 0.05f}, head, 0.2f, Farm::Feather(), line);
+  for (int k = 0; k < 3; ++k) lean::OutlinedCircle(p, head + Vec2{-0.05f + 0.05f * float(k), 0.15f}, 0.055f, Farm::Comb(), line * 0.7f);
+  lean::OutlinedCircle(p, head, 0.15f, Farm::Feather(), line);
   const Vec2 beak[3] = {head + Vec2{0.12f, 0.04f}, head + Vec2{0.26f, -0.01f}, head + Vec2{0.12f, -0.06f}};
   p.OutlinedPolygon(beak, Farm::Beak(), line * 0.7f);
-  p.OutlinedEllipse(head + Vec2{0.09f, -0.12f}, {0.035f, 0.06f}, Farm::Comb(), line * 0.6f);
+  lean::OutlinedEllipse(p, head + Vec2{0.09f, -0.12f}, {0.035f, 0.06f}, Farm::Comb(), line * 0.6f);
   if (blink)
-    p.Line(head + Vec2{0.02f, 0.03f}, head + Vec2{0.08f, 0.03f}, 0.025f, Palette::Outline());
+    lean::Line(p, head + Vec2{0.02f, 0.03f}, head + Vec2{0.08f, 0.03f}, 0.025f, Palette::Outline());
   else
-    p.Circle(head + Vec2{0.05f, 0.03f}, 0.032f, Palette::Outline());
+    lean::Circle(p, head + Vec2{0.05f, 0.03f}, 0.032f, Palette::Outline());
 }
 
 void Chicken(Painter& p, const ArtParams& a) {
@@ -173,7 +174,7 @@ void Chicken(Painter& p, const ArtParams& a) {
   float hop = cycle > 0.8f && ph < 0.5f ? std::fabs(std::sin(cycle * 30)) * 0.06f : 0;
   bool blink = std::fmod(t * 0.7f, 1.0f) < 0.06f;
   p.Push(Affine2::Scale(k));
-  p.Ellipse({0, -0.46f}, {0.36f, 0.1f}, Palette::Shadow());
+  lean::Ellipse(p, {0, -0.46f}, {0.36f, 0.1f}, Palette::Shadow());
   p.Push(Affine2::Translate(0, hop) * Affine2::Scale(ph < 0.5f ? -1.0f : 1.0f, 1.0f));
   ChickenFigure(p, peck, flap, 0, blink);
   p.Pop();
@@ -190,7 +191,7 @@ void CarriedChicken(Painter& p, const ArtParams& a) {
     float u = std::fmod(t * 1.3f, 1.0f) / 0.1f;
     p.Push(Affine2::Translate(-0.2f - 0.3f * u, -0.1f - 0.2f * u) * Affine2::Rotate(u * 2));
     p.SetOpacity(1 - u);
-    p.OutlinedEllipse({0, 0}, {0.1f, 0.04f}, Farm::Feather(), 0.02f);
+    lean::OutlinedEllipse(p, {0, 0}, {0.1f, 0.04f}, Farm::Feather(), 0.02f);
     p.Pop();
   }
   p.Pop();
@@ -236,9 +237,16 @@ void Coop(Painter& p, const ArtParams& a) {
   const Vec2 ramp[4] = {hc + Vec2{-hs.x * 0.12f, -hs.y * 0.5f}, hc + Vec2{hs.x * 0.12f, -hs.y * 0.5f},
                         hc + Vec2{hs.x * 0.16f, -hs.y * 0.95f}, hc + Vec2{-hs.x * 0.16f, -hs.y * 0.95f}};
   p.OutlinedPolygon(ramp, Farm::Wood().Lighter(0.15f), line * 0.7f);
-  // The chickens brought in: one per point, six on show, a tally for the rest.
+  // The chickens brought in: one per point, six on show, a tally for the rest (clear of them).
   int n = std::max(0, int(a.value + 0.5f));
   int shown = std::min(n, 6);
+  if (n > 6) {
+    Vec2 b{W * 0.38f, H * 0.4f};
+    p.OutlinedCircle(b, H * 0.12f, Palette::Gold(), line);
+    p.Text(std::to_string(n), b, H * 0.14f, Caption(Palette::White(), Palette::Outline(), H * 0.02f));
+  }
+  // The coop stays still while the chickens on show peck: they are a layer of their own.
+  if (shown > 0) p.EndLayer();
   for (int i = 0; i < shown; ++i) {
     float x = (i % 2 ? 1.0f : -1.0f) * (W * 0.14f + W * 0.1f * float(i / 2));
     float y = -H * 0.28f + float(i / 2 % 2) * H * 0.04f;
@@ -246,11 +254,6 @@ void Coop(Painter& p, const ArtParams& a) {
     float ph = float(i) * 1.7f;
     ChickenFigure(p, std::max(0.0f, std::sin(a.time * 2 + ph)) * 0.6f, 0, 0, false);
     p.Pop();
-  }
-  if (n > 6) {
-    Vec2 b{W * 0.38f, H * 0.4f};
-    p.OutlinedCircle(b, H * 0.12f, Palette::Gold(), line);
-    p.Text(std::to_string(n), b, H * 0.14f, Caption(Palette::White(), Palette::Outline(), H * 0.02f));
   }
 }
 
@@ -263,15 +266,15 @@ void Feathers(Painter& p, const ArtParams& a) {
   if (t >= 1) return;
   p.Push(Affine2::Scale(k));
   float puff = EaseOutCubic(t / 0.4f);
-  p.Circle({0, 0}, 0.15f + 0.25f * puff, Farm::Feather().Faded(0.7f * (1 - puff)));
+  lean::Circle(p, {0, 0}, 0.15f + 0.25f * puff, Farm::Feather().Faded(0.7f * (1 - puff)));
   for (int i = 0; i < 9; ++i) {
     float ang = 2 * kPi * (float(i) + Range(i, 1, -0.3f, 0.3f)) / 9;
     float d = 0.1f + Range(i, 2, 0.3f, 0.55f) * EaseOutCubic(t);
     Vec2 c = Vec2{std::cos(ang), std::sin(ang)} * d + Vec2{std::sin(t * 9 + float(i)) * 0.04f, -0.2f * t * t};
     p.Push(Affine2::Translate(c) * Affine2::Rotate(ang + std::sin(t * 8 + float(i)) * 0.8f));
     p.SetOpacity(1 - SmoothStep(0.6f, 1.0f, t));
-    p.OutlinedEllipse({0, 0}, {0.09f, 0.035f}, i % 3 ? Farm::Feather() : Farm::FeatherShade(), 0.015f);
-    p.Line({-0.08f, 0}, {0.08f, 0}, 0.01f, Farm::FeatherShade().Darker(0.2f));
+    lean::OutlinedEllipse(p, {0, 0}, {0.09f, 0.035f}, i % 3 ? Farm::Feather() : Farm::FeatherShade(), 0.015f);
+    lean::Line(p, {-0.08f, 0}, {0.08f, 0}, 0.01f, Farm::FeatherShade().Darker(0.2f));
     p.Pop();
   }
   p.Pop();

@@ -2,6 +2,8 @@
 // carrying, bumped and knocked down).
 #include "StreetArt.h"
 
+#include "games/arcade/LeanShapes.h"
+
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -36,32 +38,32 @@ void Glass(Painter& p, float y0, float w0, float y1, float w1) {
 
 void Wheels(Painter& p, float hw, std::initializer_list<float> ys, Vec2 wheel) {
   for (float y : ys)
-    for (float sx : {-1.0f, 1.0f}) p.OutlinedRoundedRect({sx * hw, y}, wheel, wheel.x * 0.35f, kTyre, kLine * 0.8f);
+    for (float sx : {-1.0f, 1.0f}) lean::OutlinedRoundedRect(p, {sx * hw, y}, wheel, wheel.x * 0.35f, kTyre, kLine * 0.8f);
 }
 
 void Lights(Painter& p, float hw, float hl) {
   for (float sx : {-1.0f, 1.0f}) {
-    p.OutlinedRoundedRect({sx * hw * 0.66f, hl - 0.035f}, {hw * 0.42f, 0.06f}, 0.025f, kHeadlight, kLine * 0.6f);
-    p.OutlinedRoundedRect({sx * hw * 0.7f, -hl + 0.03f}, {hw * 0.36f, 0.05f}, 0.02f, kTailLight, kLine * 0.6f);
+    lean::OutlinedRoundedRect(p, {sx * hw * 0.66f, hl - 0.035f}, {hw * 0.42f, 0.06f}, 0.025f, kHeadlight, kLine * 0.6f);
+    lean::OutlinedRoundedRect(p, {sx * hw * 0.7f, -hl + 0.03f}, {hw * 0.36f, 0.05f}, 0.02f, kTailLight, kLine * 0.6f);
   }
 }
 
 // Every kind is drawn in a frame of its own size: x across (half width hw), y along (half length hl).
 void Sedan(Painter& p, float hw, float hl, Color paint, bool taxi, bool police, float t) {
   Wheels(p, hw * 0.98f, {hl * 0.55f, -hl * 0.55f}, {hw * 0.34f, hl * 0.28f});
-  p.OutlinedRoundedRect({0, 0}, {hw * 2, hl * 2}, hw * 0.55f, paint, kLine);
-  p.RoundedRect({-hw * 0.55f, 0}, {hw * 0.35f, hl * 1.5f}, hw * 0.2f, paint.Lighter(0.22f));
+  lean::OutlinedRoundedRect(p, {0, 0}, {hw * 2, hl * 2}, hw * 0.55f, paint, kLine);
+  lean::RoundedRect(p, {-hw * 0.55f, 0}, {hw * 0.35f, hl * 1.5f}, hw * 0.2f, paint.Lighter(0.22f));
   // Hood and boot creases, then the cabin.
-  p.Line({-hw * 0.45f, hl * 0.88f}, {-hw * 0.5f, hl * 0.45f}, 0.02f, paint.Darker(0.25f));
-  p.Line({hw * 0.45f, hl * 0.88f}, {hw * 0.5f, hl * 0.45f}, 0.02f, paint.Darker(0.25f));
+  lean::Line(p, {-hw * 0.45f, hl * 0.88f}, {-hw * 0.5f, hl * 0.45f}, 0.02f, paint.Darker(0.25f));
+  lean::Line(p, {hw * 0.45f, hl * 0.88f}, {hw * 0.5f, hl * 0.45f}, 0.02f, paint.Darker(0.25f));
   Glass(p, hl * 0.38f, hw * 0.8f, hl * 0.12f, hw * 0.62f);
   Glass(p, -hl * 0.46f, hw * 0.72f, -hl * 0.32f, hw * 0.62f);
   Color roof = police ? Palette::White() : paint.Lighter(0.08f);
-  p.OutlinedRoundedRect({0, -hl * 0.1f}, {hw * 1.3f, hl * 0.42f}, hw * 0.2f, roof, kLine * 0.7f);
+  lean::OutlinedRoundedRect(p, {0, -hl * 0.1f}, {hw * 1.3f, hl * 0.42f}, hw * 0.2f, roof, kLine * 0.7f);
   for (float sx : {-1.0f, 1.0f})
-    p.OutlinedEllipse({sx * hw * 1.02f, hl * 0.3f}, {hw * 0.12f, hw * 0.08f}, paint.Darker(0.2f), kLine * 0.5f);
+    lean::OutlinedEllipse(p, {sx * hw * 1.02f, hl * 0.3f}, {hw * 0.12f, hw * 0.08f}, paint.Darker(0.2f), kLine * 0.5f);
   if (taxi) {
-    p.OutlinedRoundedRect({0, -hl * 0.08f}, {hw * 0.8f, hl * 0.16f}, 0.03f, Palette::Cream(), kLine * 0.6f);
+    lean::OutlinedRoundedRect(p, {0, -hl * 0.08f}, {hw * 0.8f, hl * 0.16f}, 0.03f, Palette::Cream(), kLine * 0.6f);
     for (int k = 0; k < 4; ++k)
       p.Rect({-hw * 0.3f + hw * 0.2f * float(k), -hl * 0.08f}, {hw * 0.1f, hl * 0.07f},
              k % 2 ? Palette::Outline() : Palette::Cream());
@@ -74,23 +76,23 @@ void Sedan(Painter& p, float hw, float hl, Color paint, bool taxi, bool police, 
     // The light bar flashes red and blue in turn.
     bool phase = std::fmod(t * 3.0f, 1.0f) < 0.5f;
     Color red = kTailLight, blue = Color::Rgb(0x2F6BFF);
-    p.OutlinedRoundedRect({0, -hl * 0.08f}, {hw * 1.1f, hl * 0.12f}, 0.03f, Palette::GreyDark(), kLine * 0.6f);
-    p.RoundedRect({-hw * 0.3f, -hl * 0.08f}, {hw * 0.45f, hl * 0.08f}, 0.02f, phase ? red : red.Darker(0.5f));
-    p.RoundedRect({hw * 0.3f, -hl * 0.08f}, {hw * 0.45f, hl * 0.08f}, 0.02f, phase ? blue.Darker(0.5f) : blue);
-    p.Circle({phase ? -hw * 0.3f : hw * 0.3f, -hl * 0.08f}, hw * 0.7f, (phase ? red : blue).WithAlpha(60));
-    p.RoundedRect({0, hl * 0.62f}, {hw * 1.2f, hl * 0.14f}, 0.03f, Color::Rgb(0x1F3B8C));
+    lean::OutlinedRoundedRect(p, {0, -hl * 0.08f}, {hw * 1.1f, hl * 0.12f}, 0.03f, Palette::GreyDark(), kLine * 0.6f);
+    lean::RoundedRect(p, {-hw * 0.3f, -hl * 0.08f}, {hw * 0.45f, hl * 0.08f}, 0.02f, phase ? red : red.Darker(0.5f));
+    lean::RoundedRect(p, {hw * 0.3f, -hl * 0.08f}, {hw * 0.45f, hl * 0.08f}, 0.02f, phase ? blue.Darker(0.5f) : blue);
+    lean::Circle(p, {phase ? -hw * 0.3f : hw * 0.3f, -hl * 0.08f}, hw * 0.7f, (phase ? red : blue).WithAlpha(60));
+    lean::RoundedRect(p, {0, hl * 0.62f}, {hw * 1.2f, hl * 0.14f}, 0.03f, Color::Rgb(0x1F3B8C));
   }
   Lights(p, hw, hl);
 }
 
 void Hatch(Painter& p, float hw, float hl, Color paint) {
   Wheels(p, hw * 0.98f, {hl * 0.52f, -hl * 0.55f}, {hw * 0.34f, hl * 0.3f});
-  p.OutlinedRoundedRect({0, 0}, {hw * 2, hl * 2}, hw * 0.7f, paint, kLine);
-  p.RoundedRect({-hw * 0.5f, hl * 0.1f}, {hw * 0.35f, hl * 1.2f}, hw * 0.2f, paint.Lighter(0.22f));
+  lean::OutlinedRoundedRect(p, {0, 0}, {hw * 2, hl * 2}, hw * 0.7f, paint, kLine);
+  lean::RoundedRect(p, {-hw * 0.5f, hl * 0.1f}, {hw * 0.35f, hl * 1.2f}, hw * 0.2f, paint.Lighter(0.22f));
   Glass(p, hl * 0.45f, hw * 0.78f, hl * 0.2f, hw * 0.64f);
   Glass(p, -hl * 0.78f, hw * 0.64f, -hl * 0.62f, hw * 0.6f);
-  p.OutlinedRoundedRect({0, -hl * 0.2f}, {hw * 1.3f, hl * 0.75f}, hw * 0.25f, paint.Lighter(0.1f), kLine * 0.7f);
-  p.Circle({0, -hl * 0.2f}, hw * 0.18f, paint.Darker(0.15f));  // sunroof
+  lean::OutlinedRoundedRect(p, {0, -hl * 0.2f}, {hw * 1.3f, hl * 0.75f}, hw * 0.25f, paint.Lighter(0.1f), kLine * 0.7f);
+  lean::Circle(p, {0, -hl * 0.2f}, hw * 0.18f, paint.Darker(0.15f));  // sunroof
   Lights(p, hw, hl);
 }
 
@@ -98,20 +100,20 @@ void Van(Painter& p, float hw, float hl, Color paint, bool boxTruck) {
   Wheels(p, hw * 0.98f, {hl * 0.62f, -hl * 0.6f}, {hw * 0.32f, hl * 0.22f});
   if (boxTruck) {
     // A cab with a tall box behind it.
-    p.OutlinedRoundedRect({0, hl * 0.7f}, {hw * 1.9f, hl * 0.6f}, hw * 0.4f, paint, kLine);
+    lean::OutlinedRoundedRect(p, {0, hl * 0.7f}, {hw * 1.9f, hl * 0.6f}, hw * 0.4f, paint, kLine);
     Glass(p, hl * 0.9f, hw * 0.75f, hl * 0.72f, hw * 0.7f);
-    p.OutlinedRoundedRect({0, -hl * 0.2f}, {hw * 2, hl * 1.6f}, hw * 0.12f, Palette::Cream(), kLine);
-    p.RoundedRect({-hw * 0.6f, -hl * 0.2f}, {hw * 0.35f, hl * 1.4f}, 0.03f, Palette::White().WithAlpha(150));
+    lean::OutlinedRoundedRect(p, {0, -hl * 0.2f}, {hw * 2, hl * 1.6f}, hw * 0.12f, Palette::Cream(), kLine);
+    lean::RoundedRect(p, {-hw * 0.6f, -hl * 0.2f}, {hw * 0.35f, hl * 1.4f}, 0.03f, Palette::White().WithAlpha(150));
     for (int k = 0; k < 3; ++k)
-      p.Line({-hw * 0.8f, -hl * 0.7f + hl * 0.4f * float(k)}, {hw * 0.8f, -hl * 0.7f + hl * 0.4f * float(k)}, 0.02f,
+      lean::Line(p, {-hw * 0.8f, -hl * 0.7f + hl * 0.4f * float(k)}, {hw * 0.8f, -hl * 0.7f + hl * 0.4f * float(k)}, 0.02f,
              Palette::Grey());
-    p.RoundedRect({0, -hl * 0.2f}, {hw * 1.2f, hl * 0.35f}, 0.05f, paint);
+    lean::RoundedRect(p, {0, -hl * 0.2f}, {hw * 1.2f, hl * 0.35f}, 0.05f, paint);
   } else {
-    p.OutlinedRoundedRect({0, 0}, {hw * 2, hl * 2}, hw * 0.4f, paint, kLine);
+    lean::OutlinedRoundedRect(p, {0, 0}, {hw * 2, hl * 2}, hw * 0.4f, paint, kLine);
     Glass(p, hl * 0.82f, hw * 0.8f, hl * 0.62f, hw * 0.74f);
-    p.OutlinedRoundedRect({0, -hl * 0.12f}, {hw * 1.6f, hl * 1.35f}, hw * 0.15f, paint.Lighter(0.12f), kLine * 0.6f);
+    lean::OutlinedRoundedRect(p, {0, -hl * 0.12f}, {hw * 1.6f, hl * 1.35f}, hw * 0.15f, paint.Lighter(0.12f), kLine * 0.6f);
     for (int k = 0; k < 3; ++k)
-      p.Line({-hw * 0.6f, -hl * 0.55f + hl * 0.35f * float(k)}, {hw * 0.6f, -hl * 0.55f + hl * 0.35f * float(k)},
+      lean::Line(p, {-hw * 0.6f, -hl * 0.55f + hl * 0.35f * float(k)}, {hw * 0.6f, -hl * 0.55f + hl * 0.35f * float(k)},
              0.025f, paint.Darker(0.15f));
   }
   Lights(p, hw, hl);
@@ -119,31 +121,31 @@ void Van(Painter& p, float hw, float hl, Color paint, bool boxTruck) {
 
 void Pickup(Painter& p, float hw, float hl, Color paint) {
   Wheels(p, hw * 0.98f, {hl * 0.58f, -hl * 0.55f}, {hw * 0.34f, hl * 0.24f});
-  p.OutlinedRoundedRect({0, hl * 0.32f}, {hw * 2, hl * 1.36f}, hw * 0.45f, paint, kLine);
+  lean::OutlinedRoundedRect(p, {0, hl * 0.32f}, {hw * 2, hl * 1.36f}, hw * 0.45f, paint, kLine);
   Glass(p, hl * 0.55f, hw * 0.8f, hl * 0.35f, hw * 0.68f);
-  p.OutlinedRoundedRect({0, hl * 0.15f}, {hw * 1.35f, hl * 0.35f}, hw * 0.2f, paint.Lighter(0.1f), kLine * 0.6f);
+  lean::OutlinedRoundedRect(p, {0, hl * 0.15f}, {hw * 1.35f, hl * 0.35f}, hw * 0.2f, paint.Lighter(0.1f), kLine * 0.6f);
   // The open bed with two hay bales.
-  p.OutlinedRoundedRect({0, -hl * 0.5f}, {hw * 2, hl * 0.95f}, hw * 0.15f, paint.Darker(0.2f), kLine);
-  p.RoundedRect({0, -hl * 0.5f}, {hw * 1.6f, hl * 0.8f}, hw * 0.1f, Color::Rgb(0x6B4A2E));
+  lean::OutlinedRoundedRect(p, {0, -hl * 0.5f}, {hw * 2, hl * 0.95f}, hw * 0.15f, paint.Darker(0.2f), kLine);
+  lean::RoundedRect(p, {0, -hl * 0.5f}, {hw * 1.6f, hl * 0.8f}, hw * 0.1f, Color::Rgb(0x6B4A2E));
   const Color straw = Color::Rgb(0xE8C25A);
   for (float y : {-0.3f, -0.68f}) {
-    p.OutlinedRoundedRect({0, hl * y}, {hw * 1.4f, hl * 0.3f}, 0.04f, straw, kLine * 0.6f);
-    p.Line({-hw * 0.7f, hl * y}, {hw * 0.7f, hl * y}, 0.02f, straw.Darker(0.3f));
+    lean::OutlinedRoundedRect(p, {0, hl * y}, {hw * 1.4f, hl * 0.3f}, 0.04f, straw, kLine * 0.6f);
+    lean::Line(p, {-hw * 0.7f, hl * y}, {hw * 0.7f, hl * y}, 0.02f, straw.Darker(0.3f));
   }
   Lights(p, hw, hl);
 }
 
 void Bus(Painter& p, float hw, float hl, Color paint) {
   Wheels(p, hw * 0.98f, {hl * 0.68f, -hl * 0.55f, -hl * 0.75f}, {hw * 0.3f, hl * 0.14f});
-  p.OutlinedRoundedRect({0, 0}, {hw * 2, hl * 2}, hw * 0.3f, paint, kLine);
+  lean::OutlinedRoundedRect(p, {0, 0}, {hw * 2, hl * 2}, hw * 0.3f, paint, kLine);
   Glass(p, hl * 0.95f, hw * 0.82f, hl * 0.82f, hw * 0.8f);
-  p.OutlinedRoundedRect({0, -hl * 0.05f}, {hw * 1.7f, hl * 1.65f}, hw * 0.15f, Palette::Cream(), kLine * 0.6f);
+  lean::OutlinedRoundedRect(p, {0, -hl * 0.05f}, {hw * 1.7f, hl * 1.65f}, hw * 0.15f, Palette::Cream(), kLine * 0.6f);
   // Windows along both sides and vents on the roof.
   for (int k = 0; k < 6; ++k)
     for (float sx : {-1.0f, 1.0f})
-      p.RoundedRect({sx * hw * 0.92f, hl * 0.65f - hl * 0.26f * float(k)}, {hw * 0.14f, hl * 0.18f}, 0.02f, kGlass);
+      lean::RoundedRect(p, {sx * hw * 0.92f, hl * 0.65f - hl * 0.26f * float(k)}, {hw * 0.14f, hl * 0.18f}, 0.02f, kGlass);
   for (float y : {0.35f, -0.35f})
-    p.OutlinedRoundedRect({0, hl * y}, {hw * 0.8f, hl * 0.22f}, 0.03f, Palette::Grey(), kLine * 0.5f);
+    lean::OutlinedRoundedRect(p, {0, hl * y}, {hw * 0.8f, hl * 0.22f}, 0.03f, Palette::Grey(), kLine * 0.5f);
   p.Rect({0, hl * 0.8f}, {hw * 1.7f, hl * 0.05f}, paint);
   Lights(p, hw, hl);
 }
@@ -154,23 +156,23 @@ void Tractor(Painter& p, float hw, float hl, Color paint, float t) {
   for (float sx : {-1.0f, 1.0f}) {
     Vec2 c{sx * hw * 0.78f, -hl * 0.42f};
     Vec2 sz{hw * 0.5f, hl * 0.62f};
-    p.OutlinedRoundedRect(c, sz, hw * 0.14f, kTyre, kLine);
+    lean::OutlinedRoundedRect(p, c, sz, hw * 0.14f, kTyre, kLine);
     for (int k = 0; k < 4; ++k) {
       float y = c.y - sz.y * 0.5f + sz.y * std::fmod((float(k) + roll) / 4.0f + 0.1f, 1.0f);
       p.Line({c.x - sz.x * 0.35f, y}, {c.x + sz.x * 0.35f, y}, 0.03f, Color::Rgb(0x4A4556), false);
     }
-    p.OutlinedRoundedRect({sx * hw * 0.62f, hl * 0.58f}, {hw * 0.34f, hl * 0.34f}, 0.04f, kTyre, kLine * 0.8f);
+    lean::OutlinedRoundedRect(p, {sx * hw * 0.62f, hl * 0.58f}, {hw * 0.34f, hl * 0.34f}, 0.04f, kTyre, kLine * 0.8f);
   }
-  p.OutlinedRoundedRect({0, hl * 0.38f}, {hw * 0.9f, hl * 1.0f}, hw * 0.2f, paint, kLine);  // engine hood
-  p.RoundedRect({0, hl * 0.42f}, {hw * 0.3f, hl * 0.8f}, 0.03f, paint.Lighter(0.25f));
-  p.OutlinedCircle({hw * 0.22f, hl * 0.6f}, hw * 0.1f, Palette::GreyDark(), kLine * 0.6f);  // exhaust
+  lean::OutlinedRoundedRect(p, {0, hl * 0.38f}, {hw * 0.9f, hl * 1.0f}, hw * 0.2f, paint, kLine);  // engine hood
+  lean::RoundedRect(p, {0, hl * 0.42f}, {hw * 0.3f, hl * 0.8f}, 0.03f, paint.Lighter(0.25f));
+  lean::OutlinedCircle(p, {hw * 0.22f, hl * 0.6f}, hw * 0.1f, Palette::GreyDark(), kLine * 0.6f);  // exhaust
   for (int k = 0; k < 3; ++k) {
     float u = std::fmod(t * 1.8f + float(k) / 3.0f, 1.0f);
-    p.Circle({hw * 0.22f - u * 0.1f, hl * 0.6f - u * 0.35f}, 0.05f + u * 0.08f, Palette::Grey().Faded(0.5f * (1 - u)));
+    lean::Circle(p, {hw * 0.22f - u * 0.1f, hl * 0.6f - u * 0.35f}, 0.05f + u * 0.08f, Palette::Grey().Faded(0.5f * (1 - u)));
   }
-  p.OutlinedRoundedRect({0, -hl * 0.35f}, {hw * 1.15f, hl * 0.85f}, hw * 0.18f, paint.Darker(0.1f), kLine);
-  p.OutlinedRoundedRect({0, -hl * 0.35f}, {hw * 0.9f, hl * 0.6f}, hw * 0.12f, Color::Rgb(0xF4EEDF), kLine * 0.7f);
-  p.OutlinedCircle({0, -hl * 0.4f}, hw * 0.2f, Palette::GreyDark(), kLine * 0.6f);  // the seat
+  lean::OutlinedRoundedRect(p, {0, -hl * 0.35f}, {hw * 1.15f, hl * 0.85f}, hw * 0.18f, paint.Darker(0.1f), kLine);
+  lean::OutlinedRoundedRect(p, {0, -hl * 0.35f}, {hw * 0.9f, hl * 0.6f}, hw * 0.12f, Color::Rgb(0xF4EEDF), kLine * 0.7f);
+  lean::OutlinedCircle(p, {0, -hl * 0.4f}, hw * 0.2f, Palette::GreyDark(), kLine * 0.6f);  // the seat
   Lights(p, hw * 0.5f, hl);
 }
 
@@ -179,10 +181,10 @@ void Sports(Painter& p, float hw, float hl, Color paint) {
   const Vec2 body[8] = {{-hw * 0.6f, hl},         {hw * 0.6f, hl},  {hw, hl * 0.55f},   {hw * 0.95f, -hl * 0.6f},
                         {hw * 0.8f, -hl},         {-hw * 0.8f, -hl}, {-hw * 0.95f, -hl * 0.6f}, {-hw, hl * 0.55f}};
   p.OutlinedPolygon(body, paint, kLine);
-  for (float sx : {-1.0f, 1.0f}) p.Line({sx * hw * 0.15f, hl * 0.95f}, {sx * hw * 0.15f, -hl * 0.95f}, 0.05f, Palette::White());
+  for (float sx : {-1.0f, 1.0f}) lean::Line(p, {sx * hw * 0.15f, hl * 0.95f}, {sx * hw * 0.15f, -hl * 0.95f}, 0.05f, Palette::White());
   Glass(p, hl * 0.25f, hw * 0.72f, hl * 0.0f, hw * 0.55f);
-  p.OutlinedRoundedRect({0, -hl * 0.2f}, {hw * 1.1f, hl * 0.35f}, hw * 0.2f, paint.Darker(0.1f), kLine * 0.6f);
-  p.OutlinedRoundedRect({0, -hl * 0.92f}, {hw * 1.8f, hl * 0.1f}, 0.02f, paint.Darker(0.35f), kLine * 0.6f);
+  lean::OutlinedRoundedRect(p, {0, -hl * 0.2f}, {hw * 1.1f, hl * 0.35f}, hw * 0.2f, paint.Darker(0.1f), kLine * 0.6f);
+  lean::OutlinedRoundedRect(p, {0, -hl * 0.92f}, {hw * 1.8f, hl * 0.1f}, 0.02f, paint.Darker(0.35f), kLine * 0.6f);
   Lights(p, hw, hl);
 }
 
@@ -267,21 +269,21 @@ WalkerStyle StyleOf(const ArtParams& a) { return {TintOr(a, Palette::Grey()), (a
 // or the robber's knitted beanie with a bobble.
 void Head(Painter& p, const WalkerStyle& st, float line) {
   if (st.robber) {
-    p.OutlinedCircle({0, 0.01f}, 0.19f, st.seat.Darker(0.15f), line);
+    lean::OutlinedCircle(p, {0, 0.01f}, 0.19f, st.seat.Darker(0.15f), line);
     for (int k = 0; k < 3; ++k)
       p.Arc({0, 0.01f}, 0.07f + 0.04f * float(k), kPi * 0.15f, kPi * 0.85f, 0.016f, st.seat.Lighter(0.2f));
-    p.OutlinedCircle({0, -0.01f}, 0.06f, Palette::White(), line * 0.8f);
-    p.OutlinedRoundedRect({0, 0.17f}, {0.24f, 0.07f}, 0.03f, Palette::Outline(), line * 0.5f);  // the mask's band
+    lean::OutlinedCircle(p, {0, -0.01f}, 0.06f, Palette::White(), line * 0.8f);
+    lean::OutlinedRoundedRect(p, {0, 0.17f}, {0.24f, 0.07f}, 0.03f, Palette::Outline(), line * 0.5f);  // the mask's band
     return;
   }
   const Vec2 peak[5] = {{-0.14f, 0.08f}, {0.14f, 0.08f}, {0.11f, 0.26f}, {0, 0.29f}, {-0.11f, 0.26f}};
   p.OutlinedPolygon(peak, st.seat.Darker(0.35f), line);
-  p.OutlinedCircle({0, 0}, 0.17f, st.seat.Lighter(0.12f), line);
+  lean::OutlinedCircle(p, {0, 0}, 0.17f, st.seat.Lighter(0.12f), line);
   for (float a : {0.0f, kPi / 3, -kPi / 3}) {
     Vec2 d{std::sin(a), std::cos(a)};
-    p.Line(d * 0.04f, d * 0.17f, 0.012f, st.seat.Darker(0.2f));
+    lean::Line(p, d * 0.04f, d * 0.17f, 0.012f, st.seat.Darker(0.2f));
   }
-  p.OutlinedCircle({0, 0}, 0.035f, st.seat.Lighter(0.3f), line * 0.6f);
+  lean::OutlinedCircle(p, {0, 0}, 0.035f, st.seat.Lighter(0.3f), line * 0.6f);
   p.Arc({0, 0}, 0.12f, kPi * 0.6f, kPi * 1.15f, 0.035f, Palette::White().WithAlpha(110), true);
 }
 
@@ -300,22 +302,22 @@ void Walker(Painter& p, const ArtParams& a) {
   // Feet in turn ahead and behind.
   for (float side : {-1.0f, 1.0f}) {
     float y = moving ? 0.2f * step * side : 0.03f;
-    p.OutlinedEllipse({0.12f * side, y}, {0.075f, 0.11f}, Color::Rgb(0x5A3E2B), line);
+    lean::OutlinedEllipse(p, {0.12f * side, y}, {0.075f, 0.11f}, Color::Rgb(0x5A3E2B), line);
   }
   // Arms: holding the load out in front, or swinging with the stride.
   for (float side : {-1.0f, 1.0f}) {
     Vec2 shoulder{0.27f * side, 0.02f};
     Vec2 hand = carrying ? Vec2{0.19f * side, 0.36f} : Vec2{0.34f * side, 0.0f - (moving ? 0.17f * step * side : 0)};
-    p.OutlinedLine(shoulder, hand, 0.13f, st.seat.Darker(0.12f), line);
-    p.OutlinedCircle(hand, 0.07f, Palette::Skin(), line * 0.9f);
+    lean::OutlinedLine(p, shoulder, hand, 0.13f, st.seat.Darker(0.12f), line);
+    lean::OutlinedCircle(p, hand, 0.07f, Palette::Skin(), line * 0.9f);
   }
   // Shoulders and back in the seat colour: the farmer's denim braces, the robber's stripes.
-  p.OutlinedRoundedRect({0, -0.01f}, {0.64f, 0.34f}, 0.16f, st.seat, line);
+  lean::OutlinedRoundedRect(p, {0, -0.01f}, {0.64f, 0.34f}, 0.16f, st.seat, line);
   if (st.robber)
-    for (float y : {-0.1f, 0.08f}) p.Line({-0.27f, y}, {0.27f, y}, 0.05f, Palette::Outline().WithAlpha(210));
+    for (float y : {-0.1f, 0.08f}) lean::Line(p, {-0.27f, y}, {0.27f, y}, 0.05f, Palette::Outline().WithAlpha(210));
   else
-    for (float side : {-1.0f, 1.0f}) p.Line({0.13f * side, 0.15f}, {0.13f * side, -0.17f}, 0.05f, Color::Rgb(0x3B5A9A));
-  p.Ellipse(p.ScreenDir({-0.09f, 0.07f}), {0.12f, 0.06f}, Palette::White().WithAlpha(70));
+    for (float side : {-1.0f, 1.0f}) lean::Line(p, {0.13f * side, 0.15f}, {0.13f * side, -0.17f}, 0.05f, Color::Rgb(0x3B5A9A));
+  lean::Ellipse(p, p.ScreenDir({-0.09f, 0.07f}), {0.12f, 0.06f}, Palette::White().WithAlpha(70));
   Head(p, st, line);
   p.Pop();
   // Bumped: stars circle over the figure.
@@ -344,20 +346,20 @@ void WalkerDown(Painter& p, const ArtParams& a) {
                             {{0.08f, -0.2f}, {0.26f, -0.46f}},
                             {{-0.08f, -0.2f}, {-0.22f, -0.48f}}};
   for (int i = 0; i < 4; ++i) {
-    p.OutlinedLine(limbs[i][0], limbs[i][1], 0.11f, i < 2 ? st.seat : Color::Rgb(0x3B4A7A), line);
-    p.OutlinedCircle(limbs[i][1], 0.06f, i < 2 ? Palette::Skin() : Color::Rgb(0x5A3E2B), line * 0.8f);
+    lean::OutlinedLine(p, limbs[i][0], limbs[i][1], 0.11f, i < 2 ? st.seat : Color::Rgb(0x3B4A7A), line);
+    lean::OutlinedCircle(p, limbs[i][1], 0.06f, i < 2 ? Palette::Skin() : Color::Rgb(0x5A3E2B), line * 0.8f);
   }
-  p.OutlinedRoundedRect({0, -0.05f}, {0.34f, 0.42f}, 0.14f, st.seat, line);
+  lean::OutlinedRoundedRect(p, {0, -0.05f}, {0.34f, 0.42f}, 0.14f, st.seat, line);
   if (st.robber)
-    for (float y : {-0.15f, -0.05f, 0.05f}) p.Line({-0.15f, y}, {0.15f, y}, 0.03f, Palette::Outline().WithAlpha(200));
-  p.OutlinedCircle({0, 0.28f}, 0.15f, Palette::Skin(), line);
+    for (float y : {-0.15f, -0.05f, 0.05f}) lean::Line(p, {-0.15f, y}, {0.15f, y}, 0.03f, Palette::Outline().WithAlpha(200));
+  lean::OutlinedCircle(p, {0, 0.28f}, 0.15f, Palette::Skin(), line);
   // Crossed-out eyes.
   for (float sx : {-1.0f, 1.0f}) {
     Vec2 e{0.055f * sx, 0.3f};
-    p.Line(e + Vec2{-0.03f, -0.03f}, e + Vec2{0.03f, 0.03f}, 0.02f, Palette::Outline());
-    p.Line(e + Vec2{-0.03f, 0.03f}, e + Vec2{0.03f, -0.03f}, 0.02f, Palette::Outline());
+    lean::Line(p, e + Vec2{-0.03f, -0.03f}, e + Vec2{0.03f, 0.03f}, 0.02f, Palette::Outline());
+    lean::Line(p, e + Vec2{-0.03f, 0.03f}, e + Vec2{0.03f, -0.03f}, 0.02f, Palette::Outline());
   }
-  p.OutlinedEllipse({0, 0.4f}, {0.17f, 0.09f}, st.robber ? st.seat.Darker(0.15f) : st.seat, line * 0.8f);  // the cap, knocked off
+  lean::OutlinedEllipse(p, {0, 0.4f}, {0.17f, 0.09f}, st.robber ? st.seat.Darker(0.15f) : st.seat, line * 0.8f);  // the cap, knocked off
   p.Pop();
   for (int i = 0; i < 4; ++i) {
     float ang = t * 6 + float(i) * kPi * 0.5f;
@@ -368,7 +370,7 @@ void WalkerDown(Painter& p, const ArtParams& a) {
     float u = t / 0.45f;
     for (int i = 0; i < 6; ++i) {
       float ang = float(i) * kPi / 3 + 0.3f;
-      p.Circle(Vec2{std::cos(ang), std::sin(ang)} * (0.25f + 0.3f * u), 0.1f * (1 - u) + 0.02f,
+      lean::Circle(p, Vec2{std::cos(ang), std::sin(ang)} * (0.25f + 0.3f * u), 0.1f * (1 - u) + 0.02f,
                Palette::Cream().Faded(0.8f * (1 - u)));
     }
   }
