@@ -3,6 +3,8 @@
 // lives plate. Registered as "Bumper.<name>".
 #include "BumperArt.h"
 
+#include "games/arcade/LeanShapes.h"
+
 #include <cmath>
 #include <vector>
 
@@ -124,23 +126,23 @@ void Car(Painter& p, const ArtParams& a) {
   const float t = a.time;
   p.RoundedRectShadow({0, 0}, s, s.y * 0.45f, p.ScreenDir({0.08f, -0.14f}), 0.14f);
   // The rubber bumper all round.
-  p.OutlinedRoundedRect({0, 0}, s, s.y * 0.45f, BumperColors::Rubber(), 0.05f);
-  p.RoundedRect({0, s.y * 0.06f}, {s.x - 0.1f, s.y * 0.14f}, s.y * 0.07f, Palette::White().WithAlpha(40));
+  lean::OutlinedRoundedRect(p, {0, 0}, s, s.y * 0.45f, BumperColors::Rubber(), 0.05f);
+  lean::RoundedRect(p, {0, s.y * 0.06f}, {s.x - 0.1f, s.y * 0.14f}, s.y * 0.07f, Palette::White().WithAlpha(40));
   // The body.
   Vec2 b{s.x * 0.82f, s.y * 0.72f};
-  p.OutlinedRoundedRect({0, -s.y * 0.02f}, b, b.y * 0.42f, body, 0.045f);
-  p.RoundedRect({-b.x * 0.18f, b.y * 0.18f}, {b.x * 0.45f, b.y * 0.18f}, b.y * 0.09f, body.Lighter(0.35f));
+  lean::OutlinedRoundedRect(p, {0, -s.y * 0.02f}, b, b.y * 0.42f, body, 0.045f);
+  lean::RoundedRect(p, {-b.x * 0.18f, b.y * 0.18f}, {b.x * 0.45f, b.y * 0.18f}, b.y * 0.09f, body.Lighter(0.35f));
   // Headlights at the front.
-  for (float side : {-1.0f, 1.0f}) p.OutlinedCircle({side * b.x * 0.36f, b.y * 0.36f}, 0.07f, Palette::Cream(), 0.03f);
+  for (float side : {-1.0f, 1.0f}) lean::OutlinedCircle(p, {side * b.x * 0.36f, b.y * 0.36f}, 0.07f, Palette::Cream(), 0.03f);
   // The driver: shoulders, head, hands on the wheel.
-  p.OutlinedEllipse({0, -b.y * 0.12f}, {0.22f, 0.13f}, body.Darker(0.25f), 0.04f);
-  p.OutlinedCircle({0, -b.y * 0.1f}, 0.13f, Palette::Skin(), 0.04f);
-  p.Circle({0, -b.y * 0.14f}, 0.11f, Palette::Hair());
-  p.OutlinedCircle({0, b.y * 0.12f}, 0.1f, BumperColors::Rubber(), 0.03f);
-  for (float side : {-1.0f, 1.0f}) p.Circle({side * 0.09f, b.y * 0.14f}, 0.04f, Palette::Skin());
+  lean::OutlinedEllipse(p, {0, -b.y * 0.12f}, {0.22f, 0.13f}, body.Darker(0.25f), 0.04f);
+  lean::OutlinedCircle(p, {0, -b.y * 0.1f}, 0.13f, Palette::Skin(), 0.04f);
+  lean::Circle(p, {0, -b.y * 0.14f}, 0.11f, Palette::Hair());
+  lean::OutlinedCircle(p, {0, b.y * 0.12f}, 0.1f, BumperColors::Rubber(), 0.03f);
+  for (float side : {-1.0f, 1.0f}) lean::Circle(p, {side * 0.09f, b.y * 0.14f}, 0.04f, Palette::Skin());
   // The pole with its spark at the top.
   Vec2 pole{0, -s.y * 0.4f};
-  p.OutlinedCircle(pole, 0.07f, BumperColors::Steel(), 0.03f);
+  lean::OutlinedCircle(p, pole, 0.07f, BumperColors::Steel(), 0.03f);
   float sp = 0.6f + 0.4f * std::sin(t * 23 + s.x);
   p.Star(pole, 0.12f * sp, 0.04f, 4, Palette::Gold().WithAlpha(200), t * 5);
 }
@@ -154,11 +156,11 @@ void Ball(Painter& p, const ArtParams& a) {
   p.Push();
   p.SetOpacity(1 - sink * sink);
   if (sink == 0) p.CircleShadow(p.ScreenDir({0.05f, -0.08f}) * (r / 0.3f), r * 0.95f, {0, 0}, r * 0.35f);
-  p.OutlinedCircle({0, 0}, r * k, BumperColors::SteelDark(), 0.04f);
+  lean::OutlinedCircle(p, {0, 0}, r * k, BumperColors::SteelDark(), 0.04f);
   p.RadialGradientCircle({0, 0}, r * k - 0.03f, Palette::White(), BumperColors::Steel().Darker(0.15f),
                          {-r * 0.3f * k, r * 0.3f * k});
   p.Arc({0, 0}, r * k * 0.72f, kPi * 1.2f, kPi * 1.8f, r * 0.12f, BumperColors::SteelDark().WithAlpha(120), true);
-  p.Circle({-r * 0.32f * k, r * 0.34f * k}, r * 0.16f * k, Palette::White());
+  lean::Circle(p, {-r * 0.32f * k, r * 0.34f * k}, r * 0.16f * k, Palette::White());
   p.Pop();
 }
 
@@ -169,17 +171,17 @@ void Explosion(Painter& p, const ArtParams& a) {
   if (t >= 1.6f) return;
   p.Push(Affine2::Scale(k));
   float flash = 1 - Clamp01(t / 0.12f);
-  if (flash > 0) p.Circle({0, 0}, 0.5f, Palette::White().Faded(flash));
+  if (flash > 0) lean::Circle(p, {0, 0}, 0.5f, Palette::White().Faded(flash));
   float grow = EaseOutCubic(Clamp01(t / 0.5f));
   float fade = 1 - SmoothStep(0.35f, 1.1f, t);
   for (int i = 0; i < 7; ++i) {
     float ang = Range(i, 1, 0, 2 * kPi);
     float d = 0.18f * grow * Range(i, 2, 0.4f, 1.0f);
-    p.Circle({std::cos(ang) * d, std::sin(ang) * d}, 0.22f * grow + 0.06f, Color::Rgb(0x5A4A5E).Faded(0.6f * fade));
+    lean::Circle(p, {std::cos(ang) * d, std::sin(ang) * d}, 0.22f * grow + 0.06f, Color::Rgb(0x5A4A5E).Faded(0.6f * fade));
   }
-  p.Circle({0, 0}, 0.36f * grow, Palette::Orange().Faded(fade));
-  p.Circle({0, 0}, 0.24f * grow, Palette::Gold().Faded(fade));
-  p.Circle({0, 0}, 0.12f * grow, Palette::White().Faded(fade));
+  lean::Circle(p, {0, 0}, 0.36f * grow, Palette::Orange().Faded(fade));
+  lean::Circle(p, {0, 0}, 0.24f * grow, Palette::Gold().Faded(fade));
+  lean::Circle(p, {0, 0}, 0.12f * grow, Palette::White().Faded(fade));
   p.OutlinedStar({0, 0}, 0.48f * grow, 0.26f * grow, 10, Palette::Orange().Faded(fade * 0.8f), 0.03f,
                  Palette::Outline().Faded(fade), t * 2);
   for (int i = 0; i < 9; ++i) {

@@ -2,6 +2,8 @@
 // rockets, dizzy stars, pop-ups, sparks, the seat badges and the menu card.
 #include "ColorDashArt.h"
 
+#include "games/arcade/LeanShapes.h"
+
 #include <cmath>
 #include <vector>
 
@@ -71,8 +73,8 @@ void Backdrop(Painter& p, const ArtParams& a) {
 void Box(Painter& p, Vec2 s, Color body, Color band, float bob) {
   Vec2 c{0, bob};
   p.RoundedRectShadow({0, -s.y * 0.06f}, s, s.x * 0.15f, p.ScreenDir({0.3f, -1}) * (s.x * 0.08f), s.x * 0.12f);
-  p.OutlinedRoundedRect(c, s, s.x * 0.15f, body, kLine);
-  p.RoundedRect(c + Vec2{0, s.y * 0.3f}, {s.x * 0.8f, s.y * 0.12f}, s.y * 0.05f, Palette::White().WithAlpha(70));
+  lean::OutlinedRoundedRect(p, c, s, s.x * 0.15f, body, kLine);
+  lean::RoundedRect(p, c + Vec2{0, s.y * 0.3f}, {s.x * 0.8f, s.y * 0.12f}, s.y * 0.05f, Palette::White().WithAlpha(70));
   p.Rect(c, {s.x * 0.18f, s.y - kLine * 2}, band);
   p.Rect(c, {s.x - kLine * 2, s.y * 0.18f}, band);
 }
@@ -84,7 +86,7 @@ void ColorBox(Painter& p, const ArtParams& a) {
   Box(p, s, Palette::White(), Palette::Gold(), bob);
   for (int q = 0; q < 4; ++q) {
     Vec2 d{(q % 2 ? 1.f : -1.f) * s.x * 0.24f, (q / 2 ? 1.f : -1.f) * s.y * 0.24f + bob};
-    p.RoundedRect(d, s * 0.3f, s.x * 0.06f, SeatColors::Of(q));
+    lean::RoundedRect(p, d, s * 0.3f, s.x * 0.06f, SeatColors::Of(q));
   }
   p.OutlinedStar({0, bob + s.y * 0.02f}, s.x * 0.22f, s.x * 0.1f, 5, Palette::Gold(), kLine * 0.8f, Palette::Outline(),
                  a.time);
@@ -104,10 +106,10 @@ void RocketShape(Painter& p, Vec2 c, float len, float flame) {
                        c + Vec2{-len * 0.45f, -w * 0.15f}};
     p.Polygon(g, Palette::Gold());
   }
-  p.OutlinedEllipse(c, {len * 0.48f, w * 0.5f}, Palette::White(), kLine * 0.7f);
+  lean::OutlinedEllipse(p, c, {len * 0.48f, w * 0.5f}, Palette::White(), kLine * 0.7f);
   const Vec2 nose[3] = {c + Vec2{len * 0.3f, w * 0.42f}, c + Vec2{len * 0.56f, 0}, c + Vec2{len * 0.3f, -w * 0.42f}};
   p.Polygon(nose, SeatColors::Red());
-  p.OutlinedCircle(c + Vec2{len * 0.05f, 0}, w * 0.2f, Palette::WaterLight(), kLine * 0.5f);
+  lean::OutlinedCircle(p, c + Vec2{len * 0.05f, 0}, w * 0.2f, Palette::WaterLight(), kLine * 0.5f);
 }
 
 void RocketBox(Painter& p, const ArtParams& a) {
@@ -120,7 +122,7 @@ void RocketBox(Painter& p, const ArtParams& a) {
   // Hazard stripes on the lid corners.
   for (int k = 0; k < 2; ++k) {
     float sx = k ? 1.f : -1.f;
-    p.Circle({sx * s.x * 0.36f, s.y * 0.36f + bob}, s.x * 0.06f, Palette::Gold());
+    lean::Circle(p, {sx * s.x * 0.36f, s.y * 0.36f + bob}, s.x * 0.06f, Palette::Gold());
   }
 }
 
@@ -129,7 +131,7 @@ void Rocket(Painter& p, const ArtParams& a) {
   float flame = 0.6f + 0.4f * std::sin(a.time * 40);
   // A little smoke trail behind.
   for (int k = 1; k <= 3; ++k)
-    p.Circle({-len * (0.55f + 0.3f * float(k)), std::sin(a.time * 20 + float(k)) * len * 0.05f},
+    lean::Circle(p, {-len * (0.55f + 0.3f * float(k)), std::sin(a.time * 20 + float(k)) * len * 0.05f},
              len * (0.1f + 0.03f * float(k)), Palette::White().Faded(0.5f - 0.12f * float(k)));
   RocketShape(p, {0, 0}, len, flame);
 }
@@ -183,12 +185,12 @@ void Blast(Painter& p, const ArtParams& a) {
   float u = Clamp01(a.clipTime / 0.5f);
   if (u >= 1) return;
   float fade = 1 - u;
-  p.Circle({0, 0}, R * (0.4f + 0.6f * EaseOutCubic(u)), Palette::Orange().Faded(0.8f * fade));
-  p.Circle({0, 0}, R * (0.25f + 0.45f * EaseOutCubic(u)), Palette::Gold().Faded(fade));
+  lean::Circle(p, {0, 0}, R * (0.4f + 0.6f * EaseOutCubic(u)), Palette::Orange().Faded(0.8f * fade));
+  lean::Circle(p, {0, 0}, R * (0.25f + 0.45f * EaseOutCubic(u)), Palette::Gold().Faded(fade));
   p.Star({0, 0}, R * 0.7f * fade, R * 0.3f * fade, 7, Palette::White().Faded(fade), u * 2);
   for (int k = 0; k < 6; ++k) {
     float ang = float(k) * kPi / 3;
-    p.Circle(Vec2{std::cos(ang), std::sin(ang)} * (R * (0.5f + 0.5f * u)), R * 0.12f * fade,
+    lean::Circle(p, Vec2{std::cos(ang), std::sin(ang)} * (R * (0.5f + 0.5f * u)), R * 0.12f * fade,
              Palette::GreyDark().Faded(fade));
   }
 }
@@ -261,34 +263,34 @@ void ColorWalker(Painter& p, const ArtParams& a) {
   for (int k = 0; k < 2; ++k) {
     float side = k ? 1.f : -1.f;
     Vec2 f{side * S * 0.14f, side * phase * S * 0.16f};
-    p.OutlinedEllipse(f, {S * 0.08f, S * 0.12f}, Palette::Outline().Lighter(0.25f), kLine * 0.5f);
+    lean::OutlinedEllipse(p, f, {S * 0.08f, S * 0.12f}, Palette::Outline().Lighter(0.25f), kLine * 0.5f);
   }
   p.Push(Affine2::Rotate(wobble));
   // Arms swing against the feet.
   for (int k = 0; k < 2; ++k) {
     float side = k ? 1.f : -1.f;
     Vec2 h{side * S * 0.3f, -side * phase * S * 0.12f + S * 0.02f};
-    p.OutlinedCircle(h, S * 0.075f, Palette::Skin(), kLine * 0.6f);
+    lean::OutlinedCircle(p, h, S * 0.075f, Palette::Skin(), kLine * 0.6f);
   }
-  p.OutlinedEllipse({0, -S * 0.02f}, {S * 0.27f, S * 0.2f}, seat, kLine * 0.8f);
-  p.Ellipse({-S * 0.06f, S * 0.04f}, {S * 0.12f, S * 0.06f}, Palette::White().WithAlpha(70));
+  lean::OutlinedEllipse(p, {0, -S * 0.02f}, {S * 0.27f, S * 0.2f}, seat, kLine * 0.8f);
+  lean::Ellipse(p, {-S * 0.06f, S * 0.04f}, {S * 0.12f, S * 0.06f}, Palette::White().WithAlpha(70));
   // The head, a little ahead of the body, with a cap in the seat colour.
   Vec2 head{0, S * 0.1f};
-  p.OutlinedCircle(head, S * 0.17f, Palette::Skin(), kLine * 0.8f);
+  lean::OutlinedCircle(p, head, S * 0.17f, Palette::Skin(), kLine * 0.8f);
   p.Pie(head, S * 0.17f - kLine * 0.4f, kPi * 1.0f, kPi * 2.0f, seat.Darker(0.15f));
-  p.RoundedRect(head + Vec2{0, -S * 0.16f}, {S * 0.2f, S * 0.07f}, S * 0.03f, seat.Darker(0.3f));
+  lean::RoundedRect(p, head + Vec2{0, -S * 0.16f}, {S * 0.2f, S * 0.07f}, S * 0.03f, seat.Darker(0.3f));
   Vec2 eyeL = head + Vec2{-S * 0.065f, S * 0.07f}, eyeR = head + Vec2{S * 0.065f, S * 0.07f};
   if (stunned) {
     for (Vec2 e : {eyeL, eyeR}) {
       float d = S * 0.03f;
-      p.Line(e + Vec2{-d, -d}, e + Vec2{d, d}, S * 0.02f, Palette::Outline());
-      p.Line(e + Vec2{-d, d}, e + Vec2{d, -d}, S * 0.02f, Palette::Outline());
+      lean::Line(p, e + Vec2{-d, -d}, e + Vec2{d, d}, S * 0.02f, Palette::Outline());
+      lean::Line(p, e + Vec2{-d, d}, e + Vec2{d, -d}, S * 0.02f, Palette::Outline());
     }
   } else {
-    p.Circle(eyeL, S * 0.03f, Palette::Outline());
-    p.Circle(eyeR, S * 0.03f, Palette::Outline());
-    p.Circle(eyeL + Vec2{S * 0.01f, S * 0.01f}, S * 0.01f, Palette::White());
-    p.Circle(eyeR + Vec2{S * 0.01f, S * 0.01f}, S * 0.01f, Palette::White());
+    lean::Circle(p, eyeL, S * 0.03f, Palette::Outline());
+    lean::Circle(p, eyeR, S * 0.03f, Palette::Outline());
+    lean::Circle(p, eyeL + Vec2{S * 0.01f, S * 0.01f}, S * 0.01f, Palette::White());
+    lean::Circle(p, eyeR + Vec2{S * 0.01f, S * 0.01f}, S * 0.01f, Palette::White());
   }
   p.Pop();
 }
