@@ -245,14 +245,16 @@ void Coop(Painter& p, const ArtParams& a) {
     p.OutlinedCircle(b, H * 0.12f, Palette::Gold(), line);
     p.Text(std::to_string(n), b, H * 0.14f, Caption(Palette::White(), Palette::Outline(), H * 0.02f));
   }
-  // The coop stays still while the chickens on show peck: they are a layer of their own.
+  // The coop stays still while the chickens on show peck: they are a layer of their own, and
+  // their slow pecks step ten times a second, so a window keeps them in a texture in between.
   if (shown > 0) p.EndLayer();
+  const float slow = std::floor(a.time * 10.0f) / 10.0f;
   for (int i = 0; i < shown; ++i) {
     float x = (i % 2 ? 1.0f : -1.0f) * (W * 0.14f + W * 0.1f * float(i / 2));
     float y = -H * 0.28f + float(i / 2 % 2) * H * 0.04f;
     p.Push(Affine2::Translate(x, y) * Affine2::Scale(H * 0.2f * (x < 0 ? 1.0f : -1.0f), H * 0.2f));
     float ph = float(i) * 1.7f;
-    ChickenFigure(p, std::max(0.0f, std::sin(a.time * 2 + ph)) * 0.6f, 0, 0, false);
+    ChickenFigure(p, std::max(0.0f, std::sin(slow * 2 + ph)) * 0.6f, 0, 0, false);
     p.Pop();
   }
 }

@@ -38,7 +38,11 @@ void Glass(Painter& p, float y0, float w0, float y1, float w1) {
 
 void Wheels(Painter& p, float hw, std::initializer_list<float> ys, Vec2 wheel) {
   for (float y : ys)
-    for (float sx : {-1.0f, 1.0f}) lean::OutlinedRoundedRect(p, {sx * hw, y}, wheel, wheel.x * 0.35f, kTyre, kLine * 0.8f);
+    for (float sx : {-1.0f, 1.0f}) {
+      // The tyre is all but the outline's colour: one shape the size of both shows the same.
+      const float o = kLine * 0.8f;
+      lean::RoundedRect(p, {sx * hw, y}, wheel + Vec2{o, o}, wheel.x * 0.35f + o * 0.5f, kTyre);
+    }
 }
 
 void Lights(Painter& p, float hw, float hl) {
