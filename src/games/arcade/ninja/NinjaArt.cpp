@@ -5,6 +5,7 @@
 #include "games/arcade/LeanShapes.h"
 
 #include <cmath>
+#include <span>
 #include <vector>
 
 namespace pg::art {
@@ -241,12 +242,13 @@ void Spikes(Painter& p, const ArtParams& a) {
   }
 }
 
-void Backdrop(Painter& p, const ArtParams& a) {
-  Vec2 s{std::fabs(a.size.x), std::fabs(a.size.y)};
+constexpr Vec2 kMoon{-7.6f, 3.6f};
+
+// The night sky, `s` across: moon and far hills; the stars are apart, they twinkle.
+void Sky(Painter& p, Vec2 s) {
   p.GradientRect({0, 0}, s, Colors::Night(), Colors::Dusk());
-  const Vec2 moon{-7.6f, 3.6f};
-  p.Circle(moon, 1.3f, Palette::Cream().WithAlpha(60));
-  p.Circle(moon, 1.0f, Palette::Cream());
+  p.Circle(kMoon, 1.3f, Palette::Cream().WithAlpha(60));
+  p.Circle(kMoon, 1.0f, Palette::Cream());
   // Far hills (they stay below the stars).
   std::vector<Vec2> hills{{-s.x * 0.5f, -s.y * 0.5f}};
   for (int k = 0; k <= 24; ++k) {
@@ -255,21 +257,41 @@ void Backdrop(Painter& p, const ArtParams& a) {
   }
   hills.push_back({s.x * 0.5f, -s.y * 0.5f});
   p.Polygon(hills, Colors::Night().Lighter(0.1f));
-  // The sky stays still; only the twinkling stars change every frame, in a small layer of their own.
-  p.EndLayer();
+}
+
+struct Cover {
+  Vec2 centre, size;
+};
+
+// The twinkling stars of a sky `s` across, but those behind the moon or wholly inside one of
+// `covers` (opaque rectangles in front of the sky).
+void Stars(Painter& p, Vec2 s, float time, std::span<const Cover> covers = {}) {
   for (int i = 0; i < 40; ++i) {
     Vec2 c{Range(i, 1, -0.5f, 0.5f) * s.x, Range(i, 2, 0.0f, 0.5f) * s.y};
     float r = Range(i, 4, 0.02f, 0.05f);
-    if ((c - moon).Length() + r < 1.0f) continue;  // behind the moon
-    float tw = 0.5f + 0.5f * std::sin(a.time * Range(i, 3, 1, 3) + float(i));
+    if ((c - kMoon).Length() + r < 1.0f) continue;
+    bool hidden = false;
+    for (const Cover& k : covers) {
+      Vec2 d = c - k.centre;
+      hidden = hidden || (std::fabs(d.x) + r < k.size.x * 0.5f && std::fabs(d.y) + r < k.size.y * 0.5f);
+    }
+    if (hidden) continue;
+    float tw = 0.5f + 0.5f * std::sin(time * Range(i, 3, 1, 3) + float(i));
     p.Circle(c, r, Palette::White().Faded(0.3f + 0.5f * tw));
   }
 }
 
-// The dojo's fighting room, `a.size` inside: paper walls, wooden posts and floor, a roof beam,
-// lanterns swaying on the posts.
-void Arena(Painter& p, const ArtParams& a) {
+void Backdrop(Painter& p, const ArtParams& a) {
   Vec2 s{std::fabs(a.size.x), std::fabs(a.size.y)};
+  Sky(p, s);
+  // The sky stays still; only the twinkling stars change every frame, in a small layer of their own.
+  p.EndLayer();
+  Stars(p, s, a.time);
+}
+
+// The dojo's fighting room, `s` inside: paper walls, wooden posts and floor, a roof beam; the
+// lanterns swaying on the posts are apart.
+void Room(Painter& p, Vec2 s) {
   p.RoundedRectShadow({0, 0}, s + Vec2{0.6f, 0.6f}, 0.3f, p.ScreenDir({0.3f, -1}) * 0.25f, 0.4f);
   p.Rect({0, 0}, s, Colors::Paper().Darker(0.1f));
   // Shoji lattice.
@@ -289,11 +311,13 @@ void Arena(Painter& p, const ArtParams& a) {
     p.OutlinedRoundedRect({x, 0}, {0.5f, s.y + 0.4f}, 0.04f, Colors::Wood().Darker(0.2f), kLine);
   }
   p.OutlinedRoundedRect({0, s.y * 0.5f + 0.15f}, {s.x + 1.2f, 0.45f}, 0.04f, Colors::Wood().Darker(0.35f), kLine);
-  // The room stays still; the lanterns swinging on the posts (clear of the beam) are a layer of their own.
-  p.EndLayer();
+}
+
+// The paper lanterns of a room `s` inside, swinging on its posts (clear of the beam).
+void Lanterns(Painter& p, Vec2 s, float time) {
   for (int k = 0; k < 2; ++k) {
     float x = (k ? 1 : -1) * (s.x * 0.5f + 0.05f);
-    float sway = std::sin(a.time * 1.3f + float(k)) * 0.12f;
+    float sway = std::sin(time * 1.3f + float(k)) * 0.12f;
     p.Push(Affine2::Translate(x - (k ? 0.55f : -0.55f), s.y * 0.5f - 0.4f) * Affine2::Rotate(sway));
     p.Line({0, 0}, {0, -0.45f}, 0.03f, Palette::Outline());
     p.OutlinedEllipse({0, -0.8f}, {0.28f, 0.38f}, Color::Rgb(0xE8453C), kLine * 0.8f);
@@ -302,6 +326,36 @@ void Arena(Painter& p, const ArtParams& a) {
     p.Rect({0, -1.17f}, {0.26f, 0.06f}, Palette::Outline());
     p.Pop();
   }
+}
+
+void Arena(Painter& p, const ArtParams& a) {
+  Vec2 s{std::fabs(a.size.x), std::fabs(a.size.y)};
+  Room(p, s);
+  // The room stays still; the swinging lanterns are a layer of their own.
+  p.EndLayer();
+  Lanterns(p, s, a.time);
+}
+
+// The sky with the dojo in it, as the match shows them: one still layer under the stars that show
+// and the lanterns, so a window copies one picture for both.
+void Stage(Painter& p, const ArtParams& a) {
+  Vec2 s{std::fabs(a.size.x), std::fabs(a.size.y)};
+  const Vec2 room{11.8f, 9.8f}, at{0, -0.1f};
+  Sky(p, s);
+  p.Push(Affine2::Translate(at));
+  Room(p, room);
+  p.Pop();
+  p.EndLayer();
+  // The paper, the posts and the beam hide the stars behind the room.
+  const float post = room.x * 0.5f + 0.05f;
+  const Cover covers[4] = {{at, room},
+                           {at + Vec2{-post, 0}, {0.5f + kLine, room.y + 0.4f + kLine}},
+                           {at + Vec2{post, 0}, {0.5f + kLine, room.y + 0.4f + kLine}},
+                           {at + Vec2{0, room.y * 0.5f + 0.15f}, {room.x + 1.2f + kLine, 0.45f + kLine}}};
+  Stars(p, s, a.time, covers);
+  p.Push(Affine2::Translate(at));
+  Lanterns(p, room, a.time);
+  p.Pop();
 }
 
 // A seat's health bar frame in canvas units: a dark track with the seat's ninja at its left end.
@@ -400,6 +454,7 @@ void RegisterNinjaArt(Module& m) {
   m.Art("Spikes", Spikes);
   m.Art("Backdrop", Backdrop);
   m.Art("Arena", Arena);
+  m.Art("Stage", Stage);
   m.Art("HealthFrame", eng::SeatShapes::OnCorner(HealthFrame));
   m.Art("HealthFill", HealthFill);
   m.Art("Card", Card);
