@@ -102,6 +102,24 @@ void Crops(Painter& p, const ArtParams& a) {
   }
 }
 
+// The farm's ground as the match lays it out: the meadow, a field at either side, the pen in the
+// middle and a street between the pen and each field, one still piece a window copies as one
+// picture.
+void FarmGround(Painter& p, const ArtParams& a) {
+  Meadow(p, a);
+  for (int k = 0; k < 2; ++k) {
+    p.Push(Affine2::Translate(k ? 7.95f : -7.95f, 0));
+    Crops(p, {.time = a.time, .size = {3.0f, 10.3f}, .variant = k});
+    p.Pop();
+  }
+  Pen(p, {.time = a.time, .size = {2.9f, 10.3f}});
+  for (float x : {-2.5f, 2.5f}) {
+    p.Push(Affine2::Translate(x, 0));
+    DrawStreet(p, {2.0f, 12.0f}, 2, false);
+    p.Pop();
+  }
+}
+
 void Tree(Painter& p, const ArtParams& a) {
   float r = MinSide(a) * 0.5f;
   if (r <= 0) return;
@@ -410,6 +428,7 @@ void RegisterChickenArt(Module& m) {
   RegisterStreetArt(m);
   m.Art("Card", Card);
   m.Art("Meadow", Meadow);
+  m.Art("Farm", FarmGround);
   m.Art("Pen", Pen);
   m.Art("Crops", Crops);
   m.Art("Tree", Tree);
