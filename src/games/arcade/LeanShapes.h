@@ -20,6 +20,30 @@ inline int ArcSegments(const eng::Painter& p, float radius, float angle) {
   return std::clamp(int(std::ceil(angle / std::max(step, 1e-3f))), 1, 64);
 }
 
+// Segments for a shape under a soft edge `blur` units wide: the blur hides an eighth of its width.
+inline int BlurredArcSegments(const eng::Painter& p, float radius, float angle, float blur) {
+  const float px = radius * p.PixelsPerUnit(), slack = std::max(0.25f, blur * p.PixelsPerUnit() / 8);
+  if (!(px > slack)) return 1;
+  const float step = 2.0f * std::acos(std::max(0.0f, 1.0f - slack / px));
+  return std::clamp(int(std::ceil(angle / std::max(step, 1e-3f))), 1, 64);
+}
+
+inline void CircleShadow(eng::Painter& p, eng::Vec2 c, float r, eng::Vec2 offset, float blur,
+                         eng::Color color = eng::Palette::Shadow()) {
+  thread_local std::vector<eng::Vec2> pts;
+  pts.clear();
+  eng::Painter::CirclePoints(c, {r, r}, 0, std::max(8, BlurredArcSegments(p, r, 2 * eng::kPi, blur)), &pts);
+  p.SoftShadow(pts, offset, blur, color);
+}
+
+inline void RoundedRectShadow(eng::Painter& p, eng::Vec2 c, eng::Vec2 size, float radius, eng::Vec2 offset,
+                              float blur, eng::Color color = eng::Palette::Shadow()) {
+  thread_local std::vector<eng::Vec2> pts;
+  pts.clear();
+  eng::Painter::RoundedRectPoints(c, size, radius, BlurredArcSegments(p, radius, eng::kPi * 0.5f, blur), &pts);
+  p.SoftShadow(pts, offset, blur, color);
+}
+
 inline void Ellipse(eng::Painter& p, eng::Vec2 c, eng::Vec2 radii, eng::Color color, float rotation = 0) {
   if (radii.x <= 0 || radii.y <= 0 || color.a == 0) return;
   thread_local std::vector<eng::Vec2> pts;

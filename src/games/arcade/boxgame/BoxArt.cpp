@@ -2,6 +2,7 @@
 // shared button, the seat badges and the menu card.
 #include "BoxArt.h"
 
+#include "games/arcade/LeanShapes.h"
 #include "games/arcade/colordash/ColorDashArt.h"
 
 #include <algorithm>
@@ -111,20 +112,20 @@ void MysteryBox(Painter& p, const ArtParams& a) {
   float hit = a.clip == "MisteryBoxAnimation" ? Clamp01(a.clipTime / 0.4f) : 1;
   float squash = 1 + 0.18f * std::sin(hit * kPi * 2) * (1 - hit);
   Vec2 b{s.x * squash, s.y / squash};
-  p.RoundedRectShadow({0, -s.y * 0.05f}, b, s.x * 0.12f, p.ScreenDir({0.3f, -1}) * (s.x * 0.06f), s.x * 0.1f);
-  p.OutlinedRoundedRect({0, 0}, b, s.x * 0.12f, Colors::Cardboard(), kLine * 1.4f);
-  p.OutlinedRoundedRect({0, 0}, b * 0.78f, s.x * 0.08f, Colors::Cardboard().Lighter(0.25f), kLine, Colors::Cardboard().Darker(0.35f));
+  lean::RoundedRectShadow(p, {0, -s.y * 0.05f}, b, s.x * 0.12f, p.ScreenDir({0.3f, -1}) * (s.x * 0.06f), s.x * 0.1f);
+  lean::OutlinedRoundedRect(p, {0, 0}, b, s.x * 0.12f, Colors::Cardboard(), kLine * 1.4f);
+  lean::OutlinedRoundedRect(p, {0, 0}, b * 0.78f, s.x * 0.08f, Colors::Cardboard().Lighter(0.25f), kLine, Colors::Cardboard().Darker(0.35f));
   for (int k = 0; k < 4; ++k) {
     Vec2 c{(k % 2 ? 1.f : -1.f) * b.x * 0.42f, (k / 2 ? 1.f : -1.f) * b.y * 0.42f};
-    p.OutlinedCircle(c, s.x * 0.035f, Palette::Gold(), kLine * 0.5f);
+    lean::OutlinedCircle(p, c, s.x * 0.035f, Palette::Gold(), kLine * 0.5f);
   }
 }
 
 void Coin(Painter& p, float r, const std::string& text, float spin) {
   float w = std::fabs(std::cos(spin)) * 0.35f + 0.65f;
-  p.OutlinedEllipse({0, -r * 0.08f}, {r * w, r}, Palette::GoldDark(), kLine);
-  p.OutlinedEllipse({0, 0}, {r * w, r}, Palette::Gold(), kLine);
-  p.Ellipse({-r * 0.25f * w, r * 0.35f}, {r * 0.3f * w, r * 0.18f}, Palette::White().WithAlpha(120));
+  lean::OutlinedEllipse(p, {0, -r * 0.08f}, {r * w, r}, Palette::GoldDark(), kLine);
+  lean::OutlinedEllipse(p, {0, 0}, {r * w, r}, Palette::Gold(), kLine);
+  lean::Ellipse(p, {-r * 0.25f * w, r * 0.35f}, {r * 0.3f * w, r * 0.18f}, Palette::White().WithAlpha(120));
   TextStyle st;
   st.color = Palette::White();
   st.outline = Palette::GoldDark().Darker(0.3f);
@@ -141,10 +142,10 @@ void Face(Painter& p, const ArtParams& a) {
     return;
   }
   // The bomb, fuse fizzing.
-  p.OutlinedCircle({0, -R * 0.1f}, R * 0.72f, Colors::Bomb(), kLine);
-  p.Circle({-R * 0.25f, R * 0.15f}, R * 0.16f, Palette::White().WithAlpha(90));
-  p.OutlinedRoundedRect({0, R * 0.64f}, {R * 0.36f, R * 0.2f}, R * 0.05f, Palette::GreyDark(), kLine * 0.6f);
-  p.Line({0, R * 0.72f}, {R * 0.22f, R * 0.98f}, kLine * 1.2f, Palette::Outline());
+  lean::OutlinedCircle(p, {0, -R * 0.1f}, R * 0.72f, Colors::Bomb(), kLine);
+  lean::Circle(p, {-R * 0.25f, R * 0.15f}, R * 0.16f, Palette::White().WithAlpha(90));
+  lean::OutlinedRoundedRect(p, {0, R * 0.64f}, {R * 0.36f, R * 0.2f}, R * 0.05f, Palette::GreyDark(), kLine * 0.6f);
+  lean::Line(p, {0, R * 0.72f}, {R * 0.22f, R * 0.98f}, kLine * 1.2f, Palette::Outline());
   float f = 0.6f + 0.4f * std::sin(a.time * 30);
   p.Star({R * 0.24f, R * 1.0f}, R * 0.22f * f, R * 0.08f, 6, Palette::Orange(), a.time * 5);
   p.Star({R * 0.24f, R * 1.0f}, R * 0.11f * f, R * 0.05f, 6, Palette::Gold(), -a.time * 5);
@@ -160,8 +161,8 @@ void Light(Painter& p, const ArtParams& a) {
   Color c = TintOr(a, Palette::Gold());
   float pulse = 0.75f + 0.25f * std::sin(a.time * 18);
   p.RadialGradientCircle({0, 0}, R, c.Lighter(0.3f).Faded(0.8f * pulse), c.WithAlpha(0));
-  p.OutlinedCircle({0, 0}, R * 0.32f, c.Lighter(0.25f), kLine * 0.8f);
-  p.Circle({-R * 0.1f, R * 0.1f}, R * 0.1f, Palette::White().WithAlpha(200));
+  lean::OutlinedCircle(p, {0, 0}, R * 0.32f, c.Lighter(0.25f), kLine * 0.8f);
+  lean::Circle(p, {-R * 0.1f, R * 0.1f}, R * 0.1f, Palette::White().WithAlpha(200));
 }
 
 void Hand(Painter& p, const ArtParams& a) {
@@ -172,15 +173,15 @@ void Hand(Painter& p, const ArtParams& a) {
   p.Push(Affine2::Rotate(wobble));
   // The arm reaches in from far behind the hand (`value`: its length in hand sizes, when set).
   const float arm = a.value > 0 ? a.value : 3.2f;
-  p.OutlinedLine({0, -S * arm}, {0, -S * 0.3f}, S * 0.42f, sleeve, kLine);
-  p.OutlinedRoundedRect({0, -S * 0.42f}, {S * 0.5f, S * 0.22f}, S * 0.06f, Palette::White(), kLine * 0.8f);
+  lean::OutlinedLine(p, {0, -S * arm}, {0, -S * 0.3f}, S * 0.42f, sleeve, kLine);
+  lean::OutlinedRoundedRect(p, {0, -S * 0.42f}, {S * 0.5f, S * 0.22f}, S * 0.06f, Palette::White(), kLine * 0.8f);
   Color skin = dizzy ? Color::Lerp(Palette::Skin(), Color::Rgb(0xB7E08A), 0.35f) : Palette::Skin();
-  p.OutlinedCircle({0, 0}, S * 0.3f, skin, kLine);
+  lean::OutlinedCircle(p, {0, 0}, S * 0.3f, skin, kLine);
   for (int k = -1; k <= 2; ++k) {
     float x = float(k) * S * 0.13f - S * 0.065f;
-    p.OutlinedEllipse({x, S * 0.3f}, {S * 0.07f, S * 0.12f}, skin, kLine * 0.7f);
+    lean::OutlinedEllipse(p, {x, S * 0.3f}, {S * 0.07f, S * 0.12f}, skin, kLine * 0.7f);
   }
-  p.OutlinedEllipse({-S * 0.3f, S * 0.02f}, {S * 0.08f, S * 0.13f}, skin, kLine * 0.7f, Palette::Outline(), -0.5f);
+  lean::OutlinedEllipse(p, {-S * 0.3f, S * 0.02f}, {S * 0.08f, S * 0.13f}, skin, kLine * 0.7f, Palette::Outline(), -0.5f);
   p.Pop();
 }
 

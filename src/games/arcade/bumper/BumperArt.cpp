@@ -124,7 +124,7 @@ void Car(Painter& p, const ArtParams& a) {
   if (s.x <= 0 || s.y <= 0) return;
   const Color body = TintOr(a, SeatColors::Red());
   const float t = a.time;
-  p.RoundedRectShadow({0, 0}, s, s.y * 0.45f, p.ScreenDir({0.08f, -0.14f}), 0.14f);
+  lean::RoundedRectShadow(p, {0, 0}, s, s.y * 0.45f, p.ScreenDir({0.08f, -0.14f}), 0.14f);
   // The rubber bumper all round.
   lean::OutlinedRoundedRect(p, {0, 0}, s, s.y * 0.45f, BumperColors::Rubber(), 0.05f);
   lean::RoundedRect(p, {0, s.y * 0.06f}, {s.x - 0.1f, s.y * 0.14f}, s.y * 0.07f, Palette::White().WithAlpha(40));
@@ -155,7 +155,7 @@ void Ball(Painter& p, const ArtParams& a) {
   float k = 1 - 0.55f * sink;
   p.Push();
   p.SetOpacity(1 - sink * sink);
-  if (sink == 0) p.CircleShadow(p.ScreenDir({0.05f, -0.08f}) * (r / 0.3f), r * 0.95f, {0, 0}, r * 0.35f);
+  if (sink == 0) lean::CircleShadow(p, p.ScreenDir({0.05f, -0.08f}) * (r / 0.3f), r * 0.95f, {0, 0}, r * 0.35f);
   lean::OutlinedCircle(p, {0, 0}, r * k, BumperColors::SteelDark(), 0.04f);
   p.RadialGradientCircle({0, 0}, r * k - 0.03f, Palette::White(), BumperColors::Steel().Darker(0.15f),
                          {-r * 0.3f * k, r * 0.3f * k});

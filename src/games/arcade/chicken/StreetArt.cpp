@@ -202,7 +202,7 @@ void Car(Painter& p, const ArtParams& a) {
                                  Palette::Pink(),      Color::Rgb(0x5B6B7A)};
   const int kind = std::clamp(a.variant, 0, 9);
   const Color paint = TintOr(a, kPaint[kind]);
-  p.RoundedRectShadow(p.ScreenDir({0.06f, -0.09f}), s, hw * 0.5f, {0, 0}, 0.12f);
+  lean::RoundedRectShadow(p, p.ScreenDir({0.06f, -0.09f}), s, hw * 0.5f, {0, 0}, 0.12f);
   switch (kind) {
     case 0: Sedan(p, hw, hl, paint, false, false, t); break;
     case 1: Hatch(p, hw, hl, paint); break;
@@ -299,7 +299,7 @@ void Walker(Painter& p, const ArtParams& a) {
   const float t = a.clipTime, line = 0.045f;
   const float bumped = a.value > 0 && a.value < 0.8f ? 1 - a.value / 0.8f : 0;
   p.Push(Affine2::Scale(k));
-  p.CircleShadow({0, -0.02f}, 0.36f, p.ScreenDir({0.5f, -0.8f}) * 0.07f, 0.16f);
+  lean::CircleShadow(p, {0, -0.02f}, 0.36f, p.ScreenDir({0.5f, -0.8f}) * 0.07f, 0.16f);
   // A car's bump sets the figure wobbling.
   p.Push(Affine2::Rotate(bumped * 0.45f * std::sin(a.time * 28)));
   const float step = moving ? std::sin(t * 2 * kPi * 2.2f) : 0;
@@ -344,7 +344,7 @@ void WalkerDown(Painter& p, const ArtParams& a) {
   if (t > 1.1f && std::fmod(t * 10, 1.0f) < 0.5f) p.SetOpacity(0.45f);
   float squash = 1 + 0.25f * std::exp(-t * 9) * std::cos(t * 40);
   p.Push(Affine2::Scale(squash, 2 - squash));
-  p.CircleShadow({0, 0}, 0.42f, p.ScreenDir({0.4f, -0.6f}) * 0.05f, 0.2f);
+  lean::CircleShadow(p, {0, 0}, 0.42f, p.ScreenDir({0.4f, -0.6f}) * 0.05f, 0.2f);
   const Vec2 limbs[4][2] = {{{0.1f, 0.08f}, {0.36f, 0.3f}},
                             {{-0.1f, 0.08f}, {-0.38f, 0.22f}},
                             {{0.08f, -0.2f}, {0.26f, -0.46f}},

@@ -81,7 +81,7 @@ void Stage(Painter& p, const ArtParams& a) {
 
 void Box(Painter& p, Vec2 s, Color body, Color band, float bob) {
   Vec2 c{0, bob};
-  p.RoundedRectShadow({0, -s.y * 0.06f}, s, s.x * 0.15f, p.ScreenDir({0.3f, -1}) * (s.x * 0.08f), s.x * 0.12f);
+  lean::RoundedRectShadow(p, {0, -s.y * 0.06f}, s, s.x * 0.15f, p.ScreenDir({0.3f, -1}) * (s.x * 0.08f), s.x * 0.12f);
   lean::OutlinedRoundedRect(p, c, s, s.x * 0.15f, body, kLine);
   lean::RoundedRect(p, c + Vec2{0, s.y * 0.3f}, {s.x * 0.8f, s.y * 0.12f}, s.y * 0.05f, Palette::White().WithAlpha(70));
   p.Rect(c, {s.x * 0.18f, s.y - kLine * 2}, band);
@@ -267,7 +267,7 @@ void ColorWalker(Painter& p, const ArtParams& a) {
   bool stunned = a.variant == 1;
   float phase = walking ? std::sin(a.clipTime * 14) : 0;
   float wobble = stunned ? std::sin(a.time * 9) * 0.25f : 0;
-  p.CircleShadow({0, 0}, S * 0.34f, p.ScreenDir({0.3f, -1}) * (S * 0.08f), S * 0.1f);
+  lean::CircleShadow(p, {0, 0}, S * 0.34f, p.ScreenDir({0.3f, -1}) * (S * 0.08f), S * 0.1f);
   // Feet stride under the body.
   for (int k = 0; k < 2; ++k) {
     float side = k ? 1.f : -1.f;

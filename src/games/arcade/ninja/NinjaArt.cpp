@@ -157,7 +157,7 @@ void Box(Painter& p, const ArtParams& a) {
   float bob = std::sin(a.time * 4) * s.y * 0.06f;
   float pop = a.clipTime < 0.3f && a.clip == "Spawn" ? EaseOutBack(a.clipTime / 0.3f) : 1;
   p.Push(Affine2::Translate(0, bob) * Affine2::Scale(pop, pop));
-  p.RoundedRectShadow({0, -s.y * 0.08f}, s, s.x * 0.12f, p.ScreenDir({0.3f, -1}) * (s.x * 0.08f), s.x * 0.12f);
+  lean::RoundedRectShadow(p, {0, -s.y * 0.08f}, s, s.x * 0.12f, p.ScreenDir({0.3f, -1}) * (s.x * 0.08f), s.x * 0.12f);
   lean::OutlinedRoundedRect(p, {0, 0}, s, s.x * 0.12f, Colors::Wood(), kLine);
   p.Rect({0, 0}, {s.x - kLine * 2, s.y * 0.14f}, Colors::Wood().Darker(0.25f));
   p.Rect({0, 0}, {s.x * 0.14f, s.y - kLine * 2}, Colors::Wood().Darker(0.25f));
