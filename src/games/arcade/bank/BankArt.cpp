@@ -97,23 +97,6 @@ void Sidewalk(Painter& p, const ArtParams& a) {
 }
 
 // A city block seen from above: three roofs with their vents, windows along its street side (local +x).
-// The ground between the blocks as the match lays it out: the lobby, a pavement on either side
-// and a city street between each pavement and the lobby, one still piece a window copies as one
-// picture.
-void Ground(Painter& p, const ArtParams& a) {
-  Lobby(p, {.time = a.time, .size = {12.6f, 3.1f}});
-  for (float y : {-4.5f, 4.5f}) {
-    p.Push(Affine2::Translate(0, y));
-    Sidewalk(p, {.time = a.time, .size = {12.6f, 2.1f}});
-    p.Pop();
-  }
-  for (float y : {-2.5f, 2.5f}) {
-    p.Push(Affine2::Translate(0, y) * Affine2::Rotate(kPi * 0.5f));
-    DrawStreet(p, {1.9f, 12.8f}, 2, true);
-    p.Pop();
-  }
-}
-
 void Block(Painter& p, const ArtParams& a) {
   Vec2 s{std::fabs(a.size.x), std::fabs(a.size.y)};
   if (s.x <= 0 || s.y <= 0) return;
@@ -355,7 +338,6 @@ void Card(Painter& p, const ArtParams& a) {
 void RegisterBankArt(Module& m) {
   m.Art("Card", Card);
   m.Art("Lobby", Lobby);
-  m.Art("Ground", Ground);
   m.Art("Sidewalk", Sidewalk);
   m.Art("Block", Block);
   m.Art("Tunnel", Tunnel);

@@ -52,14 +52,14 @@ void Meadow(Painter& p, const ArtParams& a) {
     Vec2 c{Range(i, 1, -0.5f, 0.5f) * s.x, Range(i, 2, -0.5f, 0.5f) * s.y};
     if (Hash(i, 3) < 0.8f) {
       for (int b = -1; b <= 1; ++b)
-        p.Line(c, c + Vec2{0.05f * float(b), 0.09f + 0.03f * float(b != 0 ? 0 : 1)}, 0.022f, Farm::GrassDark());
+        lean::Line(p, c, c + Vec2{0.05f * float(b), 0.09f + 0.03f * float(b != 0 ? 0 : 1)}, 0.022f, Farm::GrassDark());
     } else {
       Color petal = Hash(i, 4) < 0.5f ? Palette::White() : Color::Rgb(0xFFE45C);
       for (int k = 0; k < 5; ++k) {
         float ang = 2 * kPi * float(k) / 5;
-        p.Circle(c + Vec2{std::cos(ang), std::sin(ang)} * 0.04f, 0.03f, petal);
+        lean::Circle(p, c + Vec2{std::cos(ang), std::sin(ang)} * 0.04f, 0.03f, petal);
       }
-      p.Circle(c, 0.025f, Palette::Gold());
+      lean::Circle(p, c, 0.025f, Palette::Gold());
     }
   }
 }
@@ -67,7 +67,7 @@ void Meadow(Painter& p, const ArtParams& a) {
 void Pen(Painter& p, const ArtParams& a) {
   Vec2 s{std::fabs(a.size.x), std::fabs(a.size.y)};
   if (s.x <= 0 || s.y <= 0) return;
-  p.RoundedRect({0, 0}, s + Vec2{0.12f, 0.12f}, 0.3f, Farm::Dirt().Darker(0.25f));
+  lean::RoundedRect(p, {0, 0}, s + Vec2{0.12f, 0.12f}, 0.3f, Farm::Dirt().Darker(0.25f));
   p.GradientRoundedRect({0, 0}, s, 0.25f, Farm::Dirt().Lighter(0.15f), Farm::Dirt());
   int n = int(s.x * s.y * 6);
   for (int i = 0; i < n; ++i) {
@@ -75,9 +75,9 @@ void Pen(Painter& p, const ArtParams& a) {
     if (Hash(i, 3) < 0.55f) {
       float ang = Range(i, 4, 0, kPi), len = Range(i, 5, 0.08f, 0.18f);
       Vec2 d{std::cos(ang) * len, std::sin(ang) * len};
-      p.Line(c - d, c + d, 0.025f, Farm::Straw().Lighter(Hash(i, 6) * 0.3f));
+      lean::Line(p, c - d, c + d, 0.025f, Farm::Straw().Lighter(Hash(i, 6) * 0.3f));
     } else {
-      p.Circle(c, 0.025f, Farm::Dirt().Darker(0.3f).WithAlpha(150));  // grain
+      lean::Circle(p, c, 0.025f, Farm::Dirt().Darker(0.3f).WithAlpha(150));  // grain
     }
   }
 }
@@ -92,31 +92,13 @@ void Crops(Painter& p, const ArtParams& a) {
     for (float y = -s.y * 0.5f + 0.2f; y < s.y * 0.5f; y += 0.35f) {
       int id = int((x + 20) * 31) * 977 + int((y + 20) * 17);
       if (wheat) {
-        p.Ellipse({x, y}, {0.16f, 0.2f}, Farm::Straw().Darker(Hash(id, 1) * 0.15f));
-        p.Line({x, y - 0.15f}, {x, y + 0.18f}, 0.02f, Farm::Straw().Darker(0.35f));
+        lean::Ellipse(p, {x, y}, {0.16f, 0.2f}, Farm::Straw().Darker(Hash(id, 1) * 0.15f));
+        lean::Line(p, {x, y - 0.15f}, {x, y + 0.18f}, 0.02f, Farm::Straw().Darker(0.35f));
       } else {
-        p.Circle({x, y}, 0.15f, Color::Rgb(0x5BAF3C).Darker(Hash(id, 1) * 0.2f));
-        p.Circle({x - 0.04f, y + 0.04f}, 0.07f, Color::Rgb(0x9AE07A));
+        lean::Circle(p, {x, y}, 0.15f, Color::Rgb(0x5BAF3C).Darker(Hash(id, 1) * 0.2f));
+        lean::Circle(p, {x - 0.04f, y + 0.04f}, 0.07f, Color::Rgb(0x9AE07A));
       }
     }
-  }
-}
-
-// The farm's ground as the match lays it out: the meadow, a field at either side, the pen in the
-// middle and a street between the pen and each field, one still piece a window copies as one
-// picture.
-void FarmGround(Painter& p, const ArtParams& a) {
-  Meadow(p, a);
-  for (int k = 0; k < 2; ++k) {
-    p.Push(Affine2::Translate(k ? 7.95f : -7.95f, 0));
-    Crops(p, {.time = a.time, .size = {3.0f, 10.3f}, .variant = k});
-    p.Pop();
-  }
-  Pen(p, {.time = a.time, .size = {2.9f, 10.3f}});
-  for (float x : {-2.5f, 2.5f}) {
-    p.Push(Affine2::Translate(x, 0));
-    DrawStreet(p, {2.0f, 12.0f}, 2, false);
-    p.Pop();
   }
 }
 
@@ -428,7 +410,6 @@ void RegisterChickenArt(Module& m) {
   RegisterStreetArt(m);
   m.Art("Card", Card);
   m.Art("Meadow", Meadow);
-  m.Art("Farm", FarmGround);
   m.Art("Pen", Pen);
   m.Art("Crops", Crops);
   m.Art("Tree", Tree);

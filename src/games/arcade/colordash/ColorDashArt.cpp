@@ -70,15 +70,6 @@ void Backdrop(Painter& p, const ArtParams& a) {
   }
 }
 
-// The backdrop with the tile floor on it, as the match shows them: one still layer, so a window
-// copies one picture for both.
-void Stage(Painter& p, const ArtParams& a) {
-  Backdrop(p, a);
-  ArtParams floor = a;
-  floor.size = {12, 10};
-  Floor(p, floor);
-}
-
 void Box(Painter& p, Vec2 s, Color body, Color band, float bob) {
   Vec2 c{0, bob};
   lean::RoundedRectShadow(p, {0, -s.y * 0.06f}, s, s.x * 0.15f, p.ScreenDir({0.3f, -1}) * (s.x * 0.08f), s.x * 0.12f);
@@ -321,7 +312,6 @@ void RegisterColorDashArt(Module& m) {
   m.Art("Tile", Tile);
   m.Art("Floor", Floor);
   m.Art("Backdrop", Backdrop);
-  m.Art("Stage", Stage);
   m.Art("Walker", ColorWalker);
   m.Art("ColorBox", ColorBox);
   m.Art("RocketBox", RocketBox);
