@@ -77,7 +77,7 @@ Color CornerColour(Vec2 c) {
   return c.y < 0 ? SeatColors::Yellow() : SeatColors::Blue();
 }
 
-void WallDetail(Painter& p, const Theme& th, Vec2 cell, float s, int id, float time) {
+void WallDetail(Painter& p, const Theme& th, Vec2 cell, float s, int id) {
   const Color d = th.wallDetail;
   switch (th.wallStyle) {
     case 0:  // bricks
@@ -114,44 +114,143 @@ void WallDetail(Painter& p, const Theme& th, Vec2 cell, float s, int id, float t
       p.Line(cell + Vec2{Range(id, 1, -0.3f, 0.3f), -0.3f} * s, cell + Vec2{Range(id, 2, -0.3f, 0.3f), 0.3f} * s,
              0.025f, d.WithAlpha(150));
       break;
-    case 8: {  // glowing seams
-      float pulse = 0.6f + 0.4f * std::sin(time * 2 + float(id % 7));
-      p.Rect(cell, {s * 0.7f, 0.03f}, d.WithAlpha(uint8_t(90 * pulse)));
+    case 8:  // glowing seams: they pulse, so they are drawn over the still map (DrawMotion)
       break;
-    }
     default:
       break;
   }
 }
 
-void DrawWater(Painter& p, const TankLayout& l, const Theme& th, float time, bool thumb) {
+void DrawWater(Painter& p, const TankLayout& l, const Theme& th, bool thumb) {
   std::vector<TankLayout::Rect> pools = l.Merge(TankCell::Water);
   // Outlines first and fills after, so the pieces of one pool join without seams.
   for (const auto& q : pools) p.Rect(l.RectCentre(q), l.RectSize(q) + Vec2{0.1f, 0.1f}, th.water.Darker(0.25f));
   for (const auto& q : pools) p.Rect(l.RectCentre(q), l.RectSize(q), th.water);
   if (thumb) return;
-  // A lighter edge where the water meets the bank above it, ripples drifting across.
+  // A lighter edge where the water meets the bank above it.
   for (int r = 0; r < l.rows; ++r)
     for (int c = 0; c < l.cols; ++c)
       if (l.At(c, r) == TankCell::Water && l.At(c, r - 1) != TankCell::Water)
         p.Rect(l.Centre(c, r) + Vec2{0, l.cell * 0.5f - 0.04f}, {l.cell, 0.08f}, th.waterLight.WithAlpha(150));
-  for (const auto& q : pools) {
-    Vec2 c = l.RectCentre(q), s = l.RectSize(q);
-    int n = std::max(1, int(s.x * s.y * 1.4f));
-    for (int k = 0; k < n; ++k) {
-      int id = q.c0 * 131 + q.r0 * 71 + k * 13;
-      float u = std::fmod(Hash(id, 1) + time * 0.05f * (0.5f + Hash(id, 2)), 1.0f);
-      Vec2 at{c.x - s.x * 0.5f + 0.2f + (s.x - 0.4f) * u, c.y + Range(id, 3, -0.42f, 0.42f) * (s.y - 0.2f)};
-      float a = 0.5f + 0.5f * std::sin(time * 2 + float(k));
-      p.Line(at - Vec2{0.1f, 0}, at + Vec2{0.1f, 0}, 0.04f, th.waterLight.WithAlpha(uint8_t(70 + 90 * a)));
-    }
-  }
 }
 
-void DrawWalls(Painter& p, const TankLayout& l, const Theme& th, float time, bool thumb) {
+// The wall height shown by the front face, and where wall shadows fall.
+constexpr float kWallFace = 0.16f;
+constexpr Vec2 kWallShadow{0.14f, -0.16f};
+
+// What lies over the water once the walls are drawn: wall and bunker blocks (opaque) and their
+// shadows (one coat of Palette::Shadow each).
+struct Cover {
+  float x0, x1, y0, y1;
+  bool opaque;
+};
+
+std::vector<Cover> WaterCovers(const TankLayout& l) {
+  std::vector<Cover> out;
+  auto add = [&](Vec2 c, Vec2 s, bool opaque) {
+    out.push_back({c.x - s.x * 0.5f, c.x + s.x * 0.5f, c.y - s.y * 0.5f, c.y + s.y * 0.5f, opaque});
+  };
+  for (TankCell kind : {TankCell::Wall, TankCell::Bunker})
+    for (const auto& q : l.Merge(kind)) {
+      Vec2 c = l.RectCentre(q), s = l.RectSize(q);
+      add(c + kWallShadow + Vec2{0, -kWallFace * 0.5f}, s + Vec2{0, kWallFace}, false);
+      add(c + Vec2{0, -kWallFace * 0.5f}, s + Vec2{0, kWallFace} + Vec2{kLine * 2, kLine * 2}, true);
+    }
+  return out;
+}
+
+// One ripple, drawn over the finished map as it would show under the walls and their shadows: the
+// parts under a wall left out, the parts in shadow darkened as a shadow over them would.
+void Ripple(Painter& p, const std::vector<Cover>& covers, Vec2 at, Color col) {
+  constexpr float kHalf = 0.1f, kReach = 0.12f;  // half length; with the round caps
+  const float a0 = at.x - kReach, a1 = at.x + kReach;
+  float cuts[34];
+  int nc = 0;
+  bool touched = false;
+  cuts[nc++] = a0;
+  cuts[nc++] = a1;
+  for (const Cover& c : covers)
+    if (at.y >= c.y0 && at.y <= c.y1 && c.x1 > a0 && c.x0 < a1 && nc + 2 <= int(std::size(cuts))) {
+      touched = true;
+      if (c.x0 > a0) cuts[nc++] = c.x0;
+      if (c.x1 < a1) cuts[nc++] = c.x1;
+    }
+  if (!touched) {
+    p.Line(at - Vec2{kHalf, 0}, at + Vec2{kHalf, 0}, 0.04f, col);
+    return;
+  }
+  std::sort(cuts, cuts + nc);
+  const Color shade = Palette::Shadow();
+  const float coat = float(shade.a) / 255.0f;
+  auto colourAt = [&](float x, bool* hidden) {
+    Color c = col;
+    *hidden = false;
+    for (const Cover& cv : covers)
+      if (at.y >= cv.y0 && at.y <= cv.y1 && x > cv.x0 && x < cv.x1) {
+        if (cv.opaque) *hidden = true;
+        c = Color::Lerp(c, shade.WithAlpha(col.a), coat);
+      }
+    return c;
+  };
+  // Runs of one look; a ripple under one look all along keeps its round ends.
+  struct Run {
+    float x0, x1;
+    Color c;
+    bool hidden;
+  };
+  Run runs[34];
+  int nr = 0;
+  for (int i = 0; i + 1 < nc; ++i) {
+    if (cuts[i + 1] - cuts[i] < 1e-4f) continue;
+    bool hidden;
+    Color c = colourAt((cuts[i] + cuts[i + 1]) * 0.5f, &hidden);
+    if (nr > 0 && runs[nr - 1].hidden == hidden && runs[nr - 1].c == c)
+      runs[nr - 1].x1 = cuts[i + 1];
+    else
+      runs[nr++] = {cuts[i], cuts[i + 1], c, hidden};
+  }
+  if (nr == 1) {
+    if (!runs[0].hidden) p.Line(at - Vec2{kHalf, 0}, at + Vec2{kHalf, 0}, 0.04f, runs[0].c);
+    return;
+  }
+  for (int i = 0; i < nr; ++i)
+    if (!runs[i].hidden)
+      p.Line({std::max(runs[i].x0, at.x - kHalf - 0.01f), at.y}, {std::min(runs[i].x1, at.x + kHalf + 0.01f), at.y},
+             0.04f, runs[i].c, false);
+}
+
+// The parts of a map that move: ripples drifting across the water, the night arena's glowing
+// seams. Drawn over the still map, so the still map can be kept as it is.
+void DrawMotion(Painter& p, const TankLayout& l, const Theme& th, float time) {
+  std::vector<TankLayout::Rect> pools = l.Merge(TankCell::Water);
+  if (!pools.empty()) {
+    const std::vector<Cover> covers = WaterCovers(l);
+    for (const auto& q : pools) {
+      Vec2 c = l.RectCentre(q), s = l.RectSize(q);
+      int n = std::max(1, int(s.x * s.y * 1.4f));
+      for (int k = 0; k < n; ++k) {
+        int id = q.c0 * 131 + q.r0 * 71 + k * 13;
+        float u = std::fmod(Hash(id, 1) + time * 0.05f * (0.5f + Hash(id, 2)), 1.0f);
+        Vec2 at{c.x - s.x * 0.5f + 0.2f + (s.x - 0.4f) * u, c.y + Range(id, 3, -0.42f, 0.42f) * (s.y - 0.2f)};
+        float a = 0.5f + 0.5f * std::sin(time * 2 + float(k));
+        Ripple(p, covers, at, th.waterLight.WithAlpha(uint8_t(70 + 90 * a)));
+      }
+    }
+  }
+  if (th.wallStyle == 8)
+    for (int r = 0; r < l.rows; ++r)
+      for (int cc = 0; cc < l.cols; ++cc)
+        if (l.At(cc, r) == TankCell::Wall) {
+          int id = r * l.cols + cc;
+          float pulse = 0.6f + 0.4f * std::sin(time * 2 + float(id % 7));
+          p.Rect(l.Centre(cc, r), {l.cell * 0.7f, 0.03f}, th.wallDetail.WithAlpha(uint8_t(90 * pulse)));
+        }
+}
+
+void DrawWalls(Painter& p, const TankLayout& l, const Theme& th, bool thumb) {
   std::vector<TankLayout::Rect> walls = l.Merge(TankCell::Wall), bunkers = l.Merge(TankCell::Bunker);
-  const float h = thumb ? 0.12f : 0.16f;  // the front face shows the height
-  const Vec2 shadow{0.14f, -0.16f};
+  const float h = thumb ? 0.12f : kWallFace;  // the front face shows the height
+  const Vec2 shadow = kWallShadow;
   for (const auto* set : {&walls, &bunkers})
     for (const auto& q : *set) {
       Vec2 c = l.RectCentre(q), s = l.RectSize(q);
@@ -181,7 +280,7 @@ void DrawWalls(Painter& p, const TankLayout& l, const Theme& th, float time, boo
         if (l.At(cc, r) == TankCell::Wall) {
           int id = r * l.cols + cc;
           bool edge = th.wallStyle == 3 && (l.At(cc, r + 1) == TankCell::Floor || l.At(cc, r - 1) == TankCell::Floor);
-          WallDetail(p, th, l.Centre(cc, r), l.cell, th.wallStyle == 3 ? (edge ? 1 : 0) : id, time);
+          WallDetail(p, th, l.Centre(cc, r), l.cell, th.wallStyle == 3 ? (edge ? 1 : 0) : id);
         }
   // The bunkers under the seats' controls: dark plates with a ring in the corner's seat colour.
   for (const auto& q : bunkers) {
@@ -204,6 +303,54 @@ void DrawWalls(Painter& p, const TankLayout& l, const Theme& th, float time, boo
 
 // ---- the tank ----
 
+// Tanks move, so they are drawn afresh every frame: their round parts get only the segments that
+// keep each chord within half a pixel of the true curve (the painter's own shapes go finer).
+int Segments(const Painter& p, float r) {
+  float px = r * p.PixelsPerUnit();
+  if (!(px > 0.5f)) return 6;
+  float step = 2.0f * std::acos(std::max(0.0f, 1.0f - 0.5f / px));
+  return std::clamp(int(std::ceil(2.0f * kPi / step)), 6, 64);
+}
+
+void Disc(Painter& p, Vec2 c, float r, Color col) {
+  if (r <= 0) return;
+  std::vector<Vec2> pts;
+  Painter::CirclePoints(c, {r, r}, 0, Segments(p, r), &pts);
+  p.Polygon(pts, col);
+}
+
+void OutlinedDisc(Painter& p, Vec2 c, float r, Color fill, float outline) {
+  Disc(p, c, r + outline * 0.5f, kInk);
+  Disc(p, c, r - outline * 0.5f, fill);
+}
+
+void Hoop(Painter& p, Vec2 c, float rIn, float rOut, Color col) {
+  if (rOut <= rIn || col.a == 0) return;
+  std::vector<Vec2> pts;
+  float mid = (rIn + rOut) * 0.5f;
+  Painter::CirclePoints(c, {mid, mid}, 0, Segments(p, rOut), &pts);
+  p.Polyline(pts, rOut - rIn, col, true);
+}
+
+void Block(Painter& p, Vec2 c, Vec2 size, float radius, Color col) {
+  if (size.x <= 0 || size.y <= 0) return;
+  std::vector<Vec2> pts;
+  Painter::RoundedRectPoints(c, size, radius, std::max(1, (Segments(p, radius) + 3) / 4), &pts);
+  p.Polygon(pts, col);
+}
+
+void OutlinedBlock(Painter& p, Vec2 c, Vec2 size, float radius, Color fill, float outline) {
+  Block(p, c, size + Vec2{outline, outline}, radius + outline * 0.5f, kInk);
+  Block(p, c, size - Vec2{outline, outline}, std::max(radius - outline * 0.5f, 0.0f), fill);
+}
+
+void BlockShadow(Painter& p, Vec2 c, Vec2 size, float radius, Vec2 offset, float blur) {
+  std::vector<Vec2> pts;
+  // The blur hides the corners' shape: two segments do.
+  Painter::RoundedRectPoints(c, size, radius, 2, &pts);
+  p.SoftShadow(pts, offset, blur);
+}
+
 void TreadMarks(Painter& p, float len, float w, float y, float phase) {
   const float pitch = 0.12f;
   float off = std::fmod(phase, pitch);
@@ -216,22 +363,21 @@ void TreadMarks(Painter& p, float len, float w, float y, float phase) {
 
 void DrawHull(Painter& p, Color body, float len, float treadLeft, float treadRight) {
   const float w = len * 0.84f, tw = len * 0.24f, ty = w * 0.5f - tw * 0.5f;
-  p.RoundedRectShadow({0, 0}, {len * 1.02f, w}, len * 0.1f, p.ScreenDir({0.09f, -0.12f}) * len, len * 0.12f);
+  BlockShadow(p, {0, 0}, {len * 1.02f, w}, len * 0.1f, p.ScreenDir({0.09f, -0.12f}) * len, len * 0.12f);
   for (float side : {1.0f, -1.0f}) {
     Vec2 c{0, side * ty};
-    p.OutlinedRoundedRect(c, {len, tw}, tw * 0.45f, kTread, kLine);
+    OutlinedBlock(p, c, {len, tw}, tw * 0.45f, kTread, kLine);
     TreadMarks(p, len * 0.92f, tw, c.y, side > 0 ? treadLeft : treadRight);
-    for (float x : {-len * 0.38f, len * 0.38f}) p.Circle({x, c.y}, tw * 0.26f, kTreadLight.Darker(0.2f));
+    for (float x : {-len * 0.38f, len * 0.38f}) Disc(p, {x, c.y}, tw * 0.26f, kTreadLight.Darker(0.2f));
   }
   const Vec2 hull{len * 0.8f, w * 0.56f};
-  p.OutlinedRoundedRect({0, 0}, hull, len * 0.08f, body, kLine);
-  p.RoundedRect({-len * 0.02f, hull.y * 0.28f}, {hull.x * 0.86f, hull.y * 0.18f}, hull.y * 0.08f, body.Lighter(0.28f));
+  OutlinedBlock(p, {0, 0}, hull, len * 0.08f, body, kLine);
+  Block(p, {-len * 0.02f, hull.y * 0.28f}, {hull.x * 0.86f, hull.y * 0.18f}, hull.y * 0.08f, body.Lighter(0.28f));
   // Engine grille at the back, lamps at the front.
   for (int k = 0; k < 3; ++k)
-    p.Line({-hull.x * 0.44f, (float(k) - 1) * hull.y * 0.22f}, {-hull.x * 0.32f, (float(k) - 1) * hull.y * 0.22f},
-           0.03f, body.Darker(0.35f));
-  for (float side : {1.0f, -1.0f})
-    p.OutlinedCircle({hull.x * 0.44f, side * hull.y * 0.32f}, 0.035f, Palette::Cream(), 0.02f);
+    p.Line({-hull.x * 0.44f - 0.01f, (float(k) - 1) * hull.y * 0.22f},
+           {-hull.x * 0.32f + 0.01f, (float(k) - 1) * hull.y * 0.22f}, 0.03f, body.Darker(0.35f), false);
+  for (float side : {1.0f, -1.0f}) OutlinedDisc(p, {hull.x * 0.44f, side * hull.y * 0.32f}, 0.035f, Palette::Cream(), 0.02f);
 }
 
 void DrawTurret(Painter& p, Color body, float len, float recoil, float flash, bool laser) {
@@ -239,26 +385,24 @@ void DrawTurret(Painter& p, Color body, float len, float recoil, float flash, bo
   Color dark = body.Darker(0.22f);
   if (laser) {
     for (float side : {1.0f, -1.0f}) {
-      p.OutlinedRoundedRect({len * 0.36f - back, side * len * 0.09f}, {len * 0.44f, len * 0.07f}, len * 0.03f, kSteel,
-                            kLine * 0.8f);
-      p.Circle({len * 0.58f - back, side * len * 0.09f}, len * 0.045f, kLaser);
-      if (flash > 0)
-        p.Circle({len * 0.64f, side * len * 0.09f}, len * 0.12f * flash, kLaser.WithAlpha(uint8_t(200 * flash)));
+      OutlinedBlock(p, {len * 0.36f - back, side * len * 0.09f}, {len * 0.44f, len * 0.07f}, len * 0.03f, kSteel,
+                    kLine * 0.8f);
+      Disc(p, {len * 0.58f - back, side * len * 0.09f}, len * 0.045f, kLaser);
+      if (flash > 0) Disc(p, {len * 0.64f, side * len * 0.09f}, len * 0.12f * flash, kLaser.WithAlpha(uint8_t(200 * flash)));
     }
-    p.OutlinedCircle({0, 0}, len * 0.22f, dark, kLine);
+    OutlinedDisc(p, {0, 0}, len * 0.22f, dark, kLine);
     p.OutlinedStar({0, 0}, len * 0.11f, len * 0.06f, 4, kLaser, kLine * 0.6f, kInk, 0);
     return;
   }
-  p.OutlinedRoundedRect({len * 0.34f - back, 0}, {len * 0.5f, len * 0.12f}, len * 0.04f, dark, kLine);
-  p.OutlinedRoundedRect({len * 0.6f - back, 0}, {len * 0.08f, len * 0.17f}, len * 0.02f, dark.Darker(0.2f),
-                        kLine * 0.8f);
-  p.OutlinedCircle({0, 0}, len * 0.23f, body.Darker(0.06f), kLine);
-  p.Circle({-len * 0.05f, len * 0.06f}, len * 0.08f, Palette::White().WithAlpha(80));
-  p.OutlinedCircle({-len * 0.06f, -len * 0.04f}, len * 0.06f, dark, kLine * 0.6f);
+  OutlinedBlock(p, {len * 0.34f - back, 0}, {len * 0.5f, len * 0.12f}, len * 0.04f, dark, kLine);
+  OutlinedBlock(p, {len * 0.6f - back, 0}, {len * 0.08f, len * 0.17f}, len * 0.02f, dark.Darker(0.2f), kLine * 0.8f);
+  OutlinedDisc(p, {0, 0}, len * 0.23f, body.Darker(0.06f), kLine);
+  Disc(p, {-len * 0.05f, len * 0.06f}, len * 0.08f, Palette::White().WithAlpha(80));
+  OutlinedDisc(p, {-len * 0.06f, -len * 0.04f}, len * 0.06f, dark, kLine * 0.6f);
   if (flash > 0) {
     p.Star({len * 0.72f, 0}, len * 0.2f * flash + 0.05f, len * 0.08f, 7,
            Palette::Gold().WithAlpha(uint8_t(230 * flash)));
-    p.Circle({len * 0.7f, 0}, len * 0.07f, Palette::Cream().WithAlpha(uint8_t(255 * flash)));
+    Disc(p, {len * 0.7f, 0}, len * 0.07f, Palette::Cream().WithAlpha(uint8_t(255 * flash)));
   }
 }
 
@@ -288,8 +432,8 @@ void DrawLayout(Painter& p, const TankLayout& l, int theme, float time, bool thu
           p.Ellipse(at, {Range(id, 3, 0.04f, 0.09f), Range(id, 4, 0.03f, 0.06f)}, th.speck.WithAlpha(150),
                     Range(id, 5, 0, kPi));
       }
-  DrawWater(p, l, th, time, thumbnail);
-  DrawWalls(p, l, th, time, thumbnail);
+  DrawWater(p, l, th, thumbnail);
+  DrawWalls(p, l, th, thumbnail);
   // In play the crates are objects of their own; a thumbnail shows them from the layout.
   if (thumbnail)
     for (int r = 0; r < l.rows; ++r)
@@ -298,6 +442,10 @@ void DrawLayout(Painter& p, const TankLayout& l, int theme, float time, bool thu
           p.Rect(l.Centre(c, r), {l.cell * 0.9f, l.cell * 0.9f}, kInk);
           p.Rect(l.Centre(c, r), {l.cell * 0.72f, l.cell * 0.72f}, Color::Rgb(0xC98A4B));
         }
+  if (!thumbnail && (th.wallStyle == 8 || std::find(l.cells.begin(), l.cells.end(), TankCell::Water) != l.cells.end())) {
+    p.EndLayer();
+    DrawMotion(p, l, th, time);
+  }
 }
 
 namespace {
@@ -321,9 +469,9 @@ void Turret(Painter& p, const ArtParams& a, bool laser) {
 void Shield(Painter& p, const ArtParams& a) {
   float R = Len(a) * 0.5f, t = a.time;
   float pulse = 1 + 0.04f * std::sin(t * 6);
-  p.Circle({0, 0}, R * pulse, kLaser.WithAlpha(50));
-  p.Ring({0, 0}, R * pulse - 0.05f, R * pulse, kLaser.WithAlpha(200));
-  p.Ring({0, 0}, R * pulse - 0.09f, R * pulse - 0.05f, Palette::White().WithAlpha(110));
+  Disc(p, {0, 0}, R * pulse, kLaser.WithAlpha(50));
+  Hoop(p, {0, 0}, R * pulse - 0.05f, R * pulse, kLaser.WithAlpha(200));
+  Hoop(p, {0, 0}, R * pulse - 0.09f, R * pulse - 0.05f, Palette::White().WithAlpha(110));
   for (int k = 0; k < 6; ++k) {
     float ang = t * 1.5f + float(k) * kPi / 3;
     p.Arc({0, 0}, R * 0.82f, ang, ang + 0.35f, 0.035f, Palette::White().WithAlpha(120));
@@ -352,7 +500,7 @@ void CarriedFlag(Painter& p, const ArtParams& a) {
 void Shell(Painter& p, const ArtParams& a) {
   float s = Len(a);
   for (int k = 1; k <= 4; ++k)
-    p.Circle({-s * 0.45f * float(k), 0}, s * (0.12f + 0.05f * float(k)),
+    Disc(p, {-s * 0.45f * float(k), 0}, s * (0.12f + 0.05f * float(k)),
              Palette::White().WithAlpha(uint8_t(150 - k * 32)));
   p.OutlinedEllipse({0, 0}, {s * 0.5f, s * 0.26f}, Palette::Gold(), kLine * 0.6f);
   p.Ellipse({s * 0.22f, 0}, {s * 0.22f, s * 0.2f}, Palette::Orange());
@@ -388,8 +536,8 @@ void Explosion(Painter& p, const ArtParams& a) {
     float ang = Range(k, 3, 0, 2 * kPi);
     Vec2 c = Vec2{std::cos(ang), std::sin(ang)} * (0.1f + 0.28f * EaseOut(u)) + p.ScreenDir({0, 0.2f * u});
     float r = 0.07f + 0.13f * u;
-    p.Circle(c, r, Color::Rgb(0x55506A).Faded(0.6f * (1 - u)));
-    p.Circle(c + p.ScreenDir({-0.02f, 0.02f}), r * 0.6f, Color::Rgb(0x8A86A0).Faded(0.45f * (1 - u)));
+    Disc(p, c, r, Color::Rgb(0x55506A).Faded(0.6f * (1 - u)));
+    Disc(p, c + p.ScreenDir({-0.02f, 0.02f}), r * 0.6f, Color::Rgb(0x8A86A0).Faded(0.45f * (1 - u)));
   }
   float f = Clamp01(t / 0.3f), fade = 1 - Clamp01((t - 0.2f) / 0.4f);
   if (fade > 0) {
@@ -414,10 +562,11 @@ void Wreck(Painter& p, const ArtParams& a) {
   p.Ellipse({len * 0.05f, 0}, {len * 0.3f, len * 0.22f}, Color::Rgb(0x1E1A1E).WithAlpha(200), 0.4f);
   p.OutlinedRoundedRect({len * 0.2f, len * 0.12f}, {len * 0.42f, len * 0.1f}, len * 0.03f, burnt.Darker(0.2f), kLine,
                         kInk);
+  p.EndLayer();  // the wreck lies still; only its smoke rises
   for (int k = 0; k < 4; ++k) {
     float u = std::fmod(t * 0.4f + float(k) * 0.25f, 1.0f);
     Vec2 c = p.ScreenDir({0.1f * std::sin(u * 6 + float(k)), 0.2f + u * 0.9f}) * len;
-    p.Circle(c, len * (0.1f + 0.18f * u), Color::Rgb(0x6A6678).Faded(0.55f * (1 - u)));
+    Disc(p, c, len * (0.1f + 0.18f * u), Color::Rgb(0x6A6678).Faded(0.55f * (1 - u)));
   }
 }
 
@@ -513,15 +662,15 @@ void Gun(Painter& p, const ArtParams& a) {
     base.push_back(Vec2{std::cos(ang), std::sin(ang)} * (S * 0.5f));
   }
   p.OutlinedPolygon(base, Color::Rgb(0x5A6272), kLine);
-  p.Ring({0, 0}, S * 0.36f, S * 0.4f, Color::Rgb(0xF2C230));
+  Hoop(p, {0, 0}, S * 0.36f, S * 0.4f, Color::Rgb(0xF2C230));
   for (float side : {1.0f, -1.0f}) {
-    p.OutlinedRoundedRect({S * 0.42f, side * S * 0.12f}, {S * 0.5f, S * 0.1f}, S * 0.03f, kSteel, kLine * 0.8f);
-    p.Circle({S * 0.66f, side * S * 0.12f}, S * 0.05f, Color::Rgb(0xFF4D6D));
+    OutlinedBlock(p, {S * 0.42f, side * S * 0.12f}, {S * 0.5f, S * 0.1f}, S * 0.03f, kSteel, kLine * 0.8f);
+    Disc(p, {S * 0.66f, side * S * 0.12f}, S * 0.05f, Color::Rgb(0xFF4D6D));
   }
-  p.OutlinedCircle({0, 0}, S * 0.28f, Color::Rgb(0x3E4554), kLine);
+  OutlinedDisc(p, {0, 0}, S * 0.28f, Color::Rgb(0x3E4554), kLine);
   float eye = 0.6f + 0.4f * std::sin(t * 4);
-  p.Circle({S * 0.08f, 0}, S * 0.1f, Color::Rgb(0xFF4D6D).WithAlpha(uint8_t(150 + 100 * eye)));
-  p.Circle({S * 0.11f, S * 0.03f}, S * 0.03f, Palette::White());
+  Disc(p, {S * 0.08f, 0}, S * 0.1f, Color::Rgb(0xFF4D6D).WithAlpha(uint8_t(150 + 100 * eye)));
+  Disc(p, {S * 0.11f, S * 0.03f}, S * 0.03f, Palette::White());
 }
 
 // A seat's shot in hand, in its corner's rack: a brass shell pointing away from the seat.
@@ -549,8 +698,8 @@ void AmmoRack(Painter& p, const ArtParams& a) {
 void TeamRing(Painter& p, const ArtParams& a) {
   float R = Len(a) * 0.5f;
   Color c = TintOr(a, SeatColors::Red());
-  p.Circle({0, 0}, R, c.WithAlpha(60));
-  p.Ring({0, 0}, R - 0.08f, R, c.WithAlpha(220));
+  Disc(p, {0, 0}, R, c.WithAlpha(60));
+  Hoop(p, {0, 0}, R - 0.08f, R, c.WithAlpha(220));
 }
 
 // A beam of light where a tank comes back.
@@ -558,11 +707,13 @@ void SpawnLight(Painter& p, const ArtParams& a) {
   float R = std::fabs(a.size.x) * 0.5f, t = a.time;
   float pulse = 0.5f + 0.5f * std::sin(t * 12);
   p.RadialGradientCircle({0, 0}, R, kLaser.WithAlpha(uint8_t(150 + 60 * pulse)), kLaser.WithAlpha(0));
-  p.Ring({0, 0}, R * 0.62f, R * 0.7f, Palette::White().WithAlpha(200));
+  Hoop(p, {0, 0}, R * 0.62f, R * 0.7f, Palette::White().WithAlpha(200));
+  // Square-ended spokes reaching a little further read as the round-ended ones at this size.
   for (int k = 0; k < 8; ++k) {
     float ang = t * 3 + float(k) * kPi / 4;
     Vec2 d{std::cos(ang), std::sin(ang)};
-    p.Line(d * (R * 0.75f), d * (R * (0.9f + 0.1f * pulse)), 0.05f, Palette::White().WithAlpha(170));
+    p.Line(d * (R * 0.75f - 0.012f), d * (R * (0.9f + 0.1f * pulse) + 0.012f), 0.05f, Palette::White().WithAlpha(170),
+           false);
   }
 }
 

@@ -1,13 +1,14 @@
 // Every tank map of the catalogue is a playable layout: its corners closed under the controls,
 // every start and spawn on open ground and joined to all the others, the plane's boxes landing on
 // open floor, the flag bases within reach, a deathmatch's spawns about as far from each rival, and a
-// thumbnail drawn from it for the menu.
+// thumbnail drawn from it for the menu; and the drawing of a map keeping its still part still.
 #include "TankFixture.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace pg {
 namespace {
@@ -109,7 +110,63 @@ TEST_P(TankMaps, TheMenuThumbnailIsDrawnFromTheLayout) {
   EXPECT_GT(list.TriangleCount(), empty + 200);
 }
 
+// A map drawn at `time` the way the window sees it, with its layers marked.
+DrawList MapAt(const TankLayout& l, int theme, float time) {
+  DrawList list;
+  Painter p(list, Affine2::Scale(100));
+  p.SetLayerId(1);
+  tankart::DrawLayout(p, l, theme, time, false);
+  list.MarkLayer(1);
+  return list;
+}
+
+TEST_P(TankMaps, TheMapsBottomLayerHoldsStillAsTimeGoesOn) {
+  // Whatever moves on a map (water, glowing seams) goes in a layer over the still map, so the
+  // window can keep the still map in a texture.
+  tanktest::TankRun t{tanktest::Seats{4}, GetParam()};
+  const TankArena* arena = TankArena::Current();
+  ASSERT_NE(arena, nullptr);
+  DrawList a = MapAt(arena->layout(), arena->Theme, 1.0f), b = MapAt(arena->layout(), arena->Theme, 2.7f);
+  ASSERT_FALSE(a.Layers().empty());
+  size_t v = a.Layers()[0].vertexEnd;
+  ASSERT_EQ(v, b.Layers()[0].vertexEnd);
+  ASSERT_GT(v, 100u);
+  EXPECT_EQ(std::memcmp(a.Vertices().data(), b.Vertices().data(), v * sizeof(SDL_Vertex)), 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Catalogue, TankMaps, ::testing::ValuesIn(TankScenes()));
+
+TEST(TankMapWater, RipplesDrawnOverTheMapStayOffTheWallsAndDarkenInTheirShadow) {
+  // A one-row pool right under a wall: the wall's front face hides the top of the pool and its
+  // shadow darkens the rest, so ripples drifting along show only where the water shows.
+  std::vector<std::string> rows{"################", "#..............#", "#..............#",
+                                "#...######.....#", "#...wwwwww.....#", "#..............#",
+                                "#..............#", "#..............#", "#..............#",
+                                "################"};
+  TankLayout l = TankLayout::Parse(rows, 0.6f, 3);
+  const float px = 100;
+  Vec2 wall = (l.Centre(4, 3) + l.Centre(9, 3)) * 0.5f;
+  // The face and outline reach a good fifth of a cell below the wall; keep clear of its edges.
+  float faceBottom = (wall.y - l.cell * 0.5f - 0.2f + 0.03f) * px;
+  float x0 = (l.Centre(4, 3).x - l.cell * 0.5f) * px, x1 = (l.Centre(9, 3).x + l.cell * 0.5f) * px;
+  const Color light = Color::Rgb(0x9BE3FF);  // the desert's ripple colour
+  int shown = 0, darkened = 0;
+  for (int f = 0; f < 400; ++f) {
+    DrawList list = MapAt(l, 0, float(f) * 0.5f);
+    ASSERT_EQ(list.Layers().size(), 2u);
+    auto verts = list.Vertices();
+    for (size_t i = list.Layers()[0].vertexEnd; i < verts.size(); ++i) {
+      const SDL_Vertex& v = verts[i];
+      if (v.color.a == 0) continue;
+      ++shown;
+      float y = v.position.y;
+      EXPECT_FALSE(v.position.x > x0 && v.position.x < x1 && y > faceBottom) << v.position.x << "," << y;
+      if (v.color.b < light.b - 20) ++darkened;
+    }
+  }
+  EXPECT_GT(shown, 0);
+  EXPECT_GT(darkened, 0);
+}
 
 }  // namespace
 }  // namespace pg
