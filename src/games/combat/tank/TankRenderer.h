@@ -46,6 +46,7 @@ class TankTrail : public eng::Renderer2D {
     double born;
   };
   std::vector<Mark> marks_;
+  uint64_t dropped_ = 0;  // marks dropped from the front so far
   bool orphan_ = false;
 };
 
