@@ -1,5 +1,6 @@
-// The flag game's pieces: a team flag flapping on its pole, the base pad in the team colour, the
-// spawn hatch that slides open when a tank comes up, the menu card and the map thumbnails.
+// The flag game's pieces: a team flag flapping on its pole, the base pad in the team colour and its
+// pulsing arrows, the spawn hatch that slides open when a tank comes up, the menu card and the map
+// thumbnails.
 #include "FlagArt.h"
 
 #include "games/combat/tank/TankArt.h"
@@ -40,21 +41,27 @@ void Flag(Painter& p, const ArtParams& a) { DrawFlag(p, std::fabs(a.size.y), Tin
 void Base(Painter& p, const ArtParams& a) {
   Vec2 s{std::fabs(a.size.x), std::fabs(a.size.y)};
   Color c = TintOr(a, SeatColors::Red());
-  float pulse = 0.5f + 0.5f * std::sin(a.time * 2.5f);
   std::vector<Vec2> rim;
   Painter::RoundedRectPoints({0, 0}, s - Vec2{0.08f, 0.08f}, 0.2f, 4, &rim);
   p.RoundedRect({0, 0}, s, 0.2f, c.WithAlpha(60));
   p.Polyline(rim, 0.14f, kInk.WithAlpha(120), true);
   p.Polyline(rim, 0.08f, c, true);
-  // Chevrons pointing in, so a carrier sees where to go.
+  p.Ring({0, 0}, 0.42f, 0.5f, c.WithAlpha(160));
+  p.Circle({0, 0}, 0.42f, Color::Lerp(c, Palette::White(), 0.6f).WithAlpha(90));
+}
+
+// Chevrons on a base pointing in, so a carrier sees where to go; they pulse, so they are a piece
+// of their own over the still base.
+void BaseArrows(Painter& p, const ArtParams& a) {
+  Vec2 s{std::fabs(a.size.x), std::fabs(a.size.y)};
+  Color c = TintOr(a, SeatColors::Red());
+  float pulse = 0.5f + 0.5f * std::sin(a.time * 2.5f);
   for (float side : {-1.0f, 1.0f})
     for (int k = 0; k < 2; ++k) {
       float x = side * (s.x * 0.5f - 0.25f - 0.22f * float(k));
       const Vec2 chev[3] = {{x, 0.18f}, {x - side * 0.15f, 0}, {x, -0.18f}};
       p.Polyline(chev, 0.07f, c.WithAlpha(uint8_t(120 + 100 * pulse)));
     }
-  p.Ring({0, 0}, 0.42f, 0.5f, c.WithAlpha(160));
-  p.Circle({0, 0}, 0.42f, Color::Lerp(c, Palette::White(), 0.6f).WithAlpha(90));
 }
 
 void Door(Painter& p, const ArtParams& a) {
@@ -119,6 +126,7 @@ void Card(Painter& p, const ArtParams& a) {
 void Register(Module& m) {
   m.Art("Flag", Flag);
   m.Art("Base", Base);
+  m.Art("BaseArrows", BaseArrows);
   m.Art("Door", Door);
   m.Art("Card", Card);
   m.Art("Map", [](Painter& p, const ArtParams& a) {
