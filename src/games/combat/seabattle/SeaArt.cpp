@@ -41,9 +41,9 @@ void Sky(Painter& p, const ArtParams& a) {
   Vec2 s{std::fabs(a.size.x), std::fabs(a.size.y)};
   const float t = a.time;
   p.GradientRect({0, 0}, s, SeaColors::SkyTop(), SeaColors::SkyLow());
-  // The sun with slowly turning rays. They step ten times a second (under a pixel at their tips),
-  // so a window keeps the sky in a texture between the steps.
-  const float rays = std::floor(t * 10.0f) / 10.0f;
+  // The sun with slowly turning rays. They step four times a second (a few pixels where they have
+  // faded out, under one where they show), so a window keeps the sky in a texture between steps.
+  const float rays = std::floor(t * 4.0f) / 4.0f;
   Vec2 sun{s.x * 0.08f, s.y * 0.3f};
   for (int i = 0; i < 12; ++i) {
     float a0 = float(i) / 12 * 2 * kPi + rays * 0.05f;
