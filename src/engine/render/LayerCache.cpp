@@ -15,7 +15,7 @@ constexpr uint64_t kKeepFrames = 30;
 // A layer folds into the bottom layer's texture once it has held still (or changed only with the
 // bottom layer) this many frames; one that changes more often would have the fold made again and
 // again.
-constexpr int kFoldFrames = 20;
+constexpr int kFoldFrames = 20, kFoldFramesMost = 1280;
 // How far from whole pixels a shift may be and still count as whole.
 constexpr float kShiftSlack = 1.0f / 256;
 
@@ -164,10 +164,13 @@ std::span<const LayerCache::Use> LayerCache::Prepare(const DrawList& list, std::
     // A change along with the bottom layer's costs the fold nothing more.
     const bool bottomChanged = seen_.size() > 1 && seen_.front().bottom && !seen_.front().same;
     hist.steady = same || bottomChanged ? hist.steady + 1 : 0;
+    // Each time a layer leaves the fold it is made again: one that keeps coming back waits longer.
+    if (hist.foldAfter == 0) hist.foldAfter = kFoldFrames;
+    if (hist.folded && hist.steady == 0) hist.foldAfter = std::min(hist.foldAfter * 2, kFoldFramesMost);
     hist.seen = frame_;
     seen.whole = inRange && unclipped;
     seen.same = same;
-    seen.foldable = seen.whole && hist.steady >= kFoldFrames;
+    seen.foldable = seen.whole && hist.steady >= hist.foldAfter;
     float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
     for (size_t v = vfrom; v < v1; ++v) {
       x0 = std::min(x0, verts[v].position.x);
@@ -203,6 +206,7 @@ std::span<const LayerCache::Use> LayerCache::Prepare(const DrawList& list, std::
       for (size_t k = 1; k + 1 < seen_.size() && seen.member; ++k)
         seen.member = seen_[k].member || !SDL_HasIntersection(&seen_[k].rect, &rect);
     }
+    hist.folded = seen.member;
 
     // Only layers that do not change every frame, big enough, whole and unclipped are kept.
     if (!inRange || !unclipped || (hist.same == 0 && hist.lastStill == 0)) continue;

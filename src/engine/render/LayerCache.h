@@ -78,9 +78,11 @@ class LayerCache {
     uint64_t usedFrame = 0;
   };
   struct History {
-    int same = 0;       // frames in a row the layer kept its shape (it may have moved by whole pixels)
-    int lastStill = 0;  // the length of that streak before it last changed
-    int steady = 0;     // frames since it last changed while the bottom layer did not
+    int same = 0;         // frames in a row the layer kept its shape (it may have moved by whole pixels)
+    int lastStill = 0;    // the length of that streak before it last changed
+    int steady = 0;       // frames since it last changed while the bottom layer did not
+    int foldAfter = 0;    // the steady frames it needs to fold (more each time it left the fold)
+    bool folded = false;  // in the fold last frame
     uint64_t seen = 0;
   };
   struct Prev {

@@ -243,12 +243,13 @@ TEST(LayerCacheTest, TextBoundsHoldEveryPixelTheTextTouches) {
 
 // Steady layers right above the bottom one are folded into its texture: the frame then draws only
 // what moves, and a folded layer that changes shows at once (here drawn into the fold itself: the
-// software renderer keeps no layer textures but the bottom one).
+// software renderer keeps no layer textures but the bottom one). One that left the fold waits
+// longer before it folds again.
 TEST(LayerCacheTest, SteadyLayersFoldIntoTheBottomAndAChangeInTheFoldShows) {
   SurfaceTarget kept(NewSurface(), true), direct(NewSurface(), false);
   DrawList list;
   size_t redrawsWhileStill = 0;
-  for (int f = 0; f < 80; ++f) {
+  for (int f = 0; f < 100; ++f) {
     list.Clear();
     Painter p(list, Affine2::Identity());
     Dots(p, {10, 10}, {200, 60, 60, 255});
@@ -258,13 +259,17 @@ TEST(LayerCacheTest, SteadyLayersFoldIntoTheBottomAndAChangeInTheFoldShows) {
     Dots(p, {100 - float(f % 9), 70}, {60, 60, 200, 255});  // moves every frame
     list.MarkLayer(3);
     const size_t top = list.TriangleCount() - list.Layers()[1].indexEnd / 3;
+    const size_t middle = (list.Layers()[1].indexEnd - list.Layers()[0].indexEnd) / 3;
     kept.TakeRasterisedTriangles();
     kept.Present(list, kBack);
     direct.Present(list, kBack);
     ASSERT_TRUE(kept.SamePixels(direct)) << "frame " << f;
     const size_t drawn = kept.TakeRasterisedTriangles();
-    if (f == 30 || f == 75) {
+    if (f == 30 || f == 95) {
       EXPECT_EQ(drawn, top) << "frame " << f << ": only the moving layer is drawn";
+    }
+    if (f == 75) {
+      EXPECT_EQ(drawn, top + middle) << "still for 35 frames after it left the fold";
     }
     if (f == 30) redrawsWhileStill = kept.Redraws();
     if (f == 39) {
