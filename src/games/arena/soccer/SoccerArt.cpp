@@ -108,8 +108,10 @@ void Stadium(Painter& p, const ArtParams& a) {
       if (std::fabs(c.x) < 6.55f && std::fabs(c.y) < 4.95f) continue;
       if (Hash(id, 3) < 0.18f) continue;
       Color shirt = shirts[int(Hash(id, 4) * 7) % 7];
-      p.Ellipse(c + Vec2{0, -0.07f}, {0.15f, 0.1f}, shirt.Darker(0.15f));
-      p.Circle(c + Vec2{0, 0.03f}, 0.085f, Hash(id, 5) < 0.5f ? Palette::Skin() : Palette::SkinShade());
+      // Hundreds of them, a few pixels each: a window draws them all again whenever the layer
+      // they are kept in is drawn afresh.
+      Disc(p, c + Vec2{0, -0.07f}, {0.15f, 0.1f}, shirt.Darker(0.15f));
+      Disc(p, c + Vec2{0, 0.03f}, 0.085f, Hash(id, 5) < 0.5f ? Palette::Skin() : Palette::SkinShade());
       p.Arc(c + Vec2{0, 0.03f}, 0.085f, 0.3f, 2.8f, 0.05f, Palette::Hair(), false);
     }
   }
