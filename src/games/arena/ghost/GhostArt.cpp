@@ -88,6 +88,12 @@ void Glow(Painter& p, Vec2 c, float r, Color inner) {
   }
   p.Mesh(verts, tris, cols, inner);
 }
+// A blade of grass a pixel or two wide: square ends, as long as round ones would reach; the
+// lawn has thousands, and round ends would cost five times the triangles without showing.
+void Blade(Painter& p, Vec2 a, Vec2 b, float width, Color color) {
+  const Vec2 d = (b - a).Normalized() * (width * 0.5f);
+  p.Line(a - d, b + d, width, color, false);
+}
 void DiscShadow(Painter& p, Vec2 c, float r, Vec2 offset, float blur) {
   static std::vector<Vec2> pts;
   pts.clear();
@@ -109,7 +115,7 @@ void DrawBackdrop(Painter& p, const ArtParams& a, Vec2 yard) {
   for (int i = 0; i < n; ++i) {
     Vec2 c{Range(i, 1, -0.5f, 0.5f) * s.x, Range(i, 2, -0.5f, 0.5f) * s.y};
     if (std::fabs(c.x) < 6.3f && std::fabs(c.y) < 4.9f) continue;
-    for (int b = -1; b <= 1; ++b) p.Line(c, c + Vec2{0.05f * float(b), 0.1f}, 0.024f, Night::LawnDark().Darker(0.2f));
+    for (int b = -1; b <= 1; ++b) Blade(p, c, c + Vec2{0.05f * float(b), 0.1f}, 0.024f, Night::LawnDark().Darker(0.2f));
   }
   if (yard.x > 0) {
     ArtParams y = a;

@@ -69,6 +69,12 @@ void Box(Painter& p, Vec2 c, Vec2 size, float radius, Color fill, float outline 
     p.Polygon(pts, k == 0 ? Palette::Outline() : fill);
   }
 }
+// A blade of grass a pixel or two wide: square ends, as long as round ones would reach; the
+// lawn has thousands, and round ends would cost five times the triangles without showing.
+void Blade(Painter& p, Vec2 a, Vec2 b, float width, Color color) {
+  const Vec2 d = (b - a).Normalized() * (width * 0.5f);
+  p.Line(a - d, b + d, width, color, false);
+}
 void DiscShadow(Painter& p, Vec2 c, float r, Vec2 offset, float blur) {
   static std::vector<Vec2> pts;
   pts.clear();
@@ -88,14 +94,14 @@ void Backdrop(Painter& p, const ArtParams& a) {
     Vec2 c{Range(i, 1, -0.5f, 0.5f) * s.x, Range(i, 2, -0.5f, 0.5f) * s.y};
     if (std::fabs(c.x) < 6.3f && std::fabs(c.y) < 4.9f) continue;
     if (Hash(i, 3) < 0.8f) {
-      for (int b = -1; b <= 1; ++b) p.Line(c, c + Vec2{0.05f * float(b), 0.1f}, 0.024f, Yard::LawnDark());
+      for (int b = -1; b <= 1; ++b) Blade(p, c, c + Vec2{0.05f * float(b), 0.1f}, 0.024f, Yard::LawnDark());
     } else {
       Color petal = SeatColors::Of(i % 4).Lighter(0.3f);
       for (int k = 0; k < 5; ++k) {
         float ang = 2 * kPi * float(k) / 5;
-        p.Circle(c + Vec2{std::cos(ang), std::sin(ang)} * 0.05f, 0.04f, petal);
+        Disc(p, c + Vec2{std::cos(ang), std::sin(ang)} * 0.05f, 0.04f, petal);
       }
-      p.Circle(c, 0.035f, Palette::Gold());
+      Disc(p, c, 0.035f, Palette::Gold());
     }
   }
   // Round hedges at the sides, where no control sits.
