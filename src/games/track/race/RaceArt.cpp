@@ -20,6 +20,41 @@ float EaseOut(float t) {
 }
 Color TintOr(const ArtParams& a, Color fallback) { return a.tint.a == 0 ? fallback : a.tint; }
 
+// A car is redrawn every frame while it drives, so its curves get only the points its size on
+// screen shows: a chord may stray half a pixel (the painter's own shapes keep to a quarter).
+int CoarseSegments(const Painter& p, float radius) {
+  float px = radius * p.PixelsPerUnit();
+  if (!(px > 0.5f)) return 4;
+  float step = 2.0f * std::acos(std::max(0.0f, 1.0f - 0.5f / px));
+  return std::clamp(int(std::ceil(2.0f * kPi / step)), 6, 48);
+}
+// A corner under a pixel and a half round reads as square once its edge is smoothed.
+int CornerSegments(const Painter& p, float radius) {
+  return radius * p.PixelsPerUnit() < 1.5f ? 0 : (CoarseSegments(p, radius) + 3) / 4;
+}
+
+void CoarseEllipse(Painter& p, Vec2 c, Vec2 radii, Color color) {
+  if (radii.x <= 0 || radii.y <= 0) return;
+  std::vector<Vec2> pts;
+  Painter::CirclePoints(c, radii, 0, CoarseSegments(p, std::max(radii.x, radii.y)), &pts);
+  p.Polygon(pts, color);
+}
+void CoarseOutlinedEllipse(Painter& p, Vec2 c, Vec2 radii, Color fill, float outline) {
+  float h = outline * 0.5f;
+  CoarseEllipse(p, c, radii + Vec2{h, h}, Palette::Outline());
+  CoarseEllipse(p, c, radii - Vec2{h, h}, fill);
+}
+void CoarseRoundedRect(Painter& p, Vec2 c, Vec2 size, float radius, Color color) {
+  std::vector<Vec2> pts;
+  const int corners = CornerSegments(p, radius);
+  Painter::RoundedRectPoints(c, size, corners > 0 ? radius : 0, corners, &pts);
+  p.Polygon(pts, color);
+}
+void CoarseOutlinedRoundedRect(Painter& p, Vec2 c, Vec2 size, float radius, Color fill, float outline) {
+  CoarseRoundedRect(p, c, size + Vec2{outline, outline}, radius + outline * 0.5f, Palette::Outline());
+  CoarseRoundedRect(p, c, size - Vec2{outline, outline}, std::max(radius - outline * 0.5f, 0.0f), fill);
+}
+
 // Car outline in a frame where the car is one unit long, nose along +y.
 const Vec2 kBody[] = {{0.0f, 0.5f},    {0.09f, 0.47f},  {0.13f, 0.3f},    {0.22f, 0.18f},
                       {0.25f, -0.08f}, {0.23f, -0.42f}, {-0.23f, -0.42f}, {-0.25f, -0.08f},
@@ -44,13 +79,18 @@ void DrawCar(Painter& p, const ArtParams& a, bool flash) {
     p.Pop();
     return;
   }
-  p.RoundedRectShadow({0, 0}, {0.58f, 1.0f}, 0.14f, p.ScreenDir({0.05f, -0.07f}), 0.09f);
+  {
+    std::vector<Vec2> outline;
+    // Its blur hides the corners' points.
+    Painter::RoundedRectPoints({0, 0}, {0.58f, 1.0f}, 0.14f, 2, &outline);
+    p.SoftShadow(outline, p.ScreenDir({0.05f, -0.07f}), 0.09f);
+  }
   // Wheels, with tread marks that roll while the car drives.
   const Color tyre = Color::Rgb(0x23202C);
   for (float sx : {-1.0f, 1.0f}) {
     for (float y : {kWheelFront, kWheelRear}) {
       Vec2 c{kWheelX * sx, y};
-      p.OutlinedRoundedRect(c, kWheel, 0.035f, tyre, kLine);
+      CoarseOutlinedRoundedRect(p, c, kWheel, 0.035f, tyre, kLine);
       float roll = driving ? std::fmod(t * 3.0f, 1.0f) : 0.0f;
       for (int k = 0; k < 3; ++k) {
         float yy = c.y - kWheel.y * 0.5f + kWheel.y * std::fmod((float(k) + roll) / 3.0f + 0.17f, 1.0f);
@@ -62,26 +102,39 @@ void DrawCar(Painter& p, const ArtParams& a, bool flash) {
   p.Line({-kWheelX, kWheelFront}, {kWheelX, kWheelFront}, 0.05f, Palette::Outline(), false);
   p.Line({-kWheelX, kWheelRear}, {kWheelX, kWheelRear}, 0.05f, Palette::Outline(), false);
   // Rear wing, body, front wing.
-  p.OutlinedRoundedRect({0, -0.45f}, {0.56f, 0.1f}, 0.035f, body.Darker(0.35f), kLine);
+  CoarseOutlinedRoundedRect(p, {0, -0.45f}, {0.56f, 0.1f}, 0.035f, body.Darker(0.35f), kLine);
   p.OutlinedPolygon(kBody, body, kLine);
   std::vector<Vec2> side;
   for (Vec2 v : kBody) side.push_back(v * 0.82f + Vec2{0, -0.02f});
   p.Polygon(side, body.Lighter(0.12f));
-  p.OutlinedRoundedRect({0, 0.43f}, {0.48f, 0.08f}, 0.03f, body.Darker(0.2f), kLine);
+  CoarseOutlinedRoundedRect(p, {0, 0.43f}, {0.48f, 0.08f}, 0.03f, body.Darker(0.2f), kLine);
   // Racing stripes down the middle.
   for (float sx : {-1.0f, 1.0f}) p.Line({0.045f * sx, -0.4f}, {0.03f * sx, 0.44f}, 0.035f, Palette::White(), false);
-  // Cockpit with the driver's helmet.
-  p.OutlinedEllipse({0, -0.06f}, {0.11f, 0.17f}, Color::Rgb(0x2C2A3A), kLine * 0.8f);
-  p.OutlinedCircle({0, -0.03f}, 0.075f, Palette::White(), kLine * 0.8f);
-  p.Arc({0, -0.03f}, 0.05f, kPi * 0.2f, kPi * 0.8f, 0.035f, body.Darker(0.4f), true);
+  // Cockpit with the driver's helmet; the visor's ends reach on by the half width a round cap would.
+  CoarseOutlinedEllipse(p, {0, -0.06f}, {0.11f, 0.17f}, Color::Rgb(0x2C2A3A), kLine * 0.8f);
+  CoarseOutlinedEllipse(p, {0, -0.03f}, {0.075f, 0.075f}, Palette::White(), kLine * 0.8f);
+  {
+    const float r = 0.05f, reach = 0.0175f / r;
+    std::vector<Vec2> visor;
+    for (int k = 0; k <= 4; ++k) {
+      float ang = kPi * 0.2f - reach + (kPi * 0.6f + 2 * reach) * float(k) / 4;
+      visor.push_back(Vec2{0, -0.03f} + Vec2{std::cos(ang), std::sin(ang)} * r);
+    }
+    p.Polyline(visor, 0.035f, body.Darker(0.4f), false, false);
+  }
   // Gloss towards the light.
-  p.Ellipse(p.ScreenDir({-0.08f, 0.1f}), {0.06f, 0.2f}, Palette::White().WithAlpha(70), 0.15f);
+  {
+    std::vector<Vec2> gloss;
+    Painter::CirclePoints(p.ScreenDir({-0.08f, 0.1f}), {0.06f, 0.2f}, 0.15f, CoarseSegments(p, 0.2f), &gloss);
+    p.Polygon(gloss, Palette::White().WithAlpha(70));
+  }
   // Exhaust puffs while driving.
   if (driving) {
     for (int k = 0; k < 3; ++k) {
       float u = std::fmod(t * 2.2f + float(k) / 3.0f, 1.0f);
       Vec2 c{0.1f * (k % 2 ? 1.0f : -1.0f), -0.52f - u * 0.28f};
-      p.Circle(c, 0.035f + u * 0.06f, Color::Rgb(0xD8D8E0).Faded(0.55f * (1 - u)));
+      float r = 0.035f + u * 0.06f;
+      CoarseEllipse(p, c, {r, r}, Color::Rgb(0xD8D8E0).Faded(0.55f * (1 - u)));
     }
   }
   p.Pop();
@@ -100,6 +153,8 @@ void SpeedPad(Painter& p, const ArtParams& a) {
   p.RoundedRectShadow({0, 0}, s, r, p.ScreenDir({0.03f, -0.05f}), 0.08f);
   p.OutlinedRoundedRect({0, 0}, s, r, base.Darker(0.35f), kLine * 1.2f);
   p.GradientRoundedRect({0, 0}, s - Vec2{m * 0.16f, m * 0.16f}, r * 0.7f, Palette::Gold(), base);
+  // The plate holds still under the sliding chevrons: a layer of its own, kept.
+  p.EndLayer();
   // Three chevrons slide forward and wrap; each glows as it passes the middle.
   const int n = 3;
   float span = s.y * 0.8f, phase = std::fmod(a.time * 1.4f, 1.0f);

@@ -16,6 +16,7 @@ constexpr float kCornerFree = 3.0f;         // square kept clear of scenery in e
 }  // namespace
 
 void RaceTrack::Awake() {
+  drawn_ = {};
   std::vector<Vec2> pts;
   if (GameObject* path = Path.get())
     for (GameObject* c : path->transform.children())
@@ -111,6 +112,35 @@ void RaceTrack::BuildDecor() {
 
 void RaceTrack::Draw(DrawContext& ctx) {
   Painter& p = ctx.painter;
+  DrawList& list = p.List();
+  const Affine2& view = p.Transform();
+  const Affine2& was = drawn_.view;
+  if (drawn_.opacity == p.Opacity() && was.a == view.a && was.b == view.b && was.c == view.c && was.d == view.d &&
+      was.tx == view.tx && was.ty == view.ty && !drawn_.verts.empty()) {
+    list.Reserve(list.Vertices().size() + drawn_.verts.size(), list.Indices().size() + drawn_.indices.size());
+    const int base = int(list.Vertices().size());
+    for (const SDL_Vertex& v : drawn_.verts) list.AddVertex(v.position.x, v.position.y, v.color);
+    for (size_t i = 0; i + 2 < drawn_.indices.size(); i += 3)
+      list.AddTriangle(base + drawn_.indices[i], base + drawn_.indices[i + 1], base + drawn_.indices[i + 2]);
+    return;
+  }
+  const size_t v0 = list.Vertices().size(), i0 = list.Indices().size(), c0 = list.Commands().size();
+  DrawTrack(p);
+  // Only plain triangles are copied; anything else is drawn afresh each time.
+  bool plain = true;
+  for (size_t k = c0; k < list.Commands().size(); ++k)
+    plain = plain && list.Commands()[k].kind == DrawCommand::Kind::Triangles;
+  drawn_.verts.clear();
+  drawn_.indices.clear();
+  drawn_.opacity = -1;
+  if (!plain) return;
+  drawn_.view = view;
+  drawn_.opacity = p.Opacity();
+  drawn_.verts.assign(list.Vertices().begin() + ptrdiff_t(v0), list.Vertices().end());
+  for (size_t k = i0; k < list.Indices().size(); ++k) drawn_.indices.push_back(list.Indices()[k] - int(v0));
+}
+
+void RaceTrack::DrawTrack(Painter& p) {
   trackart::Theme theme = trackart::ThemeOf(Theme);
   const trackart::Palette& col = trackart::Colours(theme);
   trackart::DrawGround(p, theme, Bounds + Vec2{0.6f, 0.6f});
@@ -133,7 +163,7 @@ void RaceTrack::Draw(DrawContext& ctx) {
     for (size_t i = 0; i + 1 < mid.size(); ++i)
       if ((i / 3) % 2 == 0) p.Line(mid[i], mid[i + 1], kWallDraw * 0.45f, col.wallAccent, false);
   }
-  for (const auto& d : decor_) trackart::DrawDecor(p, theme, d, ctx.time);
+  for (const auto& d : decor_) trackart::DrawDecor(p, theme, d, 0);
 }
 
 void RaceTrack::Register(eng::Module& m) {

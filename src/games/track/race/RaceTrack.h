@@ -34,10 +34,19 @@ class RaceTrack : public eng::Renderer2D {
   };
   void BuildWalls();
   void BuildDecor();
+  void DrawTrack(eng::Painter& p);
   std::unique_ptr<TrackGeometry> geometry_;
   std::vector<TrackGeometry::Chain> walls_, edgeLines_;
   std::vector<Kerb> kerbs_;
   std::vector<trackart::Decor> decor_;
+  // The drawing is the same every frame under the same view: built once, then copied.
+  struct Drawn {
+    eng::Affine2 view;
+    float opacity = -1;
+    std::vector<SDL_Vertex> verts;
+    std::vector<int> indices;  // from the first of `verts`
+  };
+  Drawn drawn_;
 };
 
 }  // namespace pg

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <map>
+#include <memory>
 #include <set>
 
 namespace {
@@ -103,5 +105,33 @@ TEST_P(RaceMap, TheSameSeedHasTheSameWinnerAtAnyFrameRateAndSeedsDiffer) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Maps, RaceMap, ::testing::ValuesIn(kMaps));
+
+// The road's drawing is copied from frame to frame: under the same view the copy matches the
+// drawing, and a new view (a resized window) draws afresh.
+TEST(RaceTrackDrawing, ACopyMatchesTheDrawingAndANewViewDrawsAfresh) {
+  racetest::RaceRun race({.players = 1});
+  auto* track = race.run().Find("/Track")->GetComponent<pg::RaceTrack>();
+  auto draw = [&](const Affine2& view) {
+    auto list = std::make_unique<DrawList>();
+    Painter p(*list, view);
+    DrawContext ctx{p, 0, false};
+    track->Draw(ctx);
+    return list;
+  };
+  auto same = [](const DrawList& a, const DrawList& b) {
+    auto va = a.Vertices(), vb = b.Vertices();
+    auto ia = a.Indices(), ib = b.Indices();
+    return va.size() == vb.size() && ia.size() == ib.size() && ia.size() > 0 &&
+           std::memcmp(va.data(), vb.data(), va.size_bytes()) == 0 && std::equal(ia.begin(), ia.end(), ib.begin());
+  };
+  const Affine2 small = Affine2::Translate({640, 360}) * Affine2::Scale(66.7f, -66.7f);
+  const Affine2 big = Affine2::Translate({960, 540}) * Affine2::Scale(100, -100);
+  auto first = draw(small);
+  EXPECT_TRUE(same(*first, *draw(small)));
+  auto resized = draw(big);
+  EXPECT_FALSE(same(*first, *resized));
+  EXPECT_TRUE(same(*resized, *draw(big)));
+  EXPECT_TRUE(same(*first, *draw(small)));
+}
 
 }  // namespace
