@@ -35,6 +35,24 @@ const Theme kThemes[4] = {
      Color::Rgb(0x3D3656), Color::Rgb(0x27213C), Color::Rgb(0x57E0FF), Color::Rgb(0xC6F6FF)},
 };
 
+// A piece entirely off the view draws nothing: a course is many screens long, and what stands on
+// it is redrawn every frame while the view scrolls. `half` is the local box round all its drawing.
+bool OffView(const Painter& p, Vec2 half) {
+  if (Screen::width <= 0 || Screen::height <= 0) return false;
+  const Affine2& m = p.Transform();
+  float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+  for (float sx : {-1.0f, 1.0f})
+    for (float sy : {-1.0f, 1.0f}) {
+      Vec2 q = m.Apply({half.x * sx, half.y * sy});
+      x0 = std::min(x0, q.x);
+      y0 = std::min(y0, q.y);
+      x1 = std::max(x1, q.x);
+      y1 = std::max(y1, q.y);
+    }
+  const float fringe = 2;  // pixels of smoothed edge
+  return x1 < -fringe || y1 < -fringe || x0 > float(Screen::width) + fringe || y0 > float(Screen::height) + fringe;
+}
+
 void Limb(Painter& p, std::initializer_list<Vec2> pts, float w, Color c) {
   std::vector<Vec2> v(pts);
   p.Polyline(v, w + kLine * 1.6f, kInk, false, true);
@@ -326,6 +344,7 @@ void Stars(Painter& p, const ArtParams& a) {
 
 void Saw(Painter& p, const ArtParams& a) {
   float r = std::fabs(a.size.x) * 0.5f;
+  if (OffView(p, {r + 0.2f, r + 0.2f})) return;
   const int teeth = std::max(10, int(r * 22));
   std::vector<Vec2> rim;
   for (int i = 0; i < teeth; ++i) {
@@ -347,6 +366,7 @@ void Saw(Painter& p, const ArtParams& a) {
 // A speed-up pad lying on a surface (its +y is away from the surface): chevrons racing right.
 void Pad(Painter& p, const ArtParams& a) {
   Vec2 s{std::fabs(a.size.x), std::fabs(a.size.y)};
+  if (OffView(p, s + Vec2{0.2f, 0.2f})) return;
   p.OutlinedRoundedRect({0, -s.y * 0.2f}, {s.x, s.y * 0.6f}, s.y * 0.2f, Color::Rgb(0x3B3F52), kLine);
   float glow = 0.5f + 0.5f * std::sin(a.time * 8);
   p.RoundedRect({0, -s.y * 0.2f}, {s.x - 0.1f, s.y * 0.35f}, s.y * 0.12f,
@@ -365,6 +385,8 @@ void Pad(Painter& p, const ArtParams& a) {
 // The finish: a chequered band across the corridor with a flag at each end.
 void FinishLine(Painter& p, const ArtParams& a) {
   Vec2 s{std::fabs(a.size.x), std::fabs(a.size.y)};
+  // The flags wave out to the right of the band and past its ends.
+  if (OffView(p, {s.x * 0.5f + 0.8f, s.y * 0.5f + 0.7f})) return;
   int rows = std::max(4, int(s.y / 0.3f));
   float cell = s.y / float(rows);
   for (int j = 0; j < rows; ++j)
@@ -393,6 +415,7 @@ void FinishLine(Painter& p, const ArtParams& a) {
 // The start gate: a striped bar across the corridor with three lamps.
 void StartGate(Painter& p, const ArtParams& a) {
   Vec2 s{std::fabs(a.size.x), std::fabs(a.size.y)};
+  if (OffView(p, s * 0.5f + Vec2{0.2f, 0.2f})) return;
   p.OutlinedRoundedRect({0, 0}, s, s.x * 0.4f, Palette::White(), kLine);
   for (float y = -s.y * 0.5f + 0.2f; y < s.y * 0.5f - 0.2f; y += 0.5f)
     p.Rect({0, y}, {s.x - 0.04f, 0.22f}, Color::Rgb(0xE8505B));

@@ -2,7 +2,9 @@
 
 #include "RunArt.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace pg {
 using namespace eng;
@@ -71,13 +73,37 @@ void RunCourse::Draw(DrawContext& ctx) {
   }
   const runart::Theme& th = runart::ThemeOf(Theme);
   // The depths behind floor and ceiling: only a gap shows them, as a pit fading into the dark.
+  // They are drawn across the gaps alone (reaching a little under the blocks on either side),
+  // since the blocks cover the rest.
   if (hi - lo < 1e6f) {
     const Color deep = Palette::Outline().WithAlpha(235), clear = Palette::Outline().WithAlpha(0);
-    const float fade = 1.8f, w = hi - lo, mid = (lo + hi) * 0.5f;
-    ctx.painter.GradientRect({mid, FloorY - fade * 0.5f}, {w, fade}, clear, deep);
-    ctx.painter.Rect({mid, FloorY - fade - Thickness * 0.5f}, {w, Thickness}, deep);
-    ctx.painter.GradientRect({mid, CeilingY + fade * 0.5f}, {w, fade}, deep, clear);
-    ctx.painter.Rect({mid, CeilingY + fade + Thickness * 0.5f}, {w, Thickness}, deep);
+    const float fade = 1.8f, reach = 0.2f;
+    for (int kind = 0; kind < 2; ++kind) {
+      std::vector<Vec2> blocks;
+      for (const Piece& p : pieces_)
+        if (p.kind == kind) blocks.push_back({p.centre.x - p.size.x * 0.5f, p.centre.x + p.size.x * 0.5f});
+      std::sort(blocks.begin(), blocks.end(), [](Vec2 a, Vec2 b) { return a.x < b.x; });
+      float from = lo;  // the left end of the stretch not yet covered
+      auto pit = [&](float a, float b) {
+        a = std::max(a - reach, lo);
+        b = std::min(b + reach, hi);
+        if (b <= a) return;
+        const float w = b - a, mid = (a + b) * 0.5f;
+        if (kind == 0) {
+          ctx.painter.GradientRect({mid, FloorY - fade * 0.5f}, {w, fade}, clear, deep);
+          ctx.painter.Rect({mid, FloorY - fade - Thickness * 0.5f}, {w, Thickness}, deep);
+        } else {
+          ctx.painter.GradientRect({mid, CeilingY + fade * 0.5f}, {w, fade}, deep, clear);
+          ctx.painter.Rect({mid, CeilingY + fade + Thickness * 0.5f}, {w, Thickness}, deep);
+        }
+      };
+      for (Vec2 b : blocks) {
+        if (b.x > from) pit(from, std::min(b.x, hi));
+        from = std::max(from, b.y);
+        if (from >= hi) break;
+      }
+      if (from < hi) pit(from, hi);
+    }
   }
   for (int pass = 0; pass < 2; ++pass)
     for (const Piece& p : pieces_) {
