@@ -53,10 +53,62 @@ bool OffView(const Painter& p, Vec2 half) {
   return x1 < -fringe || y1 < -fringe || x0 > float(Screen::width) + fringe || y0 > float(Screen::height) + fringe;
 }
 
-void Limb(Painter& p, std::initializer_list<Vec2> pts, float w, Color c) {
+// A runner is redrawn every frame, so its curves get only the points its size on screen shows: a
+// chord may stray half a pixel (the painter's own shapes keep to a quarter).
+int CoarseSegments(const Painter& p, float radius) {
+  float px = radius * p.PixelsPerUnit();
+  if (!(px > 0.5f)) return 4;
+  float step = 2.0f * std::acos(std::max(0.0f, 1.0f - 0.5f / px));
+  return std::clamp(int(std::ceil(2.0f * kPi / step)), 6, 48);
+}
+
+void CoarseEllipse(Painter& p, Vec2 c, Vec2 radii, Color color) {
+  if (radii.x <= 0 || radii.y <= 0) return;
+  std::vector<Vec2> pts;
+  Painter::CirclePoints(c, radii, 0, CoarseSegments(p, std::max(radii.x, radii.y)), &pts);
+  p.Polygon(pts, color);
+}
+
+void CoarseOutlinedEllipse(Painter& p, Vec2 c, Vec2 radii, Color fill, float outline) {
+  float h = outline * 0.5f;
+  CoarseEllipse(p, c, radii + Vec2{h, h}, kInk);
+  CoarseEllipse(p, c, radii - Vec2{h, h}, fill);
+}
+
+// The round end of a stroke of half width `hw` at `end`, `dir` pointing out of the stroke; its flat
+// side reaches a pixel back into the stroke, so no seam shows between them.
+void Cap(Painter& p, Vec2 end, Vec2 dir, float hw, Color color) {
+  const int segs = std::max(3, (CoarseSegments(p, hw) + 1) / 2);
+  const Vec2 n{-dir.y, dir.x};
+  const Vec2 back = dir * (1.0f / std::max(p.PixelsPerUnit(), 1e-3f));
+  std::vector<Vec2> pts{end + n * hw - back};
+  for (int i = 0; i <= segs; ++i) {
+    float t = kPi * float(i) / float(segs);
+    pts.push_back(end + n * (std::cos(t) * hw) + dir * (std::sin(t) * hw));
+  }
+  pts.push_back(end - n * hw - back);
+  p.Polygon(pts, color);
+}
+
+// A stroke with round ends; `startCap` false leaves its first end flat, for one drawn over later.
+void Stroke(Painter& p, const std::vector<Vec2>& v, float w, Color c, bool startCap = true) {
+  if (v.size() < 2) return;
+  p.Polyline(v, w, c, false, false);
+  auto out = [](Vec2 from, Vec2 to) {
+    Vec2 d = to - from;
+    float l = d.Length();
+    return l > 1e-6f ? d * (1.0f / l) : Vec2{1, 0};
+  };
+  Cap(p, v.back(), out(v[v.size() - 2], v.back()), w * 0.5f, c);
+  if (startCap) Cap(p, v.front(), out(v[1], v.front()), w * 0.5f, c);
+}
+
+// An outlined limb from its joint out. A back limb's joint lies under the body drawn over it, so
+// its round end there is left out.
+void Limb(Painter& p, std::initializer_list<Vec2> pts, float w, Color c, bool back = false) {
   std::vector<Vec2> v(pts);
-  p.Polyline(v, w + kLine * 1.6f, kInk, false, true);
-  p.Polyline(v, w, c, false, true);
+  Stroke(p, v, w + kLine * 1.6f, kInk, !back);
+  Stroke(p, v, w, c, !back);
 }
 
 // A row of spikes along a base from a to b pointing towards `out` (unit), each `h` tall.
@@ -213,6 +265,15 @@ void DrawPiece(Painter& p, const Theme& th, int kind, Vec2 c, Vec2 s, int seed, 
   }
 }
 
+namespace {
+// The body from hip to neck: an outlined stroke with round ends.
+void Torso(Painter& p, Vec2 hip, Vec2 neck, float w, Color body) {
+  const std::vector<Vec2> v{hip, neck};
+  Stroke(p, v, w + kLine, kInk);
+  Stroke(p, v, std::max(w - kLine, 0.0f), body);
+}
+}  // namespace
+
 void DrawRunner(Painter& p, Vec2 feet, float h, Color body, int pose, float phase) {
   p.Push(Affine2::Translate(feet));
   float w = h * 0.15f;
@@ -224,16 +285,18 @@ void DrawRunner(Painter& p, Vec2 feet, float h, Color body, int pose, float phas
     // Airborne: tucked legs, arms thrown up.
     hip = {0, h * 0.4f};
     neck = {0, h * 0.66f};
-    Limb(p, {hip, hip + Vec2{h * 0.2f, -h * 0.08f}, hip + Vec2{h * 0.08f, -h * 0.28f}}, w, back);
-    Limb(p, {neck, neck + Vec2{-h * 0.16f, h * 0.12f}, neck + Vec2{-h * 0.2f, h * 0.28f}}, w * 0.9f, back);
-    p.OutlinedLine(hip, neck, w * 2.1f, body, kLine);
+    Limb(p, {hip, hip + Vec2{h * 0.2f, -h * 0.08f}, hip + Vec2{h * 0.08f, -h * 0.28f}}, w, back, true);
+    Limb(p, {neck, neck + Vec2{-h * 0.16f, h * 0.12f}, neck + Vec2{-h * 0.2f, h * 0.28f}}, w * 0.9f, back, true);
+    Torso(p, hip, neck, w * 2.1f, body);
     Limb(p, {hip, hip + Vec2{-h * 0.12f, -h * 0.14f}, hip + Vec2{-h * 0.24f, -h * 0.26f}}, w, body);
     Limb(p, {neck, neck + Vec2{h * 0.16f, h * 0.12f}, neck + Vec2{h * 0.22f, h * 0.28f}}, w * 0.9f, body);
   } else {
     // Back limbs darker, so the stride reads.
-    Limb(p, {hip, hip + Vec2{-h * 0.15f * sw, -h * 0.18f}, Vec2{-h * 0.22f * sw - h * 0.04f, w * 0.5f}}, w, back);
-    Limb(p, {neck, neck + Vec2{h * 0.16f * sw, -h * 0.12f}, neck + Vec2{h * 0.26f * sw, -h * 0.02f}}, w * 0.9f, back);
-    p.OutlinedLine(hip, neck, w * 2.1f, body, kLine);
+    Limb(p, {hip, hip + Vec2{-h * 0.15f * sw, -h * 0.18f}, Vec2{-h * 0.22f * sw - h * 0.04f, w * 0.5f}}, w, back,
+         true);
+    Limb(p, {neck, neck + Vec2{h * 0.16f * sw, -h * 0.12f}, neck + Vec2{h * 0.26f * sw, -h * 0.02f}}, w * 0.9f, back,
+         true);
+    Torso(p, hip, neck, w * 2.1f, body);
     Limb(p, {hip, hip + Vec2{h * 0.15f * sw + h * 0.02f, -h * 0.18f}, Vec2{h * 0.22f * sw + h * 0.03f, w * 0.5f}}, w,
          body);
     Limb(p, {neck, neck + Vec2{-h * 0.16f * sw, -h * 0.13f}, neck + Vec2{-h * 0.26f * sw, -h * 0.05f}}, w * 0.9f, body);
@@ -241,11 +304,11 @@ void DrawRunner(Painter& p, Vec2 feet, float h, Color body, int pose, float phas
   // A belt across the hips, and a big round head.
   p.Line(hip + Vec2{-w * 0.9f, w * 0.2f}, hip + Vec2{w * 0.9f, w * 0.35f}, w * 0.45f, body.Darker(0.35f));
   Vec2 head = neck + Vec2{h * 0.04f, h * 0.2f};
-  p.OutlinedCircle(head, h * 0.19f, body, kLine);
+  CoarseOutlinedEllipse(p, head, {h * 0.19f, h * 0.19f}, body, kLine);
   // A visor, so the runner's facing reads at a glance.
-  p.OutlinedEllipse(head + Vec2{h * 0.08f, h * 0.02f}, {h * 0.09f, h * 0.06f}, Palette::White(), kLine * 0.6f);
-  p.Circle(head + Vec2{h * 0.11f, h * 0.02f}, h * 0.032f, kInk);
-  p.Circle(head + Vec2{-h * 0.07f, h * 0.09f}, h * 0.045f, Palette::White().WithAlpha(110));
+  CoarseOutlinedEllipse(p, head + Vec2{h * 0.08f, h * 0.02f}, {h * 0.09f, h * 0.06f}, Palette::White(), kLine * 0.6f);
+  CoarseEllipse(p, head + Vec2{h * 0.11f, h * 0.02f}, {h * 0.032f, h * 0.032f}, kInk);
+  CoarseEllipse(p, head + Vec2{-h * 0.07f, h * 0.09f}, {h * 0.045f, h * 0.045f}, Palette::White().WithAlpha(110));
   p.Pop();
 }
 
@@ -257,7 +320,7 @@ void Runner(Painter& p, const ArtParams& a) {
   float h = std::fabs(a.size.y);
   Color body = TintOr(a, Palette::Grey());
   int pose = a.variant == 1 ? 2 : a.clip == "RunAnimation" ? 1 : 0;
-  p.Ellipse({0, -h * 0.5f + 0.02f}, {h * 0.28f, h * 0.05f}, Palette::Shadow());
+  CoarseEllipse(p, {0, -h * 0.5f + 0.02f}, {h * 0.28f, h * 0.05f}, Palette::Shadow());
   DrawRunner(p, {0, -h * 0.5f}, h, body, pose, a.clipTime);
 }
 
