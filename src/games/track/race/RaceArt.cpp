@@ -1,6 +1,8 @@
 // Cars, pads, the finish line, checkpoints, lap badges and explosions.
 #include "RaceArt.h"
 
+#include "games/track/CoarseShapes.h"
+
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -19,41 +21,6 @@ float EaseOut(float t) {
   return 1 - t * t * t;
 }
 Color TintOr(const ArtParams& a, Color fallback) { return a.tint.a == 0 ? fallback : a.tint; }
-
-// A car is redrawn every frame while it drives, so its curves get only the points its size on
-// screen shows: a chord may stray half a pixel (the painter's own shapes keep to a quarter).
-int CoarseSegments(const Painter& p, float radius) {
-  float px = radius * p.PixelsPerUnit();
-  if (!(px > 0.5f)) return 4;
-  float step = 2.0f * std::acos(std::max(0.0f, 1.0f - 0.5f / px));
-  return std::clamp(int(std::ceil(2.0f * kPi / step)), 6, 48);
-}
-// A corner under a pixel and a half round reads as square once its edge is smoothed.
-int CornerSegments(const Painter& p, float radius) {
-  return radius * p.PixelsPerUnit() < 1.5f ? 0 : (CoarseSegments(p, radius) + 3) / 4;
-}
-
-void CoarseEllipse(Painter& p, Vec2 c, Vec2 radii, Color color) {
-  if (radii.x <= 0 || radii.y <= 0) return;
-  std::vector<Vec2> pts;
-  Painter::CirclePoints(c, radii, 0, CoarseSegments(p, std::max(radii.x, radii.y)), &pts);
-  p.Polygon(pts, color);
-}
-void CoarseOutlinedEllipse(Painter& p, Vec2 c, Vec2 radii, Color fill, float outline) {
-  float h = outline * 0.5f;
-  CoarseEllipse(p, c, radii + Vec2{h, h}, Palette::Outline());
-  CoarseEllipse(p, c, radii - Vec2{h, h}, fill);
-}
-void CoarseRoundedRect(Painter& p, Vec2 c, Vec2 size, float radius, Color color) {
-  std::vector<Vec2> pts;
-  const int corners = CornerSegments(p, radius);
-  Painter::RoundedRectPoints(c, size, corners > 0 ? radius : 0, corners, &pts);
-  p.Polygon(pts, color);
-}
-void CoarseOutlinedRoundedRect(Painter& p, Vec2 c, Vec2 size, float radius, Color fill, float outline) {
-  CoarseRoundedRect(p, c, size + Vec2{outline, outline}, radius + outline * 0.5f, Palette::Outline());
-  CoarseRoundedRect(p, c, size - Vec2{outline, outline}, std::max(radius - outline * 0.5f, 0.0f), fill);
-}
 
 // Car outline in a frame where the car is one unit long, nose along +y.
 const Vec2 kBody[] = {{0.0f, 0.5f},    {0.09f, 0.47f},  {0.13f, 0.3f},    {0.22f, 0.18f},
@@ -90,7 +57,7 @@ void DrawCar(Painter& p, const ArtParams& a, bool flash) {
   for (float sx : {-1.0f, 1.0f}) {
     for (float y : {kWheelFront, kWheelRear}) {
       Vec2 c{kWheelX * sx, y};
-      CoarseOutlinedRoundedRect(p, c, kWheel, 0.035f, tyre, kLine);
+      coarse::OutlinedRoundedRect(p, c, kWheel, 0.035f, tyre, kLine);
       float roll = driving ? std::fmod(t * 3.0f, 1.0f) : 0.0f;
       for (int k = 0; k < 3; ++k) {
         float yy = c.y - kWheel.y * 0.5f + kWheel.y * std::fmod((float(k) + roll) / 3.0f + 0.17f, 1.0f);
@@ -102,17 +69,17 @@ void DrawCar(Painter& p, const ArtParams& a, bool flash) {
   p.Line({-kWheelX, kWheelFront}, {kWheelX, kWheelFront}, 0.05f, Palette::Outline(), false);
   p.Line({-kWheelX, kWheelRear}, {kWheelX, kWheelRear}, 0.05f, Palette::Outline(), false);
   // Rear wing, body, front wing.
-  CoarseOutlinedRoundedRect(p, {0, -0.45f}, {0.56f, 0.1f}, 0.035f, body.Darker(0.35f), kLine);
+  coarse::OutlinedRoundedRect(p, {0, -0.45f}, {0.56f, 0.1f}, 0.035f, body.Darker(0.35f), kLine);
   p.OutlinedPolygon(kBody, body, kLine);
   std::vector<Vec2> side;
   for (Vec2 v : kBody) side.push_back(v * 0.82f + Vec2{0, -0.02f});
   p.Polygon(side, body.Lighter(0.12f));
-  CoarseOutlinedRoundedRect(p, {0, 0.43f}, {0.48f, 0.08f}, 0.03f, body.Darker(0.2f), kLine);
+  coarse::OutlinedRoundedRect(p, {0, 0.43f}, {0.48f, 0.08f}, 0.03f, body.Darker(0.2f), kLine);
   // Racing stripes down the middle.
   for (float sx : {-1.0f, 1.0f}) p.Line({0.045f * sx, -0.4f}, {0.03f * sx, 0.44f}, 0.035f, Palette::White(), false);
   // Cockpit with the driver's helmet; the visor's ends reach on by the half width a round cap would.
-  CoarseOutlinedEllipse(p, {0, -0.06f}, {0.11f, 0.17f}, Color::Rgb(0x2C2A3A), kLine * 0.8f);
-  CoarseOutlinedEllipse(p, {0, -0.03f}, {0.075f, 0.075f}, Palette::White(), kLine * 0.8f);
+  coarse::OutlinedEllipse(p, {0, -0.06f}, {0.11f, 0.17f}, Color::Rgb(0x2C2A3A), kLine * 0.8f);
+  coarse::OutlinedEllipse(p, {0, -0.03f}, {0.075f, 0.075f}, Palette::White(), kLine * 0.8f);
   {
     const float r = 0.05f, reach = 0.0175f / r;
     std::vector<Vec2> visor;
@@ -123,18 +90,14 @@ void DrawCar(Painter& p, const ArtParams& a, bool flash) {
     p.Polyline(visor, 0.035f, body.Darker(0.4f), false, false);
   }
   // Gloss towards the light.
-  {
-    std::vector<Vec2> gloss;
-    Painter::CirclePoints(p.ScreenDir({-0.08f, 0.1f}), {0.06f, 0.2f}, 0.15f, CoarseSegments(p, 0.2f), &gloss);
-    p.Polygon(gloss, Palette::White().WithAlpha(70));
-  }
+  coarse::Ellipse(p, p.ScreenDir({-0.08f, 0.1f}), {0.06f, 0.2f}, Palette::White().WithAlpha(70), 0.15f);
   // Exhaust puffs while driving.
   if (driving) {
     for (int k = 0; k < 3; ++k) {
       float u = std::fmod(t * 2.2f + float(k) / 3.0f, 1.0f);
       Vec2 c{0.1f * (k % 2 ? 1.0f : -1.0f), -0.52f - u * 0.28f};
       float r = 0.035f + u * 0.06f;
-      CoarseEllipse(p, c, {r, r}, Color::Rgb(0xD8D8E0).Faded(0.55f * (1 - u)));
+      coarse::Ellipse(p, c, {r, r}, Color::Rgb(0xD8D8E0).Faded(0.55f * (1 - u)));
     }
   }
   p.Pop();
@@ -163,9 +126,9 @@ void SpeedPad(Painter& p, const ArtParams& a) {
     float y = -span * 0.5f + u * span;
     float fade = std::sin(u * kPi);
     float w = s.x * 0.32f, h = s.y * 0.14f;
-    const Vec2 chev[3] = {{-w, y - h}, {0, y + h * 0.4f}, {w, y - h}};
-    p.Polyline(chev, m * 0.13f, base.Darker(0.45f).Faded(fade), false, true);
-    p.Polyline(chev, m * 0.08f, Palette::White().Faded(fade), false, true);
+    const std::vector<Vec2> chev{{-w, y - h}, {0, y + h * 0.4f}, {w, y - h}};
+    coarse::Stroke(p, chev, m * 0.13f, base.Darker(0.45f).Faded(fade));
+    coarse::Stroke(p, chev, m * 0.08f, Palette::White().Faded(fade));
   }
 }
 

@@ -2,6 +2,8 @@
 
 #include "RunMaps.h"
 
+#include "games/track/CoarseShapes.h"
+
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -37,13 +39,13 @@ const Theme kThemes[4] = {
 
 // A piece entirely off the view draws nothing: a course is many screens long, and what stands on
 // it is redrawn every frame while the view scrolls. `half` is the local box round all its drawing.
-bool OffView(const Painter& p, Vec2 half) {
+bool OffView(const Painter& p, Vec2 half, Vec2 centre = {0, 0}) {
   if (Screen::width <= 0 || Screen::height <= 0) return false;
   const Affine2& m = p.Transform();
   float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
   for (float sx : {-1.0f, 1.0f})
     for (float sy : {-1.0f, 1.0f}) {
-      Vec2 q = m.Apply({half.x * sx, half.y * sy});
+      Vec2 q = m.Apply(centre + Vec2{half.x * sx, half.y * sy});
       x0 = std::min(x0, q.x);
       y0 = std::min(y0, q.y);
       x1 = std::max(x1, q.x);
@@ -53,62 +55,12 @@ bool OffView(const Painter& p, Vec2 half) {
   return x1 < -fringe || y1 < -fringe || x0 > float(Screen::width) + fringe || y0 > float(Screen::height) + fringe;
 }
 
-// A runner is redrawn every frame, so its curves get only the points its size on screen shows: a
-// chord may stray half a pixel (the painter's own shapes keep to a quarter).
-int CoarseSegments(const Painter& p, float radius) {
-  float px = radius * p.PixelsPerUnit();
-  if (!(px > 0.5f)) return 4;
-  float step = 2.0f * std::acos(std::max(0.0f, 1.0f - 0.5f / px));
-  return std::clamp(int(std::ceil(2.0f * kPi / step)), 6, 48);
-}
-
-void CoarseEllipse(Painter& p, Vec2 c, Vec2 radii, Color color) {
-  if (radii.x <= 0 || radii.y <= 0) return;
-  std::vector<Vec2> pts;
-  Painter::CirclePoints(c, radii, 0, CoarseSegments(p, std::max(radii.x, radii.y)), &pts);
-  p.Polygon(pts, color);
-}
-
-void CoarseOutlinedEllipse(Painter& p, Vec2 c, Vec2 radii, Color fill, float outline) {
-  float h = outline * 0.5f;
-  CoarseEllipse(p, c, radii + Vec2{h, h}, kInk);
-  CoarseEllipse(p, c, radii - Vec2{h, h}, fill);
-}
-
-// The round end of a stroke of half width `hw` at `end`, `dir` pointing out of the stroke; its flat
-// side reaches a pixel back into the stroke, so no seam shows between them.
-void Cap(Painter& p, Vec2 end, Vec2 dir, float hw, Color color) {
-  const int segs = std::max(3, (CoarseSegments(p, hw) + 1) / 2);
-  const Vec2 n{-dir.y, dir.x};
-  const Vec2 back = dir * (1.0f / std::max(p.PixelsPerUnit(), 1e-3f));
-  std::vector<Vec2> pts{end + n * hw - back};
-  for (int i = 0; i <= segs; ++i) {
-    float t = kPi * float(i) / float(segs);
-    pts.push_back(end + n * (std::cos(t) * hw) + dir * (std::sin(t) * hw));
-  }
-  pts.push_back(end - n * hw - back);
-  p.Polygon(pts, color);
-}
-
-// A stroke with round ends; `startCap` false leaves its first end flat, for one drawn over later.
-void Stroke(Painter& p, const std::vector<Vec2>& v, float w, Color c, bool startCap = true) {
-  if (v.size() < 2) return;
-  p.Polyline(v, w, c, false, false);
-  auto out = [](Vec2 from, Vec2 to) {
-    Vec2 d = to - from;
-    float l = d.Length();
-    return l > 1e-6f ? d * (1.0f / l) : Vec2{1, 0};
-  };
-  Cap(p, v.back(), out(v[v.size() - 2], v.back()), w * 0.5f, c);
-  if (startCap) Cap(p, v.front(), out(v[1], v.front()), w * 0.5f, c);
-}
-
 // An outlined limb from its joint out. A back limb's joint lies under the body drawn over it, so
 // its round end there is left out.
 void Limb(Painter& p, std::initializer_list<Vec2> pts, float w, Color c, bool back = false) {
   std::vector<Vec2> v(pts);
-  Stroke(p, v, w + kLine * 1.6f, kInk, !back);
-  Stroke(p, v, w, c, !back);
+  coarse::Stroke(p, v, w + kLine * 1.6f, kInk, !back);
+  coarse::Stroke(p, v, w, c, !back);
 }
 
 // A row of spikes along a base from a to b pointing towards `out` (unit), each `h` tall.
@@ -269,8 +221,8 @@ namespace {
 // The body from hip to neck: an outlined stroke with round ends.
 void Torso(Painter& p, Vec2 hip, Vec2 neck, float w, Color body) {
   const std::vector<Vec2> v{hip, neck};
-  Stroke(p, v, w + kLine, kInk);
-  Stroke(p, v, std::max(w - kLine, 0.0f), body);
+  coarse::Stroke(p, v, w + kLine, kInk);
+  coarse::Stroke(p, v, std::max(w - kLine, 0.0f), body);
 }
 }  // namespace
 
@@ -304,11 +256,11 @@ void DrawRunner(Painter& p, Vec2 feet, float h, Color body, int pose, float phas
   // A belt across the hips, and a big round head.
   p.Line(hip + Vec2{-w * 0.9f, w * 0.2f}, hip + Vec2{w * 0.9f, w * 0.35f}, w * 0.45f, body.Darker(0.35f));
   Vec2 head = neck + Vec2{h * 0.04f, h * 0.2f};
-  CoarseOutlinedEllipse(p, head, {h * 0.19f, h * 0.19f}, body, kLine);
+  coarse::OutlinedEllipse(p, head, {h * 0.19f, h * 0.19f}, body, kLine);
   // A visor, so the runner's facing reads at a glance.
-  CoarseOutlinedEllipse(p, head + Vec2{h * 0.08f, h * 0.02f}, {h * 0.09f, h * 0.06f}, Palette::White(), kLine * 0.6f);
-  CoarseEllipse(p, head + Vec2{h * 0.11f, h * 0.02f}, {h * 0.032f, h * 0.032f}, kInk);
-  CoarseEllipse(p, head + Vec2{-h * 0.07f, h * 0.09f}, {h * 0.045f, h * 0.045f}, Palette::White().WithAlpha(110));
+  coarse::OutlinedEllipse(p, head + Vec2{h * 0.08f, h * 0.02f}, {h * 0.09f, h * 0.06f}, Palette::White(), kLine * 0.6f);
+  coarse::Ellipse(p, head + Vec2{h * 0.11f, h * 0.02f}, {h * 0.032f, h * 0.032f}, kInk);
+  coarse::Ellipse(p, head + Vec2{-h * 0.07f, h * 0.09f}, {h * 0.045f, h * 0.045f}, Palette::White().WithAlpha(110));
   p.Pop();
 }
 
@@ -320,7 +272,7 @@ void Runner(Painter& p, const ArtParams& a) {
   float h = std::fabs(a.size.y);
   Color body = TintOr(a, Palette::Grey());
   int pose = a.variant == 1 ? 2 : a.clip == "RunAnimation" ? 1 : 0;
-  CoarseEllipse(p, {0, -h * 0.5f + 0.02f}, {h * 0.28f, h * 0.05f}, Palette::Shadow());
+  coarse::Ellipse(p, {0, -h * 0.5f + 0.02f}, {h * 0.28f, h * 0.05f}, Palette::Shadow());
   DrawRunner(p, {0, -h * 0.5f}, h, body, pose, a.clipTime);
 }
 
@@ -440,7 +392,7 @@ void Pad(Painter& p, const ArtParams& a) {
     std::vector<Vec2> chev = {{x - 0.12f, s.y * 0.35f}, {x + 0.06f, -s.y * 0.2f}, {x - 0.12f, -s.y * 0.75f}};
     p.Push();
     p.SetOpacity(std::sin(u * kPi));
-    p.Polyline(chev, 0.1f, Palette::Orange(), false, true);
+    coarse::Stroke(p, chev, 0.1f, Palette::Orange());
     p.Pop();
   }
 }
@@ -489,48 +441,51 @@ void StartGate(Painter& p, const ArtParams& a) {
   }
 }
 
+// The outline of hill band `band` (0 the back one) in a tile of size `s`: its ridge between the
+// tile's two bottom corners.
+std::vector<Vec2> HillBand(const ArtParams& a, Vec2 s, int band) {
+  const int n = 12;
+  float base = -s.y * 0.5f + s.y * (band == 0 ? 0.2f : 0.12f);
+  std::vector<Vec2> ridge{{-s.x * 0.5f - 0.05f, -s.y * 0.5f}};
+  for (int i = 0; i <= n; ++i) {
+    // Heights repeat every tile, so tiles join seamlessly.
+    float u = float(i) / n;
+    int key = i % n;
+    float hgt = Range(key, band * 17 + a.variant * 5, 0.18f, 0.42f) * s.y;
+    float x = -s.x * 0.5f + s.x * u;
+    switch (a.variant % 4) {
+      case 1:  // mesas: flat tops
+        ridge.push_back({x - s.x / n * 0.3f, base + hgt});
+        ridge.push_back({x + s.x / n * 0.3f, base + hgt});
+        break;
+      case 2:  // peaks
+        ridge.push_back({x, base + hgt * (key % 2 ? 1.25f : 0.6f)});
+        break;
+      case 3:  // a skyline
+        ridge.push_back({x - s.x / n * 0.5f, base + hgt});
+        ridge.push_back({x + s.x / n * 0.45f, base + hgt});
+        ridge.push_back({x + s.x / n * 0.45f, base + hgt * 0.55f});
+        break;
+      default:
+        ridge.push_back({x, base + s.y * (0.26f + 0.08f * std::sin(u * 2 * kPi * 2 + float(band)) +
+                                          0.05f * std::sin(u * 2 * kPi * 3 + 1.3f))});
+        break;
+    }
+  }
+  // Both ends reach a little past the tile at their own height, so neighbours overlap seamlessly.
+  std::vector<Vec2> clipped{ridge.front()};
+  for (size_t i = 1; i < ridge.size(); ++i)
+    clipped.push_back({std::clamp(ridge[i].x, -s.x * 0.5f, s.x * 0.5f), ridge[i].y});
+  clipped.insert(clipped.begin() + 1, Vec2{-s.x * 0.5f - 0.05f, clipped[1].y});
+  clipped.push_back({s.x * 0.5f + 0.05f, clipped.back().y});
+  clipped.push_back({s.x * 0.5f + 0.05f, -s.y * 0.5f});
+  return clipped;
+}
+
 // Two bands of hills (or mesas, or peaks, or a skyline) in a tile of size `s`.
 void HillBands(Painter& p, const ArtParams& a, Vec2 s) {
   const Theme& th = ThemeOf(a.variant);
-  const int n = 12;
-  for (int band = 0; band < 2; ++band) {
-    Color c = band == 0 ? th.farShade : th.far;
-    float base = -s.y * 0.5f + s.y * (band == 0 ? 0.2f : 0.12f);
-    std::vector<Vec2> ridge{{-s.x * 0.5f - 0.05f, -s.y * 0.5f}};
-    for (int i = 0; i <= n; ++i) {
-      // Heights repeat every tile, so tiles join seamlessly.
-      float u = float(i) / n;
-      int key = i % n;
-      float hgt = Range(key, band * 17 + a.variant * 5, 0.18f, 0.42f) * s.y;
-      float x = -s.x * 0.5f + s.x * u;
-      switch (a.variant % 4) {
-        case 1:  // mesas: flat tops
-          ridge.push_back({x - s.x / n * 0.3f, base + hgt});
-          ridge.push_back({x + s.x / n * 0.3f, base + hgt});
-          break;
-        case 2:  // peaks
-          ridge.push_back({x, base + hgt * (key % 2 ? 1.25f : 0.6f)});
-          break;
-        case 3:  // a skyline
-          ridge.push_back({x - s.x / n * 0.5f, base + hgt});
-          ridge.push_back({x + s.x / n * 0.45f, base + hgt});
-          ridge.push_back({x + s.x / n * 0.45f, base + hgt * 0.55f});
-          break;
-        default:
-          ridge.push_back({x, base + s.y * (0.26f + 0.08f * std::sin(u * 2 * kPi * 2 + float(band)) +
-                                            0.05f * std::sin(u * 2 * kPi * 3 + 1.3f))});
-          break;
-      }
-    }
-    // Both ends reach a little past the tile at their own height, so neighbours overlap seamlessly.
-    std::vector<Vec2> clipped{ridge.front()};
-    for (size_t i = 1; i < ridge.size(); ++i)
-      clipped.push_back({std::clamp(ridge[i].x, -s.x * 0.5f, s.x * 0.5f), ridge[i].y});
-    clipped.insert(clipped.begin() + 1, Vec2{-s.x * 0.5f - 0.05f, clipped[1].y});
-    clipped.push_back({s.x * 0.5f + 0.05f, clipped.back().y});
-    clipped.push_back({s.x * 0.5f + 0.05f, -s.y * 0.5f});
-    p.Polygon(clipped, c);
-  }
+  for (int band = 0; band < 2; ++band) p.Polygon(HillBand(a, s, band), band == 0 ? th.farShade : th.far);
   if (a.variant % 4 == 3) {
     // Lit windows and stars at night.
     for (int i = 0; i < 26; ++i)
@@ -546,7 +501,14 @@ void HillBands(Painter& p, const ArtParams& a, Vec2 s) {
 void Hills(Painter& p, const ArtParams& a) {
   const Theme& th = ThemeOf(a.variant);
   Vec2 s{std::fabs(a.size.x), std::fabs(a.size.y)};
-  p.GradientRect({0, 0}, s + Vec2{0.1f, 0}, th.skyTop, th.skyBottom);
+  // The sky stops a few pixels below the back band's lowest dip: the hills cover the rest of it.
+  const std::vector<Vec2> back = HillBand(a, s, 0);
+  float dip = s.y * 0.5f;
+  for (size_t i = 1; i + 1 < back.size(); ++i) dip = std::min(dip, back[i].y);
+  const float bottom = -s.y * 0.5f, cut = std::max(dip - 3.0f / std::max(p.PixelsPerUnit(), 1e-3f), bottom);
+  const float top = s.y * 0.5f;
+  p.GradientRect({0, (top + cut) * 0.5f}, {s.x + 0.1f, top - cut}, th.skyTop,
+                 Color::Lerp(th.skyBottom, th.skyTop, (cut - bottom) / s.y));
   HillBands(p, a, s);
 }
 
@@ -558,6 +520,8 @@ void Clouds(Painter& p, const ArtParams& a) {
     Vec2 c{Range(i, 61 + a.variant, -0.42f, 0.42f) * s.x, Range(i, 63, -0.05f, 0.38f) * s.y};
     float w = Range(i, 67, 0.9f, 1.8f);
     Color col = th.cloud.WithAlpha(a.variant % 4 == 3 ? 80 : 210);
+    // A tile reaches past the view: only the clouds in it are drawn.
+    if (OffView(p, {w, w * 0.48f}, c + Vec2{0, w * 0.16f})) continue;
     p.Ellipse(c, {w, w * 0.32f}, col);
     p.Circle(c + Vec2{-w * 0.3f, w * 0.18f}, w * 0.32f, col);
     p.Circle(c + Vec2{w * 0.2f, w * 0.24f}, w * 0.4f, col);
