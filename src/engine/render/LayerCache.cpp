@@ -189,11 +189,17 @@ std::span<const LayerCache::Use> LayerCache::Prepare(const DrawList& list, std::
       bx = std::max(bx, r.x + r.w + 1);
       by = std::max(by, r.y + r.h + 1);
     }
-    const bool whole = ax >= 0 && ay >= 0 && bx <= w && by <= h;
-    ax = std::max(ax, 0);
-    ay = std::max(ay, 0);
-    bx = std::min(bx, w);
-    by = std::min(by, h);
+    // A layer on the move (a scrolling backdrop) keeps all of itself, up to a frame past each edge,
+    // so its next step only moves the texture; the part in the frame is all that is copied.
+    const bool roomy = moved && ax >= -w && ay >= -h && bx <= 2 * w && by <= 2 * h &&
+                       int64_t(bx - ax) * (by - ay) <= 2 * int64_t(w) * h;
+    const bool whole = roomy || (ax >= 0 && ay >= 0 && bx <= w && by <= h);
+    if (!roomy) {
+      ax = std::max(ax, 0);
+      ay = std::max(ay, 0);
+      bx = std::min(bx, w);
+      by = std::min(by, h);
+    }
     // Text under a clip is not looked at: such a layer counts as covering the frame.
     const SDL_Rect rect = !unclipped || !inRange ? SDL_Rect{0, 0, w, h}
                           : bx > ax && by > ay   ? SDL_Rect{ax, ay, bx - ax, by - ay}
@@ -209,7 +215,9 @@ std::span<const LayerCache::Use> LayerCache::Prepare(const DrawList& list, std::
     hist.folded = seen.member;
 
     // Only layers that do not change every frame, big enough, whole and unclipped are kept.
-    if (!inRange || !unclipped || (hist.same == 0 && hist.lastStill == 0)) continue;
+    // A layer still for one frame at a time (a body stepped by physics at 50 Hz under a 60 Hz
+    // window) would cost a texture redraw at every change: drawing it costs less.
+    if (!inRange || !unclipped || (hist.same < 2 && hist.lastStill < 2)) continue;
     if (bottom) {
       seen.bottom = bottomKept = true;  // decided below, with what folds into it
       continue;

@@ -376,6 +376,7 @@ TEST(LayerCacheTest, OnGlAShiftByWholePixelsReusesTheTextureAndAnyOtherChangeRed
     std::function<Vec2(int)> at;  // the middle layer at frame f
     Color (*color)(int);
     bool reused;
+    bool noRedraws = false;  // after the start, no texture is drawn again
   };
   const Move moves[] = {
       {"whole pixels",
@@ -386,6 +387,23 @@ TEST(LayerCacheTest, OnGlAShiftByWholePixelsReusesTheTextureAndAnyOtherChangeRed
          return Color{60, 200, 60, 180};
        },
        true},
+      {"whole pixels, partly past the frame's edge",
+       [](int f) {
+         return Vec2{-12 + float(f), 30};
+       },
+       [](int) {
+         return Color{60, 200, 60, 180};
+       },
+       true},
+      {"half pixels, still one frame in six (a body stepped at 50 Hz)",
+       [](int f) {
+         const int steps = f - f / 6;
+         return Vec2{40 + 0.5f * float(steps), 30};
+       },
+       [](int) {
+         return Color{60, 200, 60, 180};
+       },
+       false, true},
       {"half pixels",
        [](int f) {
          return Vec2{40 + 0.5f * float(f), 30};
@@ -429,7 +447,7 @@ TEST(LayerCacheTest, OnGlAShiftByWholePixelsReusesTheTextureAndAnyOtherChangeRed
         EXPECT_EQ(kept->TakeRasterisedTriangles(), m.reused ? top : top + middle) << "frame " << f;
       }
     }
-    if (m.reused) {
+    if (m.reused || m.noRedraws) {
       EXPECT_EQ(kept->Redraws(), redrawsAfterStart);
     }
   }
