@@ -37,6 +37,10 @@ void ScrollingBackdrop::Draw(DrawContext& ctx) {
   long n;
   float left;
   FirstTile(offset, tileSize.x, halfWidth, &n, &left);
+  // The tiles start on a whole pixel, so from frame to frame the layer only shifts by whole pixels
+  // and a window copies it from its kept texture instead of drawing it again.
+  if (const Affine2& m = ctx.painter.Transform(); std::abs(m.a) > 1e-6f && m.b == 0 && m.c == 0)
+    left = (std::round(m.a * left + m.tx) - m.tx) / m.a;
   ArtParams p;
   p.tint = tint;
   p.variant = variant;

@@ -1,6 +1,7 @@
 #include "UISystem.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace eng {
 namespace {
@@ -280,6 +281,10 @@ void UISystem::Draw(World& world, DrawList& list, int widthPx, int heightPx, flo
   // World renderers: everything not under a canvas, through the main camera.
   if (Camera* cam = Camera::main()) {
     Affine2 view = cam->WorldToPixels(widthPx, heightPx);
+    // A scrolling view moves the world by whole pixels, so still art shifts without a change of
+    // shape and a window copies it from its kept texture instead of drawing it again.
+    view.tx = std::round(view.tx);
+    view.ty = std::round(view.ty);
     struct Item {
       Renderer2D* r;
       uint64_t order;
