@@ -2,7 +2,7 @@
 // shared button, the seat badges and the menu card.
 #include "BoxArt.h"
 
-#include "games/arcade/LeanShapes.h"
+#include "engine/render/LeanShapes.h"
 #include "games/arcade/colordash/ColorDashArt.h"
 
 #include <algorithm>

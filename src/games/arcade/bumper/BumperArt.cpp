@@ -3,7 +3,7 @@
 // lives plate. Registered as "Bumper.<name>".
 #include "BumperArt.h"
 
-#include "games/arcade/LeanShapes.h"
+#include "engine/render/LeanShapes.h"
 
 #include <cmath>
 #include <vector>

@@ -4,7 +4,7 @@
 #include "ChickenArt.h"
 
 #include "StreetArt.h"
-#include "games/arcade/LeanShapes.h"
+#include "engine/render/LeanShapes.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,7 +2,7 @@
 // carrying, bumped and knocked down).
 #include "StreetArt.h"
 
-#include "games/arcade/LeanShapes.h"
+#include "engine/render/LeanShapes.h"
 
 #include <algorithm>
 #include <cmath>

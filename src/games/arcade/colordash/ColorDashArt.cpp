@@ -2,7 +2,7 @@
 // rockets, dizzy stars, pop-ups, sparks, the seat badges and the menu card.
 #include "ColorDashArt.h"
 
-#include "games/arcade/LeanShapes.h"
+#include "engine/render/LeanShapes.h"
 
 #include <cmath>
 #include <vector>

@@ -2,7 +2,7 @@
 // the hazards, sparks and explosions, the health bars and the menu card.
 #include "NinjaArt.h"
 
-#include "games/arcade/LeanShapes.h"
+#include "engine/render/LeanShapes.h"
 
 #include <cmath>
 #include <span>

@@ -3,6 +3,8 @@
 // "Hockey.<name>".
 #include "HockeyArt.h"
 
+#include "engine/render/LeanShapes.h"
+
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -11,6 +13,10 @@
 namespace pg::art {
 using namespace eng;
 using namespace eng::art;
+using lean::Band;
+using lean::Disc;
+using lean::DiscShadow;
+using lean::OutlinedDisc;
 
 namespace {
 
@@ -27,43 +33,6 @@ constexpr Color Board() { return Color::Rgb(0x2A2140); }
 constexpr float kLine = 0.05f;  // outline of world pieces: about 3 px at 1080p
 // The table's measures, as the scene lays the walls out: surface half sizes, rim and goal mouths.
 constexpr float kHalfW = 3.4f, kHalfL = 4.75f, kRim = 0.32f, kGoalHalf = 1.15f;
-
-// Small pieces that move are drawn afresh every frame: their circles get the segments that keep
-// the outline within half a pixel (the fringe hides the rest; a blurred shadow's edge, a pixel),
-// not the finer default.
-int Segments(Painter& p, float r, float straysPx = 0.5f) {
-  float px = r * p.PixelsPerUnit();
-  if (!(px > 2 * straysPx)) return 6;
-  float step = 2 * std::acos(1 - straysPx / px);
-  return std::clamp(int(std::ceil(2 * kPi / step)), 6, 200);
-}
-void Disc(Painter& p, Vec2 c, Vec2 radii, Color color, float rotation = 0) {
-  if (radii.x <= 0 || radii.y <= 0 || color.a == 0) return;
-  static std::vector<Vec2> pts;
-  pts.clear();
-  Painter::CirclePoints(c, radii, rotation, Segments(p, std::max(radii.x, radii.y)), &pts);
-  p.Polygon(pts, color);
-}
-void Disc(Painter& p, Vec2 c, float r, Color color) { Disc(p, c, {r, r}, color); }
-void OutlinedDisc(Painter& p, Vec2 c, Vec2 radii, Color fill, float outline, Color line = Palette::Outline()) {
-  float h = outline * 0.5f;
-  Disc(p, c, radii + Vec2{h, h}, line);
-  Disc(p, c, radii - Vec2{h, h}, fill);
-}
-void OutlinedDisc(Painter& p, Vec2 c, float r, Color fill, float outline) { OutlinedDisc(p, c, {r, r}, fill, outline); }
-void DiscShadow(Painter& p, Vec2 c, float r, Vec2 offset, float blur) {
-  static std::vector<Vec2> pts;
-  pts.clear();
-  Painter::CirclePoints(c, {r, r}, 0, Segments(p, r, 1), &pts);
-  p.SoftShadow(pts, offset, blur);
-}
-void Band(Painter& p, Vec2 c, float rIn, float rOut, Color color) {
-  if (rOut <= rIn || color.a == 0) return;
-  static std::vector<Vec2> pts;
-  pts.clear();
-  Painter::CirclePoints(c, Vec2{1, 1} * ((rIn + rOut) * 0.5f), 0, Segments(p, rOut), &pts);
-  p.Polyline(pts, rOut - rIn, color, true);
-}
 
 // The table's still surface at scale 1, as the scene places it: shadow, rim, ice and air holes.
 void DrawTableBase(Painter& p) {
@@ -222,8 +191,8 @@ void StripUnderRim(Painter& p, Vec2 centre, Vec2 size, Color color, Vec2 rimCent
   // The rim's lower edge, right to left, where it lies below the strip's top.
   const float flat = rimHalf.x - rimR;
   const float reach = flat + std::sqrt(rimR * rimR - (rimR - dip) * (rimR - dip));
-  std::vector<Vec2> pts{{centre.x - size.x * 0.5f, bottom}, {centre.x + size.x * 0.5f, bottom},
-                        {centre.x + size.x * 0.5f, top}};
+  std::vector<Vec2> pts{
+      {centre.x - size.x * 0.5f, bottom}, {centre.x + size.x * 0.5f, bottom}, {centre.x + size.x * 0.5f, top}};
   constexpr int kArc = 8;
   for (int side = 1; side >= -1; side -= 2)
     for (int i = 0; i <= kArc; ++i) {

@@ -3,6 +3,8 @@
 // stickman's little grave and the menu card. Registered as "Ghost.<name>".
 #include "GhostArt.h"
 
+#include "engine/render/LeanShapes.h"
+
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -10,6 +12,10 @@
 namespace pg::art {
 using namespace eng;
 using namespace eng::art;
+using lean::Blade;
+using lean::Disc;
+using lean::DiscShadow;
+using lean::OutlinedDisc;
 
 namespace {
 
@@ -34,34 +40,11 @@ constexpr float kLine = 0.045f;
 Vec2 Abs(Vec2 v) { return {std::fabs(v.x), std::fabs(v.y)}; }
 Vec2 ShadowDir(Painter& p, float by) { return p.ScreenDir({0.3f, -1}) * by; }
 
-// Small pieces that move are drawn afresh every frame: their circles get the segments that keep
-// the outline within half a pixel (the fringe hides the rest; a blurred shadow's edge, a pixel),
-// not the finer default.
-int Segments(Painter& p, float r, float straysPx = 0.5f) {
-  float px = r * p.PixelsPerUnit();
-  if (!(px > 2 * straysPx)) return 6;
-  float step = 2 * std::acos(1 - straysPx / px);
-  return std::clamp(int(std::ceil(2 * kPi / step)), 6, 200);
-}
-void Disc(Painter& p, Vec2 c, Vec2 radii, Color color, float rotation = 0) {
-  if (radii.x <= 0 || radii.y <= 0 || color.a == 0) return;
-  static std::vector<Vec2> pts;
-  pts.clear();
-  Painter::CirclePoints(c, radii, rotation, Segments(p, std::max(radii.x, radii.y)), &pts);
-  p.Polygon(pts, color);
-}
-void Disc(Painter& p, Vec2 c, float r, Color color) { Disc(p, c, {r, r}, color); }
-void OutlinedDisc(Painter& p, Vec2 c, Vec2 radii, Color fill, float outline, Color line = Palette::Outline()) {
-  float h = outline * 0.5f;
-  Disc(p, c, radii + Vec2{h, h}, line);
-  Disc(p, c, radii - Vec2{h, h}, fill);
-}
-void OutlinedDisc(Painter& p, Vec2 c, float r, Color fill, float outline) { OutlinedDisc(p, c, {r, r}, fill, outline); }
 // A glow fading from `inner` at the centre to nothing at radius r, in rings like the painter's
 // radial gradient; its faint edge shows no corners, so it takes a pixel and a half of stray.
 void Glow(Painter& p, Vec2 c, float r, Color inner) {
   if (r <= 0 || inner.a == 0) return;
-  const int n = Segments(p, r, 1.5f);
+  const int n = lean::CircleSegments(p, r, 1.5f);
   constexpr int kRings = 4;
   static std::vector<Vec2> verts;
   static std::vector<Color> cols;
@@ -90,16 +73,6 @@ void Glow(Painter& p, Vec2 c, float r, Color inner) {
 }
 // A blade of grass a pixel or two wide: square ends, as long as round ones would reach; the
 // lawn has thousands, and round ends would cost five times the triangles without showing.
-void Blade(Painter& p, Vec2 a, Vec2 b, float width, Color color) {
-  const Vec2 d = (b - a).Normalized() * (width * 0.5f);
-  p.Line(a - d, b + d, width, color, false);
-}
-void DiscShadow(Painter& p, Vec2 c, float r, Vec2 offset, float blur) {
-  static std::vector<Vec2> pts;
-  pts.clear();
-  Painter::CirclePoints(c, {r, r}, 0, Segments(p, r, 1), &pts);
-  p.SoftShadow(pts, offset, blur);
-}
 
 // ---- ground ----
 
@@ -125,7 +98,8 @@ void DrawBackdrop(Painter& p, const ArtParams& a, Vec2 yard) {
   p.EndLayer();
   for (int i = 0; i < 14; ++i) {
     float ph = a.time * Range(i, 3, 0.4f, 0.9f) + Hash(i, 4) * 6.3f;
-    Vec2 c{Range(i, 5, -0.5f, 0.5f) * s.x + std::sin(ph) * 0.3f, Range(i, 6, -0.5f, 0.5f) * s.y + std::cos(ph * 1.3f) * 0.2f};
+    Vec2 c{Range(i, 5, -0.5f, 0.5f) * s.x + std::sin(ph) * 0.3f,
+           Range(i, 6, -0.5f, 0.5f) * s.y + std::cos(ph * 1.3f) * 0.2f};
     if (std::fabs(c.x) < 6.4f && std::fabs(c.y) < 5.0f) continue;
     float tw = 0.5f + 0.5f * std::sin(a.time * 3 + float(i) * 1.7f);
     Disc(p, c, 0.12f, Night::Glow().Faded(0.15f * tw));
@@ -172,14 +146,16 @@ void Arena(Painter& p, const ArtParams& a) {
     Vec2 c{Range(i, 1, -0.45f, 0.45f) * s.x, Range(i, 2, -0.45f, 0.45f) * s.y};
     p.Ellipse(c, {Range(i, 3, 0.3f, 0.8f), Range(i, 4, 0.2f, 0.5f)}, Night::YardDark().WithAlpha(120), Hash(i, 5) * 3);
   }
-  p.RadialGradientCircle({s.x * 0.1f, s.y * 0.15f}, s.x * 0.45f, Night::Moon().WithAlpha(40), Night::Moon().WithAlpha(0));
+  p.RadialGradientCircle({s.x * 0.1f, s.y * 0.15f}, s.x * 0.45f, Night::Moon().WithAlpha(40),
+                         Night::Moon().WithAlpha(0));
   p.Ring({0, 0}, 1.05f, 1.45f, Night::Path().WithAlpha(150));
   for (int k = 0; k < 14; ++k) {
     float ang = float(k) * 2 * kPi / 14;
     p.Circle(Vec2{std::cos(ang), std::sin(ang)} * 1.25f, 0.13f, Night::Path().Lighter(0.15f));
   }
   // Little graves along the edges (drawn only: nobody bumps into them).
-  const Vec2 graves[] = {{-4.3f, 3.7f}, {-2.9f, 3.75f}, {2.8f, 3.75f}, {4.2f, 3.7f}, {-4.3f, -3.75f}, {4.3f, -3.75f}, {-1.2f, -3.8f}};
+  const Vec2 graves[] = {{-4.3f, 3.7f},   {-2.9f, 3.75f}, {2.8f, 3.75f}, {4.2f, 3.7f},
+                         {-4.3f, -3.75f}, {4.3f, -3.75f}, {-1.2f, -3.8f}};
   for (int i = 0; i < 7; ++i) Grave(p, graves[i], 0.7f, Range(i, 7, -0.15f, 0.15f));
   // The iron fence round the yard.
   Vec2 h = s * 0.5f - Vec2{0.12f, 0.12f};
@@ -201,7 +177,8 @@ void Pumpkin(Painter& p, const ArtParams& a) {
   p.EndLayer();
   Glow(p, {0, 0}, S * 0.75f, Night::Glow().WithAlpha(uint8_t(50 * glow)));
   p.EndLayer();
-  for (float dx : {-0.2f, 0.2f}) p.OutlinedEllipse({S * dx, 0}, {S * 0.22f, S * 0.36f}, Night::Pumpkin().Darker(0.1f), kLine);
+  for (float dx : {-0.2f, 0.2f})
+    p.OutlinedEllipse({S * dx, 0}, {S * 0.22f, S * 0.36f}, Night::Pumpkin().Darker(0.1f), kLine);
   p.OutlinedEllipse({0, 0}, {S * 0.24f, S * 0.38f}, Night::Pumpkin(), kLine);
   p.Ellipse({-S * 0.08f, S * 0.14f}, {S * 0.06f, S * 0.12f}, Palette::White().WithAlpha(70));
   p.EndLayer();
@@ -212,7 +189,7 @@ void Pumpkin(Painter& p, const ArtParams& a) {
   p.Polygon(eyeL, lit);
   p.Polygon(eyeR, lit);
   const Vec2 mouth[6] = {{-S * 0.22f, -S * 0.08f}, {-S * 0.1f, -S * 0.13f}, {0, -S * 0.09f},
-                         {S * 0.1f, -S * 0.13f},  {S * 0.22f, -S * 0.08f}, {0, -S * 0.22f}};
+                         {S * 0.1f, -S * 0.13f},   {S * 0.22f, -S * 0.08f}, {0, -S * 0.22f}};
   p.Polygon(mouth, lit);
   p.OutlinedRoundedRect({0, S * 0.38f}, {S * 0.08f, S * 0.14f}, S * 0.03f, Night::Leaf().Darker(0.3f), kLine * 0.7f);
 }
@@ -273,7 +250,8 @@ void Dead(Painter& p, const ArtParams& a) {
   for (int k = 0; k < 6; ++k) {
     float u = Clamp01(t / 0.8f);
     float ang = float(k) * kPi / 3 + 0.3f;
-    p.Circle(Vec2{std::cos(ang), std::sin(ang)} * (S * (0.2f + 0.35f * u)), S * 0.1f * (1 - u), Palette::White().Faded(0.7f * (1 - u)));
+    p.Circle(Vec2{std::cos(ang), std::sin(ang)} * (S * (0.2f + 0.35f * u)), S * 0.1f * (1 - u),
+             Palette::White().Faded(0.7f * (1 - u)));
   }
   p.Ellipse({0, -S * 0.18f}, {S * 0.32f, S * 0.12f}, Night::Fence().WithAlpha(120));
   p.Push(Affine2::Translate(0, -S * 0.18f) * Affine2::Scale(1, pop) * Affine2::Translate(0, S * 0.18f));
@@ -312,7 +290,8 @@ void GhostShape(Painter& p, float S, Color tint, float t, float lean) {
   Disc(p, {0, -R * 0.25f}, {R * 0.12f, R * 0.16f + R * 0.04f * std::sin(t * 5)}, Palette::Outline());
   // Little arms reaching forward.
   for (float side : {-1.0f, 1.0f}) {
-    const Vec2 arm[3] = {{side * R * 0.85f, -R * 0.1f}, {side * R * 1.2f, R * 0.35f + R * 0.1f * std::sin(t * 6 + side)},
+    const Vec2 arm[3] = {{side * R * 0.85f, -R * 0.1f},
+                         {side * R * 1.2f, R * 0.35f + R * 0.1f * std::sin(t * 6 + side)},
                          {side * R * 0.8f, R * 0.25f}};
     p.OutlinedPolygon(arm, sheet.WithAlpha(235), line * 0.8f);
   }
@@ -347,12 +326,14 @@ void Card(Painter& p, const ArtParams& a) {
   // A ghost swooping after two stickmen that run for it, all inside the window.
   float sway = std::sin(t * 1.3f);
   for (int i = 0; i < 2; ++i) {
-    Vec2 c{w.x * (0.12f + 0.2f * float(i)) + sway * 8, -w.y * 0.12f + float(i) * w.y * 0.14f + std::sin(t * 5 + float(i)) * 3};
+    Vec2 c{w.x * (0.12f + 0.2f * float(i)) + sway * 8,
+           -w.y * 0.12f + float(i) * w.y * 0.14f + std::sin(t * 5 + float(i)) * 3};
     p.Push(Affine2::Translate(c) * Affine2::Rotate(-kPi * 0.5f + std::sin(t * 3 + float(i)) * 0.2f));
     StickmanShape(p, w.y * 0.42f, SeatColors::Of(i + 1), std::sin(t * 16 + float(i)), 0);
     p.Pop();
   }
-  p.Push(Affine2::Translate(-w.x * 0.2f + sway * 14, std::sin(t * 2.5f) * 5) * Affine2::Rotate(-kPi * 0.5f + sway * 0.15f));
+  p.Push(Affine2::Translate(-w.x * 0.2f + sway * 14, std::sin(t * 2.5f) * 5) *
+         Affine2::Rotate(-kPi * 0.5f + sway * 0.15f));
   GhostShape(p, w.y * 0.75f, SeatColors::Red(), t, std::sin(t * 3));
   p.Pop();
 }

@@ -3,6 +3,8 @@
 // Registered as "Soccer.<name>".
 #include "SoccerArt.h"
 
+#include "engine/render/LeanShapes.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -11,6 +13,10 @@
 namespace pg::art {
 using namespace eng;
 using namespace eng::art;
+using lean::Band;
+using lean::Disc;
+using lean::DiscShadow;
+using lean::OutlinedDisc;
 
 namespace {
 
@@ -53,43 +59,6 @@ struct Pitch {
 };
 
 Color TeamColor(int team) { return team == 1 ? SeatColors::Blue() : SeatColors::Red(); }
-
-// Small pieces that move are drawn afresh every frame: their circles get the segments that keep
-// the outline within half a pixel (the fringe hides the rest; a blurred shadow's edge, a pixel),
-// not the finer default.
-int Segments(Painter& p, float r, float straysPx = 0.5f) {
-  float px = r * p.PixelsPerUnit();
-  if (!(px > 2 * straysPx)) return 6;
-  float step = 2 * std::acos(1 - straysPx / px);
-  return std::clamp(int(std::ceil(2 * kPi / step)), 6, 200);
-}
-void Disc(Painter& p, Vec2 c, Vec2 radii, Color color, float rotation = 0) {
-  if (radii.x <= 0 || radii.y <= 0 || color.a == 0) return;
-  static std::vector<Vec2> pts;
-  pts.clear();
-  Painter::CirclePoints(c, radii, rotation, Segments(p, std::max(radii.x, radii.y)), &pts);
-  p.Polygon(pts, color);
-}
-void Disc(Painter& p, Vec2 c, float r, Color color) { Disc(p, c, {r, r}, color); }
-void OutlinedDisc(Painter& p, Vec2 c, Vec2 radii, Color fill, float outline, Color line = Palette::Outline()) {
-  float h = outline * 0.5f;
-  Disc(p, c, radii + Vec2{h, h}, line);
-  Disc(p, c, radii - Vec2{h, h}, fill);
-}
-void OutlinedDisc(Painter& p, Vec2 c, float r, Color fill, float outline) { OutlinedDisc(p, c, {r, r}, fill, outline); }
-void DiscShadow(Painter& p, Vec2 c, float r, Vec2 offset, float blur) {
-  static std::vector<Vec2> pts;
-  pts.clear();
-  Painter::CirclePoints(c, {r, r}, 0, Segments(p, r, 1), &pts);
-  p.SoftShadow(pts, offset, blur);
-}
-void Band(Painter& p, Vec2 c, float rIn, float rOut, Color color) {
-  if (rOut <= rIn || color.a == 0) return;
-  static std::vector<Vec2> pts;
-  pts.clear();
-  Painter::CirclePoints(c, Vec2{1, 1} * ((rIn + rOut) * 0.5f), 0, Segments(p, rOut), &pts);
-  p.Polyline(pts, rOut - rIn, color, true);
-}
 
 void Stadium(Painter& p, const ArtParams& a) {
   float W = std::fabs(a.size.x), H = std::fabs(a.size.y);

@@ -3,6 +3,8 @@
 // trap plate and the menu card. Registered as "Bomber.<name>".
 #include "BomberArt.h"
 
+#include "engine/render/LeanShapes.h"
+
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -10,6 +12,10 @@
 namespace pg::art {
 using namespace eng;
 using namespace eng::art;
+using lean::Blade;
+using lean::Disc;
+using lean::DiscShadow;
+using lean::OutlinedDisc;
 
 namespace {
 
@@ -34,29 +40,6 @@ constexpr int kCols = 8, kRows = 6;
 Vec2 Abs(Vec2 v) { return {std::fabs(v.x), std::fabs(v.y)}; }
 Vec2 ShadowDir(Painter& p, float by) { return p.ScreenDir({0.3f, -1}) * by; }
 
-// Small pieces that move are drawn afresh every frame: their circles get the segments that keep
-// the outline within half a pixel (the fringe hides the rest; a blurred shadow's edge, a pixel),
-// not the finer default.
-int Segments(Painter& p, float r, float straysPx = 0.5f) {
-  float px = r * p.PixelsPerUnit();
-  if (!(px > 2 * straysPx)) return 6;
-  float step = 2 * std::acos(1 - straysPx / px);
-  return std::clamp(int(std::ceil(2 * kPi / step)), 6, 200);
-}
-void Disc(Painter& p, Vec2 c, Vec2 radii, Color color, float rotation = 0) {
-  if (radii.x <= 0 || radii.y <= 0 || color.a == 0) return;
-  static std::vector<Vec2> pts;
-  pts.clear();
-  Painter::CirclePoints(c, radii, rotation, Segments(p, std::max(radii.x, radii.y)), &pts);
-  p.Polygon(pts, color);
-}
-void Disc(Painter& p, Vec2 c, float r, Color color) { Disc(p, c, {r, r}, color); }
-void OutlinedDisc(Painter& p, Vec2 c, Vec2 radii, Color fill, float outline, Color line = Palette::Outline()) {
-  float h = outline * 0.5f;
-  Disc(p, c, radii + Vec2{h, h}, line);
-  Disc(p, c, radii - Vec2{h, h}, fill);
-}
-void OutlinedDisc(Painter& p, Vec2 c, float r, Color fill, float outline) { OutlinedDisc(p, c, {r, r}, fill, outline); }
 // A rounded rectangle whose corners get as many segments as their size shows (a pixel-round
 // corner is one chamfer); with `outline`, a dark edge of that width straddling it.
 void Box(Painter& p, Vec2 c, Vec2 size, float radius, Color fill, float outline = 0) {
@@ -65,29 +48,20 @@ void Box(Painter& p, Vec2 c, Vec2 size, float radius, Color fill, float outline 
     const float grow = k == 0 ? outline : -outline;
     const float r = std::max(radius + grow * 0.5f, 0.0f);
     pts.clear();
-    Painter::RoundedRectPoints(c, size + Vec2{grow, grow}, r, std::max(1, Segments(p, r) / 4), &pts);
+    Painter::RoundedRectPoints(c, size + Vec2{grow, grow}, r, std::max(1, lean::CircleSegments(p, r) / 4), &pts);
     p.Polygon(pts, k == 0 ? Palette::Outline() : fill);
   }
 }
 // A blade of grass a pixel or two wide: square ends, as long as round ones would reach; the
 // lawn has thousands, and round ends would cost five times the triangles without showing.
-void Blade(Painter& p, Vec2 a, Vec2 b, float width, Color color) {
-  const Vec2 d = (b - a).Normalized() * (width * 0.5f);
-  p.Line(a - d, b + d, width, color, false);
-}
-void DiscShadow(Painter& p, Vec2 c, float r, Vec2 offset, float blur) {
-  static std::vector<Vec2> pts;
-  pts.clear();
-  Painter::CirclePoints(c, {r, r}, 0, Segments(p, r, 1), &pts);
-  p.SoftShadow(pts, offset, blur);
-}
 
 // ---- ground ----
 
 void Backdrop(Painter& p, const ArtParams& a) {
   Vec2 s = Abs(a.size);
   p.GradientRect({0, 0}, s, Yard::Lawn().Lighter(0.06f), Yard::Lawn().Darker(0.05f));
-  for (float x = -s.x * 0.5f; x < s.x * 0.5f; x += 1.4f) p.Rect({x + 0.35f, 0}, {0.7f, s.y}, Yard::LawnDark().WithAlpha(30));
+  for (float x = -s.x * 0.5f; x < s.x * 0.5f; x += 1.4f)
+    p.Rect({x + 0.35f, 0}, {0.7f, s.y}, Yard::LawnDark().WithAlpha(30));
   // Tufts and flowers, kept off the courtyard.
   int n = int(s.x * s.y * 0.8f);
   for (int i = 0; i < n; ++i) {
@@ -229,7 +203,7 @@ void Dead(Painter& p, const ArtParams& a) {
     float u = std::fmod(t * 0.6f + float(k) * 0.25f, 1.0f);
     float fade = t < 4 ? (1 - u) * 0.6f : (1 - u) * 0.6f * std::max(0.0f, 1 - (t - 4) / 2);
     Disc(p, {std::sin(u * 6 + float(k)) * S * 0.12f, S * (0.1f + u * 0.8f)}, S * (0.08f + u * 0.12f),
-             Palette::Grey().Faded(fade));
+         Palette::Grey().Faded(fade));
   }
   if (t < 1.6f) {
     float u = t / 1.6f;
@@ -400,8 +374,12 @@ void Plate(Painter& p, const ArtParams& a) {
                         down ? Yard::Iron().Lighter(0.1f) : Palette::GreyDark(), kLine * 0.7f);
   Color glow = down ? Palette::Gold() : Yard::Danger().Lighter(0.1f);
   float pulse = down ? 1 : 0.6f + 0.4f * std::sin(a.time * 4);
-  const Vec2 arrow[7] = {{-s.x * 0.1f, -s.y * 0.28f}, {s.x * 0.1f, -s.y * 0.28f}, {s.x * 0.1f, 0},
-                         {s.x * 0.24f, 0},           {0, s.y * 0.28f},          {-s.x * 0.24f, 0},
+  const Vec2 arrow[7] = {{-s.x * 0.1f, -s.y * 0.28f},
+                         {s.x * 0.1f, -s.y * 0.28f},
+                         {s.x * 0.1f, 0},
+                         {s.x * 0.24f, 0},
+                         {0, s.y * 0.28f},
+                         {-s.x * 0.24f, 0},
                          {-s.x * 0.1f, 0}};
   p.Polygon(arrow, glow.Faded(pulse));
 }
@@ -418,9 +396,12 @@ void Card(Painter& p, const ArtParams& a) {
   float cell = std::min((w.x - 16) / cols, (w.y - 14) / rows);
   Vec2 grid{cell * cols, cell * rows};
   p.RoundedRect({0, 0}, grid + Vec2{10, 10}, 8, Yard::Wall());
-  auto at = [&](int c, int r) { return Vec2{(float(c) + 0.5f) * cell - grid.x * 0.5f, (float(r) + 0.5f) * cell - grid.y * 0.5f}; };
+  auto at = [&](int c, int r) {
+    return Vec2{(float(c) + 0.5f) * cell - grid.x * 0.5f, (float(r) + 0.5f) * cell - grid.y * 0.5f};
+  };
   for (int r = 0; r < rows; ++r)
-    for (int c = 0; c < cols; ++c) p.RoundedRect(at(c, r), {cell - 3, cell - 3}, 4, (r + c) % 2 ? Yard::Stone() : Yard::StoneDark());
+    for (int c = 0; c < cols; ++c)
+      p.RoundedRect(at(c, r), {cell - 3, cell - 3}, 4, (r + c) % 2 ? Yard::Stone() : Yard::StoneDark());
   float cycle = std::fmod(t, 2.6f);
   for (int r = 0; r < rows; ++r)
     for (int c : {1, 3}) {

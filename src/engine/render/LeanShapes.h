@@ -3,13 +3,13 @@
 // frame): curves only as fine as the frame shows them, and no round caps too thin to see.
 // Every shape keeps its fringe and its outline, so it looks the same at its size.
 
-#include "engine/render/Painter.h"
+#include "Painter.h"
 
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
-namespace pg::art::lean {
+namespace eng::lean {
 
 // Segments along `angle` radians of an arc of `radius` local units, so a chord strays at most a
 // quarter pixel (the painter's own rule, without its floor of ten for a full circle).
@@ -36,8 +36,8 @@ inline void CircleShadow(eng::Painter& p, eng::Vec2 c, float r, eng::Vec2 offset
   p.SoftShadow(pts, offset, blur, color);
 }
 
-inline void RoundedRectShadow(eng::Painter& p, eng::Vec2 c, eng::Vec2 size, float radius, eng::Vec2 offset,
-                              float blur, eng::Color color = eng::Palette::Shadow()) {
+inline void RoundedRectShadow(eng::Painter& p, eng::Vec2 c, eng::Vec2 size, float radius, eng::Vec2 offset, float blur,
+                              eng::Color color = eng::Palette::Shadow()) {
   thread_local std::vector<eng::Vec2> pts;
   pts.clear();
   eng::Painter::RoundedRectPoints(c, size, radius, BlurredArcSegments(p, radius, eng::kPi * 0.5f, blur), &pts);
@@ -97,4 +97,48 @@ inline void OutlinedLine(eng::Painter& p, eng::Vec2 a, eng::Vec2 b, float width,
   Line(p, a, b, std::max(width - outline, 0.0f), fill);
 }
 
-}  // namespace pg::art::lean
+// Full circles for the same small moving pieces, with a coarser default: the outline within half
+// a pixel, at least six sides.
+inline int CircleSegments(const Painter& p, float r, float straysPx = 0.5f) {
+  float px = r * p.PixelsPerUnit();
+  if (!(px > 2 * straysPx)) return 6;
+  float step = 2 * std::acos(1 - straysPx / px);
+  return std::clamp(int(std::ceil(2 * kPi / step)), 6, 200);
+}
+inline void Disc(Painter& p, Vec2 c, Vec2 radii, Color color, float rotation = 0) {
+  if (radii.x <= 0 || radii.y <= 0 || color.a == 0) return;
+  thread_local std::vector<Vec2> pts;
+  pts.clear();
+  Painter::CirclePoints(c, radii, rotation, CircleSegments(p, std::max(radii.x, radii.y)), &pts);
+  p.Polygon(pts, color);
+}
+inline void Disc(Painter& p, Vec2 c, float r, Color color) { Disc(p, c, {r, r}, color); }
+inline void OutlinedDisc(Painter& p, Vec2 c, Vec2 radii, Color fill, float outline, Color line = Palette::Outline()) {
+  float h = outline * 0.5f;
+  Disc(p, c, radii + Vec2{h, h}, line);
+  Disc(p, c, radii - Vec2{h, h}, fill);
+}
+inline void OutlinedDisc(Painter& p, Vec2 c, float r, Color fill, float outline) {
+  OutlinedDisc(p, c, {r, r}, fill, outline);
+}
+inline void DiscShadow(Painter& p, Vec2 c, float r, Vec2 offset, float blur) {
+  thread_local std::vector<Vec2> pts;
+  pts.clear();
+  Painter::CirclePoints(c, {r, r}, 0, CircleSegments(p, r, 1), &pts);
+  p.SoftShadow(pts, offset, blur);
+}
+inline void Band(Painter& p, Vec2 c, float rIn, float rOut, Color color) {
+  if (rOut <= rIn || color.a == 0) return;
+  thread_local std::vector<Vec2> pts;
+  pts.clear();
+  Painter::CirclePoints(c, Vec2{1, 1} * ((rIn + rOut) * 0.5f), 0, CircleSegments(p, rOut), &pts);
+  p.Polyline(pts, rOut - rIn, color, true);
+}
+
+// A straight stroke with square ends that reach past both points by half its width.
+inline void Blade(Painter& p, Vec2 a, Vec2 b, float width, Color color) {
+  const Vec2 d = (b - a).Normalized() * (width * 0.5f);
+  p.Line(a - d, b + d, width, color, false);
+}
+
+}  // namespace eng::lean
