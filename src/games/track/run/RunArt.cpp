@@ -88,7 +88,7 @@ void Soil(Painter& p, const Theme& th, Vec2 c, Vec2 s, int seed, float lo, float
     float x = float(k) * 0.9f + Range(k, seed, 0, 0.6f);
     if (x < c.x - s.x * 0.5f + 0.15f || x > c.x + s.x * 0.5f - 0.15f) continue;
     float y = c.y + Range(k, seed + 7, -0.42f, 0.42f) * s.y;
-    p.Ellipse({x, y}, {Range(k, seed + 3, 0.08f, 0.18f), Range(k, seed + 5, 0.05f, 0.1f)}, th.soilDark);
+    coarse::Ellipse(p, {x, y}, {Range(k, seed + 3, 0.08f, 0.18f), Range(k, seed + 5, 0.05f, 0.1f)}, th.soilDark);
   }
 }
 
@@ -191,8 +191,8 @@ void DrawPiece(Painter& p, const Theme& th, int kind, Vec2 c, Vec2 s, int seed, 
           float jitter = (i == 0 || i == n) ? 0 : Range(i + k * 31 + int(time * 24) * 7, seed, -0.45f, 0.45f) * s.x;
           bolt.push_back({c.x + jitter * 0.8f, base + (top - base) * u});
         }
-        p.Polyline(bolt, 0.09f, Color::Rgb(0x6FF2FF, 150), false, true);
-        p.Polyline(bolt, 0.035f, Palette::White(), false, true);
+        coarse::Stroke(p, bolt, 0.09f, Color::Rgb(0x6FF2FF, 150));
+        coarse::Stroke(p, bolt, 0.035f, Palette::White());
       }
       for (float side : {-1.0f, 1.0f}) {
         Vec2 pc{c.x + side * (s.x * 0.5f - 0.07f), c.y};
