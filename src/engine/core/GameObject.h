@@ -112,4 +112,11 @@ class GameObject {
   bool built_ = false;  // false while a loader is still wiring it; lifecycle waits for it
 };
 
+inline uint64_t Transform::chainVersion() const {
+  // Versions only grow, so their sum grows whenever any one of them does.
+  uint64_t v = version();
+  for (const GameObject* o = parent_; o; o = o->transform.parent_) v += o->transform.version();
+  return v;
+}
+
 }  // namespace eng

@@ -3,19 +3,38 @@
 #include "GameObject.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace eng {
 
 Transform* Transform::parent() const { return parent_ ? &parent_->transform : nullptr; }
 
-uint64_t Transform::version() const {
-  if (lookedRound_ == lookRound_) return version_;
+namespace {
+// The bits of a field that differ from its copy's: a look is a few integer compares, without branches.
+uint64_t Diff(const Vec3& a, const Vec3& b) {
+  uint64_t a0, b0;
+  uint32_t a1, b1;
+  std::memcpy(&a0, &a.x, 8);
+  std::memcpy(&b0, &b.x, 8);
+  std::memcpy(&a1, &a.z, 4);
+  std::memcpy(&b1, &b.z, 4);
+  return (a0 ^ b0) | (a1 ^ b1);
+}
+uint64_t Diff(const Quat& a, const Quat& b) {
+  uint64_t a0, b0, a1, b1;
+  std::memcpy(&a0, &a.w, 8);
+  std::memcpy(&b0, &b.w, 8);
+  std::memcpy(&a1, &a.y, 8);
+  std::memcpy(&b1, &b.y, 8);
+  return (a0 ^ b0) | (a1 ^ b1);
+}
+}  // namespace
+
+uint64_t Transform::Look() const {
   lookedRound_ = lookRound_;
-  // Float compares, inlined (a memcmp of 12 bytes is a library call); -0 against 0 is the same pose.
-  const Vec3 &p = localPosition, &s = localScale, &sp = seenPosition_, &ss = seenScale_;
-  const Quat &q = localRotation, &sq = seenRotation_;
-  if (p.x != sp.x || p.y != sp.y || p.z != sp.z || q.w != sq.w || q.x != sq.x || q.y != sq.y || q.z != sq.z ||
-      s.x != ss.x || s.y != ss.y || s.z != ss.z || parent_ != seenParent_) {
+  // Compared as bits: a change that is no move (-0 for 0) only costs one more look.
+  if ((Diff(localPosition, seenPosition_) | Diff(localRotation, seenRotation_) | Diff(localScale, seenScale_)) != 0 ||
+      parent_ != seenParent_) {
     ++version_;
     seenPosition_ = localPosition;
     seenRotation_ = localRotation;
@@ -23,13 +42,6 @@ uint64_t Transform::version() const {
     seenParent_ = parent_;
   }
   return version_;
-}
-
-uint64_t Transform::chainVersion() const {
-  // Versions only grow, so their sum grows whenever any one of them does.
-  uint64_t v = version();
-  for (const GameObject* o = parent_; o; o = o->transform.parent_) v += o->transform.version();
-  return v;
 }
 
 Vec3 Transform::position() const {
@@ -55,7 +67,11 @@ Vec3 Transform::lossyScale() const {
 
 Vec3 Transform::TransformPoint(Vec3 local) const {
   Vec3 p = localRotation.Rotate(Vec3::Scale(local, localScale)) + localPosition;
-  return parent_ ? parent_->transform.TransformPoint(p) : p;
+  for (const GameObject* o = parent_; o; o = o->transform.parent_) {
+    const Transform& t = o->transform;
+    p = t.localRotation.Rotate(Vec3::Scale(p, t.localScale)) + t.localPosition;
+  }
+  return p;
 }
 
 Vec3 Transform::InverseTransformPoint(Vec3 world) const {

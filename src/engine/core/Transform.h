@@ -41,9 +41,10 @@ class Transform {
   // Grows whenever the local pose or the parent of this transform changed since it was last looked
   // at (the fields are compared with a copy, so direct writes count too). Within one round of looks
   // (NewLook) a transform is compared once; its own setters count at once.
-  uint64_t version() const;
+  uint64_t version() const { return lookedRound_ == lookRound_ ? version_ : Look(); }
   // Grows whenever this transform or any parent changed: the world pose may differ only then.
-  uint64_t chainVersion() const;
+  // (Defined with GameObject, whose transforms it walks.)
+  inline uint64_t chainVersion() const;
   // Starts a round of looks (the physics step does, before it compares transforms with bodies).
   static void NewLook() { ++lookRound_; }
 
@@ -59,6 +60,8 @@ class Transform {
  private:
   friend class GameObject;
   friend class World;
+  // The first look of a round: compares the fields with the copy of the last look.
+  uint64_t Look() const;
   GameObject* owner_;
   GameObject* parent_ = nullptr;
   std::vector<GameObject*> children_;

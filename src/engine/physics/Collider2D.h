@@ -4,6 +4,7 @@
 
 #include "engine/core/core.h"
 
+#include <cstring>
 #include <vector>
 
 class b2Body;
@@ -43,19 +44,42 @@ class Collider2D : public Behaviour {
   // A digest of the fields the fixtures are made from; when it changes they are rebuilt before the next step.
   virtual uint64_t ShapeHash() const;
 
+ protected:
+  // Circles and boxes keep the bits of their fields instead of a digest: a compare of a few words
+  // before every step, without a virtual call.
+  enum class Kind : uint8_t { Other, Circle, Box };
+  explicit Collider2D(Kind kind) : kind_(kind) {}
+  Collider2D() = default;
+
  private:
   friend class PhysicsWorld;
+  static constexpr int kWords = 9;
+  // The shape's fields as bits (circles and boxes); their order is the digest's.
+  void ShapeWords(uint32_t (&w)[kWords]) const;
+  // Whether a field the fixtures were made from changed since KeepShape (defined below the shapes:
+  // it runs for every collider before every step).
+  inline bool ShapeChanged() const;
+  static uint32_t Bits(float v) {
+    uint32_t b;
+    std::memcpy(&b, &v, sizeof b);
+    return b;
+  }
+  void KeepShape();
+  Kind kind_ = Kind::Other;
+  uint32_t builtWords_[kWords] = {};
   std::vector<b2Fixture*> fixtures_;
   b2Body* ownBody_ = nullptr;
   Rigidbody2D* attached_ = nullptr;
   Vec3 builtScale_{1, 1, 1};
   uint64_t builtHash_ = 0;
   uint64_t pushedVersion_ = 0;  // chain version of the transform the fixtures were last checked against
+  uint64_t queryMark_ = 0;      // the overlap query that listed it last
   bool registered_ = false;
 };
 
 class CircleCollider2D : public Collider2D {
  public:
+  CircleCollider2D() : Collider2D(Kind::Circle) {}
   float radius = 0.5f;
   void BuildShapes(const std::function<Vec2(Vec2)>& toBody, float scale,
                    std::vector<std::unique_ptr<b2Shape>>& out) const override;
@@ -64,6 +88,7 @@ class CircleCollider2D : public Collider2D {
 
 class BoxCollider2D : public Collider2D {
  public:
+  BoxCollider2D() : Collider2D(Kind::Box) {}
   Vec2 size{1, 1};
   float edgeRadius = 0;
   void BuildShapes(const std::function<Vec2(Vec2)>& toBody, float scale,
@@ -114,5 +139,16 @@ class EdgeCollider2D : public Collider2D {
  private:
   OutlineDigest digest_;
 };
+
+inline bool Collider2D::ShapeChanged() const {
+  if (kind_ == Kind::Other) return ShapeHash() != builtHash_;
+  // Straight compares in the order ShapeWords keeps them.
+  const uint32_t* w = builtWords_;
+  uint32_t diff = (Bits(offset.x) ^ w[0]) | (Bits(offset.y) ^ w[1]) | (uint32_t(isTrigger) ^ w[2]) |
+                  (Bits(friction) ^ w[3]) | (Bits(bounciness) ^ w[4]) | (Bits(density) ^ w[5]);
+  if (kind_ == Kind::Circle) return (diff | (Bits(static_cast<const CircleCollider2D*>(this)->radius) ^ w[6])) != 0;
+  auto* box = static_cast<const BoxCollider2D*>(this);
+  return (diff | (Bits(box->size.x) ^ w[6]) | (Bits(box->size.y) ^ w[7]) | (Bits(box->edgeRadius) ^ w[8])) != 0;
+}
 
 }  // namespace eng

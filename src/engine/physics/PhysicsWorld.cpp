@@ -214,7 +214,7 @@ void PhysicsWorld::AttachCollider(Collider2D* c) {
   c->attached_ = rb;
   Vec3 scale = c->transform().lossyScale();
   c->builtScale_ = scale;
-  c->builtHash_ = c->ShapeHash();
+  c->KeepShape();
   // Collider-local point -> world -> body frame.
   Vec3 bp = bodyFrame.position();
   float ba = bodyFrame.angleZ() * kDeg2Rad;
@@ -268,7 +268,7 @@ void PhysicsWorld::RebuildIfChanged(Collider2D* c) {
       return;
     }
   }
-  if (c->ShapeHash() != c->builtHash_) {
+  if (c->ShapeChanged()) {
     DestroyFixtures(c);
     AttachCollider(c);
     return;
@@ -285,7 +285,7 @@ void PhysicsWorld::PushTransforms() {
   Transform::NewLook();
   for (size_t i = 0; i < bodies_.size(); ++i) {
     Rigidbody2D* rb = bodies_[i];
-    ApplySettings(rb);
+    if (rb->SettingsChanged()) ApplySettings(rb);
     // Only a transform that game code moved since the body last agreed with it is pushed.
     uint64_t v = rb->transform().chainVersion();
     if (v != rb->pushedVersion_) {

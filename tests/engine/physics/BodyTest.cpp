@@ -1,5 +1,7 @@
 #include "PhysicsFixture.h"
 
+#include <functional>
+
 namespace eng::test {
 namespace {
 
@@ -88,6 +90,46 @@ TEST_F(BodyTest, ColliderFieldsSetByCodeTakeEffect) {
   StepSeconds(1.5);
   EXPECT_GT(Pos(ball).x, 1);
   EXPECT_TRUE(trace().Has("Ball.TriggerEnter:Wall"));
+}
+
+// A collider without a body is checked before every step: each field its shape is made of, and
+// its own or a parent's move, shows in the next query.
+TEST_F(BodyTest, AStaticColliderFollowsEveryFieldThatShapesIt) {
+  struct Case {
+    const char* name;
+    std::function<void(GameObject& holder, GameObject& wall)> change;
+    Vec2 newlyInside;  // relative to the wall's first place
+  };
+  const Case cases[] = {
+      {"wider", [](GameObject&, GameObject& w) { w.GetComponent<BoxCollider2D>()->size.x = 3; }, {1.2f, 0}},
+      {"taller", [](GameObject&, GameObject& w) { w.GetComponent<BoxCollider2D>()->size.y = 3; }, {0, 1.2f}},
+      {"rounded", [](GameObject&, GameObject& w) { w.GetComponent<BoxCollider2D>()->edgeRadius = 0.5f; }, {0.8f, 0}},
+      {"offset", [](GameObject&, GameObject& w) { w.GetComponent<BoxCollider2D>()->offset = {2, 0}; }, {2, 0}},
+      {"moved", [](GameObject&, GameObject& w) { w.transform.localPosition.x += 5; }, {5, 0}},
+      {"scaled", [](GameObject&, GameObject& w) { w.transform.localScale = {3, 1, 1}; }, {1.2f, 0}},
+      {"parent moved", [](GameObject& h, GameObject&) { h.transform.localPosition.y += 5; }, {0, 5}},
+  };
+  float x = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GameObject* holder = world.Create(std::string("Holder ") + c.name);
+    holder->transform.localPosition = {x += 50, 0, 0};
+    Probe* wall = Box(std::string("Wall ") + c.name, {x, 0}, {1, 1}, Kind::StaticCollider, false, holder);
+    StepFrames(2);
+    Vec2 at = Pos(wall) + c.newlyInside;
+    EXPECT_EQ(Physics2D::OverlapCircle(at, 0.01f), nullptr);
+    c.change(*holder, wall->gameObject());
+    StepFrames(2);  // at least one step
+    Collider2D* hit = Physics2D::OverlapCircle(at, 0.01f);
+    ASSERT_NE(hit, nullptr);
+    EXPECT_EQ(&hit->gameObject(), &wall->gameObject());
+  }
+  // A circle's radius too.
+  Probe* ring = Ball("Ring", {0, 40}, 0.5f, Kind::StaticCollider);
+  StepFrames(2);
+  ring->GetComponent<CircleCollider2D>()->radius = 2;
+  StepFrames(2);
+  EXPECT_NE(Physics2D::OverlapCircle({1.5f, 40}, 0.01f), nullptr);
 }
 
 TEST_F(BodyTest, MovingTheTransformMovesTheBody) {
