@@ -565,6 +565,9 @@ void PhysicsWorld::Dispatch(const Event& e) {
 }
 
 namespace {
+// Rays whose box is at most this wide and high (metres) walk the tree by box.
+constexpr float kShortRay = 1.0f;
+
 // The filter every ray cast applies: the caster's own colliders, the mask, triggers.
 bool RayTakes(b2Fixture* f, Collider2D* c, uint32_t mask, const GameObject* ignore, bool triggers) {
   if (!c) return false;
@@ -582,28 +585,48 @@ template <class Report>
 void RayCastFiltered(const b2World& world, b2Vec2 p1, b2Vec2 p2, uint32_t mask, const GameObject* ignore,
                      bool triggers, Report&& report) {
   const b2BroadPhase& bp = world.GetContactManager().m_broadPhase;
-  struct Wrapper {
-    const b2BroadPhase* bp;
-    uint32_t mask;
-    const GameObject* ignore;
-    bool triggers;
-    Report* report;
-    float RayCastCallback(const b2RayCastInput& input, int32 proxyId) {
-      auto* proxy = static_cast<b2FixtureProxy*>(bp->GetUserData(proxyId));
-      b2Fixture* f = proxy->fixture;
-      if (!RayTakes(f, ColliderOf(f), mask, ignore, triggers)) return input.maxFraction;
-      b2RayCastOutput out;
-      if (!f->RayCast(&out, input, proxy->childIndex)) return input.maxFraction;
-      float fraction = out.fraction;
-      b2Vec2 point = (1.0f - fraction) * input.p1 + fraction * input.p2;
-      return (*report)(f, point, out.normal, fraction);
-    }
-  } wrapper{&bp, mask, ignore, triggers, &report};
+  // One shape child: tested against the ray as far as it reaches now; true to go on.
+  auto test = [&](int32 proxyId, b2RayCastInput& input) {
+    auto* proxy = static_cast<b2FixtureProxy*>(bp.GetUserData(proxyId));
+    b2Fixture* f = proxy->fixture;
+    if (!RayTakes(f, ColliderOf(f), mask, ignore, triggers)) return true;
+    b2RayCastOutput out;
+    if (!f->RayCast(&out, input, proxy->childIndex)) return true;
+    float fraction = out.fraction;
+    b2Vec2 point = (1.0f - fraction) * input.p1 + fraction * input.p2;
+    float value = report(f, point, out.normal, fraction);
+    if (value == 0) return false;
+    if (value > 0) input.maxFraction = value;
+    return true;
+  };
   b2RayCastInput input;
   input.p1 = p1;
   input.p2 = p2;
   input.maxFraction = 1.0f;
-  bp.RayCast(&wrapper, input);
+  // A short ray's box holds few tree nodes: walking the nodes that overlap it costs less than the
+  // tree's ray walk, which tests each node against the ray's line. Both meet the shapes in the same
+  // order, and a box the ray misses holds no shape it hits, so the hits are the same.
+  if (std::abs(p2.x - p1.x) <= kShortRay && std::abs(p2.y - p1.y) <= kShortRay) {
+    struct Box {
+      decltype(test)* visit;
+      b2RayCastInput* input;
+      bool QueryCallback(int32 proxyId) { return (*visit)(proxyId, *input); }
+    } box{&test, &input};
+    b2AABB aabb;
+    aabb.lowerBound = b2Min(p1, p2);
+    aabb.upperBound = b2Max(p1, p2);
+    bp.Query(&box, aabb);
+    return;
+  }
+  struct Ray {
+    decltype(test)* visit;
+    float RayCastCallback(const b2RayCastInput& in, int32 proxyId) {
+      b2RayCastInput input = in;
+      if (!(*visit)(proxyId, input)) return 0;
+      return input.maxFraction;
+    }
+  } ray{&test};
+  bp.RayCast(&ray, input);
 }
 }  // namespace
 
@@ -661,40 +684,73 @@ std::vector<Collider2D*> PhysicsWorld::OverlapCircleAll(Vec2 centre, float radiu
   return out;
 }
 
+namespace {
+// Whether a shape child overlaps the probe circle, as b2TestOverlap answers. A circle, or a shape
+// whose fat box the probe misses, is answered by arithmetic unless it lies within a hair of the edge.
+bool OverlapsProbe(const b2Fixture* f, int child, const b2CircleShape& probe, const b2Transform& at,
+                   const b2AABB& fat) {
+  const b2Shape* shape = f->GetShape();
+  const b2Transform& xf = f->GetBody()->GetTransform();
+  b2Vec2 c = at.p;
+  float r = probe.m_radius;
+  float tol = 1e-4f * (1 + r);
+  // The probe against the fat box (it holds the shape): clear of it by more than the tolerance, no overlap.
+  float dx = std::max({fat.lowerBound.x - c.x, 0.0f, c.x - fat.upperBound.x});
+  float dy = std::max({fat.lowerBound.y - c.y, 0.0f, c.y - fat.upperBound.y});
+  if (dx * dx + dy * dy > (r + tol) * (r + tol)) return false;
+  if (shape->GetType() == b2Shape::e_circle) {
+    const auto* circle = static_cast<const b2CircleShape*>(shape);
+    b2Vec2 d = b2Mul(xf, circle->m_p) - c;
+    float reach = circle->m_radius + r;
+    float d2 = d.LengthSquared();
+    if (d2 > (reach + tol) * (reach + tol)) return false;
+    if (reach > tol && d2 < (reach - tol) * (reach - tol)) return true;
+  }
+  return b2TestOverlap(shape, child, &probe, 0, xf, at);
+}
+}  // namespace
+
 void PhysicsWorld::OverlapCircleAll(Vec2 centre, float radius, uint32_t mask, bool sorted,
                                     std::vector<Collider2D*>& res) {
   Sync();
   res.clear();
-  struct Cb : b2QueryCallback {
-    std::vector<b2Fixture*>* found = nullptr;
-    bool ReportFixture(b2Fixture* f) override {
-      found->push_back(f);
-      return true;
-    }
-  } cb;
-  foundFixtures_.clear();
-  cb.found = &foundFixtures_;
   b2AABB box;
   box.lowerBound = {centre.x - radius, centre.y - radius};
   box.upperBound = {centre.x + radius, centre.y + radius};
-  world_->QueryAABB(&cb, box);
   b2CircleShape probe;
   probe.m_radius = radius;
   b2Transform at;
   at.Set({centre.x, centre.y}, 0);
   auto& out = overlapScratch_;
   out.clear();
-  for (b2Fixture* f : foundFixtures_) {
-    Collider2D* c = ColliderOf(f);
-    if (!c || !((mask >> c->gameObject().layer) & 1u)) continue;
-    if (f->IsSensor() && !queriesHitTriggers) continue;
-    bool overlap = false;
-    for (int child = 0; child < f->GetShape()->GetChildCount() && !overlap; ++child)
-      overlap = b2TestOverlap(f->GetShape(), child, &probe, 0, f->GetBody()->GetTransform(), at);
-    if (!overlap) continue;
-    if (std::any_of(out.begin(), out.end(), [&](auto& e) { return e.second == c; })) continue;
-    out.push_back({sorted ? Vec2::Distance(c->transform().position().xy(), centre) : 0.0f, c});
-  }
+  const uint64_t mark = ++queryMark_;
+  const b2BroadPhase& bp = world_->GetContactManager().m_broadPhase;
+  // Each shape child of the box, in the broad phase's order; a fixture is answered for all its
+  // children at its first child found, and a collider is listed once, where it first overlaps.
+  struct Visit {
+    const b2BroadPhase* bp;
+    const b2CircleShape* probe;
+    const b2Transform* at;
+    uint32_t mask;
+    bool triggers, sorted;
+    uint64_t mark;
+    Vec2 centre;
+    std::vector<std::pair<float, Collider2D*>>* out;
+    bool QueryCallback(int32 proxyId) {
+      b2Fixture* f = static_cast<b2FixtureProxy*>(bp->GetUserData(proxyId))->fixture;
+      Collider2D* c = ColliderOf(f);
+      if (!c || c->queryMark_ == mark || !((mask >> c->gameObject().layer) & 1u)) return true;
+      if (f->IsSensor() && !triggers) return true;
+      bool overlap = false;
+      for (int child = 0; child < f->GetShape()->GetChildCount() && !overlap; ++child)
+        overlap = OverlapsProbe(f, child, *probe, *at, f->GetAABB(child));
+      if (!overlap) return true;
+      c->queryMark_ = mark;
+      out->push_back({sorted ? Vec2::Distance(c->transform().position().xy(), centre) : 0.0f, c});
+      return true;
+    }
+  } visit{&bp, &probe, &at, mask, queriesHitTriggers, sorted, mark, centre, &out};
+  bp.Query(&visit, box);
   // Insertion sort: stable, and no buffer of its own.
   if (sorted)
     for (size_t i = 1; i < out.size(); ++i)

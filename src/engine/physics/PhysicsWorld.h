@@ -133,12 +133,12 @@ class PhysicsWorld {
   std::unordered_map<Key, uint32_t, KeyHash> active_;  // live, not yet ended contacts by fixture pair
   std::unordered_map<PairKey, uint32_t, PairKeyHash> pairs_;  // the slot of each touching collider pair
   std::vector<Event> events_, dispatching_;
-  std::vector<b2Fixture*> foundFixtures_;
   std::vector<std::pair<float, Collider2D*>> overlapScratch_;
   std::vector<RaycastHit2D> hitScratch_;
   std::vector<Collider2D*> firstScratch_;
   double solverSeconds_ = 0;
   uint64_t nextContactId_ = 1;
+  uint64_t queryMark_ = 0;  // counts overlap queries, to list a collider once per query
   bool stepping_ = false;
   bool needsSync_ = false;  // a collider is waiting for its fixtures
 };

@@ -96,5 +96,92 @@ TEST_F(QueryTest, OverlapCircleFindsWhatTouchesTheCircle) {
   EXPECT_EQ(names(Physics2D::OverlapCircleAll({3, 0}, 0.6f)), Names{});
 }
 
+// The overlap query answers as Box2D's own shape test does, right at the rim too: a circle or a
+// turned box, and probes just inside, on and just outside their reach.
+TEST_F(QueryTest, OverlapCircleAgreesWithBox2DAtTheRim) {
+  Probe* ring = Ball("Ring", {20, 0}, 0.75f, Kind::StaticCollider);
+  Probe* slab = Box("Slab", {30, 0}, {2, 1}, Kind::StaticCollider);
+  slab->transform().localRotation = Quat::AboutZ(30);
+  StepFrames(2);
+  const float radius = 0.25f;
+  b2CircleShape probe;
+  probe.m_radius = radius;
+  for (Probe* target : {ring, slab}) {
+    Collider2D* collider = target->GetComponent<Collider2D>();
+    b2Fixture* f = nullptr;
+    for (b2Body* b = physics.box2d().GetBodyList(); b; b = b->GetNext())
+      for (b2Fixture* g = b->GetFixtureList(); g; g = g->GetNext())
+        if (reinterpret_cast<Collider2D*>(g->GetUserData().pointer) == collider) f = g;
+    ASSERT_NE(f, nullptr);
+    Vec2 c = Pos(target);
+    int overlaps = 0, misses = 0;
+    // Round the shape at a few angles, from well inside to well outside its reach, with steps down
+    // to a few millionths of a metre across the rim.
+    for (float deg : {0.0f, 17.0f, 45.0f, 90.0f, 133.0f, 200.0f, 301.0f})
+      for (float d : {0.2f, 0.9f, 0.99f, 0.999f, 0.9999f, 0.99999f, 1.0f, 1.00001f, 1.0001f, 1.001f, 1.01f, 1.3f, 2.0f}) {
+        Vec2 dir{std::cos(deg * kDeg2Rad), std::sin(deg * kDeg2Rad)};
+        // The reach along this direction: where Box2D's test turns over, found by halving.
+        auto touches = [&](Vec2 at) {
+          b2Transform xf;
+          xf.Set({at.x, at.y}, 0);
+          return b2TestOverlap(f->GetShape(), 0, &probe, 0, f->GetBody()->GetTransform(), xf);
+        };
+        float lo = 0, hi = 5;
+        for (int i = 0; i < 60; ++i) {
+          float mid = (lo + hi) / 2;
+          (touches(c + dir * mid) ? lo : hi) = mid;
+        }
+        Vec2 at = c + dir * (lo * d);
+        bool want = touches(at);
+        Collider2D* got = Physics2D::OverlapCircle(at, radius);
+        SCOPED_TRACE(target->gameObject().name + " at " + std::to_string(deg) + " deg, " + std::to_string(d));
+        EXPECT_EQ(got == collider, want);
+        (want ? overlaps : misses)++;
+      }
+    EXPECT_GT(overlaps, 20);
+    EXPECT_GT(misses, 20);
+  }
+}
+
+// Short rays walk the tree by their box, long ones by the ray: both give what Box2D's own world ray
+// cast gives, the nearest hit with its point and normal.
+TEST_F(QueryTest, ShortAndLongRaysAgreeWithBox2D) {
+  Ball("Pebble", {1.6f, 1.2f}, 0.2f, Kind::StaticCollider);
+  Box("Brick", {2.2f, -0.8f}, {0.5f, 0.3f}, Kind::StaticCollider)->transform().localRotation = Quat::AboutZ(20);
+  StepFrames(2);
+  struct Nearest : b2RayCastCallback {
+    b2Fixture* fixture = nullptr;
+    float fraction = 2;
+    b2Vec2 normal{};
+    float ReportFixture(b2Fixture* f, const b2Vec2&, const b2Vec2& n, float frac) override {
+      if (frac < fraction) {
+        fixture = f;
+        fraction = frac;
+        normal = n;
+      }
+      return frac;
+    }
+  };
+  int hits = 0;
+  for (float length : {0.3f, 0.8f, 1.0f, 1.4f, 3.0f, 9.0f})
+    for (int k = 0; k < 48; ++k) {
+      float a = float(k) * 7.5f * kDeg2Rad;
+      Vec2 from{1.2f + 0.4f * std::cos(float(k)), 0.2f * std::sin(float(k) * 3)};
+      Vec2 dir{std::cos(a), std::sin(a)};
+      RaycastHit2D hit = Physics2D::Raycast(from, dir, length);
+      Nearest box2d;
+      physics.box2d().RayCast(&box2d, {from.x, from.y}, {from.x + dir.x * length, from.y + dir.y * length});
+      SCOPED_TRACE("length " + std::to_string(length) + ", ray " + std::to_string(k));
+      ASSERT_EQ(bool(hit), box2d.fixture != nullptr);
+      if (!hit) continue;
+      ++hits;
+      EXPECT_EQ(hit.collider, reinterpret_cast<Collider2D*>(box2d.fixture->GetUserData().pointer));
+      EXPECT_FLOAT_EQ(hit.fraction, box2d.fraction);
+      EXPECT_FLOAT_EQ(hit.normal.x, box2d.normal.x);
+      EXPECT_FLOAT_EQ(hit.normal.y, box2d.normal.y);
+    }
+  EXPECT_GT(hits, 40);
+}
+
 }  // namespace
 }  // namespace eng::test
