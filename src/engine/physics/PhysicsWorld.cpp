@@ -585,20 +585,25 @@ template <class Report>
 void RayCastFiltered(const b2World& world, b2Vec2 p1, b2Vec2 p2, uint32_t mask, const GameObject* ignore,
                      bool triggers, Report&& report) {
   const b2BroadPhase& bp = world.GetContactManager().m_broadPhase;
-  // One shape child: tested against the ray as far as it reaches now; true to go on.
-  auto test = [&](int32 proxyId, b2RayCastInput& input) {
-    auto* proxy = static_cast<b2FixtureProxy*>(bp.GetUserData(proxyId));
-    b2Fixture* f = proxy->fixture;
-    if (!RayTakes(f, ColliderOf(f), mask, ignore, triggers)) return true;
-    b2RayCastOutput out;
-    if (!f->RayCast(&out, input, proxy->childIndex)) return true;
-    float fraction = out.fraction;
-    b2Vec2 point = (1.0f - fraction) * input.p1 + fraction * input.p2;
-    float value = report(f, point, out.normal, fraction);
-    if (value == 0) return false;
-    if (value > 0) input.maxFraction = value;
-    return true;
-  };
+  // One shape child: its hit answered as b2RayCastCallback::ReportFixture would, or the ray's reach
+  // unchanged when it is filtered out or missed.
+  struct Wrapper {
+    const b2BroadPhase* bp;
+    uint32_t mask;
+    const GameObject* ignore;
+    bool triggers;
+    Report* report;
+    float RayCastCallback(const b2RayCastInput& input, int32 proxyId) {
+      auto* proxy = static_cast<b2FixtureProxy*>(bp->GetUserData(proxyId));
+      b2Fixture* f = proxy->fixture;
+      if (!RayTakes(f, ColliderOf(f), mask, ignore, triggers)) return input.maxFraction;
+      b2RayCastOutput out;
+      if (!f->RayCast(&out, input, proxy->childIndex)) return input.maxFraction;
+      float fraction = out.fraction;
+      b2Vec2 point = (1.0f - fraction) * input.p1 + fraction * input.p2;
+      return (*report)(f, point, out.normal, fraction);
+    }
+  } wrapper{&bp, mask, ignore, triggers, &report};
   b2RayCastInput input;
   input.p1 = p1;
   input.p2 = p2;
@@ -608,25 +613,23 @@ void RayCastFiltered(const b2World& world, b2Vec2 p1, b2Vec2 p2, uint32_t mask, 
   // order, and a box the ray misses holds no shape it hits, so the hits are the same.
   if (std::abs(p2.x - p1.x) <= kShortRay && std::abs(p2.y - p1.y) <= kShortRay) {
     struct Box {
-      decltype(test)* visit;
+      Wrapper* wrapper;
       b2RayCastInput* input;
-      bool QueryCallback(int32 proxyId) { return (*visit)(proxyId, *input); }
-    } box{&test, &input};
+      // Box2D's ray walk does the same with the answer: 0 ends it, a positive value is the new reach.
+      bool QueryCallback(int32 proxyId) {
+        float value = wrapper->RayCastCallback(*input, proxyId);
+        if (value == 0) return false;
+        if (value > 0) input->maxFraction = value;
+        return true;
+      }
+    } box{&wrapper, &input};
     b2AABB aabb;
     aabb.lowerBound = b2Min(p1, p2);
     aabb.upperBound = b2Max(p1, p2);
     bp.Query(&box, aabb);
     return;
   }
-  struct Ray {
-    decltype(test)* visit;
-    float RayCastCallback(const b2RayCastInput& in, int32 proxyId) {
-      b2RayCastInput input = in;
-      if (!(*visit)(proxyId, input)) return 0;
-      return input.maxFraction;
-    }
-  } ray{&test};
-  bp.RayCast(&ray, input);
+  bp.RayCast(&wrapper, input);
 }
 }  // namespace
 
