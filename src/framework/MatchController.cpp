@@ -236,8 +236,7 @@ void MatchController::RestartButton() {
 void MatchController::StartCoundownTimer() {
   time = GameLength();
   timerStartedAt_ = Time::time;
-  for (auto& t : TimerText)
-    if (Text* x = t.get()) x->SetText(FormatTimer(time));
+  shownSeconds_ = -1;
   UpdateTimer();
   InvokeRepeating("UpdateTimer", 0.01667f, 0.01667f);
 }
@@ -247,8 +246,13 @@ void MatchController::UpdateTimer() {
   // From the game time that really passed, however often this runs: at 30 frames per second the
   // repeating call comes twice in some frames, and at 144 not every frame.
   time = std::max(0.0f, GameLength() - float(Time::time - timerStartedAt_));
+  // The clock shows whole seconds: its text is made again only when that number changes.
+  const int shown = int(std::floor(time));
+  if (shown == shownSeconds_) return;
+  shownSeconds_ = shown;
+  const std::string text = FormatTimer(time);
   for (auto& t : TimerText)
-    if (Text* x = t.get()) x->SetText(FormatTimer(time));
+    if (Text* x = t.get()) x->SetText(text);
 }
 
 std::vector<std::string> MatchController::ShownWinners() const {
