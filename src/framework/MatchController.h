@@ -139,7 +139,7 @@ class MatchController : public eng::Behaviour {
   // Counts the match in the lasting win tallies and shows the winners' standing.
   void RecordTally();
   double timerStartedAt_ = 0;  // game time when the clock started
-  int shownSeconds_ = -1;       // the whole seconds the clock's text shows
+  int shownSeconds_ = -1;      // the whole seconds the clock's text shows
   std::array<SeatRole, kSeats> roles_{};
   std::array<eng::Ref<eng::GameObject>, kSeats> seatObjects_;  // what SeatObject gave at Start
   std::array<bool, kSeats> markedOut_{};

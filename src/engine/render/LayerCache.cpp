@@ -264,25 +264,56 @@ std::span<const LayerCache::Use> LayerCache::Prepare(const DrawList& list, std::
     const Seen& bottom = seen_.front();
     const SDL_Rect rect{0, 0, w, h};
     Entry& e = entries_[bottom.id];
-    bool valid = bottom.same && e.texture && e.validFrame + 1 == frame_ && e.opaque && SDL_RectEquals(&e.rect, &rect) &&
-                 e.clear == clear && e.folded == fold_;
+    const bool bottomValid = bottom.same && e.texture && e.validFrame + 1 == frame_ && e.opaque &&
+                             SDL_RectEquals(&e.rect, &rect) && e.clear == clear;
+    bool valid = bottomValid && e.folded == fold_;
+    // The layers in the fold both before and now keep their order (else all is drawn again).
+    auto inOrder = [&] {
+      std::vector<uint64_t> was, now;
+      for (uint64_t id : e.folded)
+        if (std::find(fold_.begin(), fold_.end(), id) != fold_.end()) was.push_back(id);
+      for (uint64_t id : fold_)
+        if (std::find(e.folded.begin(), e.folded.end(), id) != e.folded.end()) now.push_back(id);
+      return was == now;
+    };
+    if (bottomValid && !valid && e.foldedRects.size() == e.folded.size() && inOrder()) {
+      // Only the layers that left or joined the fold changed it: where they were, or are now.
+      SDL_Rect dirty{0, 0, 0, 0};
+      auto grow = [&dirty](const SDL_Rect& r) {
+        if (r.w <= 0 || r.h <= 0) return;
+        if (dirty.w <= 0) {
+          dirty = r;
+        } else {
+          SDL_UnionRect(&dirty, &r, &dirty);
+        }
+      };
+      for (size_t k = 0; k < e.folded.size(); ++k)
+        if (std::find(fold_.begin(), fold_.end(), e.folded[k]) == fold_.end()) grow(e.foldedRects[k]);
+      for (size_t s = 1; s < seen_.size(); ++s)
+        if (seen_[s].member && std::find(e.folded.begin(), e.folded.end(), seen_[s].id) == e.folded.end())
+          grow(seen_[s].rect);
+      const SDL_Rect frame{0, 0, w, h};
+      SDL_Rect part{};
+      // A small change is drawn again in its place; a big one costs about as much as all of it.
+      if (!SDL_IntersectRect(&dirty, &frame, &part)) part = {0, 0, 0, 0};
+      if (int64_t(part.w) * part.h * 2 <= int64_t(w) * h) {
+        if (part.w > 0) RedrawFold(e, drawer, list, verts, part, clear);
+        valid = true;
+      }
+    }
     if (!valid) {
       valid = Redraw(e, drawer, list, verts, bottom.span, rect, true, clear, w, h) &&
               SDL_SetRenderTarget(renderer_, e.texture) == 0;
       if (valid) {
-        // Folded layers come from their own textures where they have them.
-        for (size_t s = 1; s < seen_.size(); ++s) {
-          if (!seen_[s].member) continue;
-          if (const Entry* k = seen_[s].kept) {
-            SDL_Rect src{0, 0, k->rect.w, k->rect.h};
-            SDL_RenderCopy(renderer_, k->texture, &src, &k->rect);
-          } else {
-            DrawSpan(drawer, list, verts, seen_[s].span, {0, 0});
-          }
-        }
+        DrawMembers(drawer, list, verts);
         SDL_SetRenderTarget(renderer_, nullptr);
-        e.folded = fold_;
       }
+    }
+    if (valid) {
+      e.folded = fold_;
+      e.foldedRects.clear();
+      for (size_t s = 1; s < seen_.size(); ++s)
+        if (seen_[s].member) e.foldedRects.push_back(seen_[s].rect);
     }
     if (valid) {
       e.validFrame = frame_;
@@ -291,6 +322,7 @@ std::span<const LayerCache::Use> LayerCache::Prepare(const DrawList& list, std::
       folded = true;
     } else {
       e.folded.clear();
+      e.foldedRects.clear();
     }
   }
   // Folded layers are on screen with the bottom one: nothing to copy.
@@ -358,6 +390,35 @@ bool LayerCache::Redraw(Entry& e, Drawer& drawer, const DrawList& list, std::spa
   e.rect = rect;
   e.clear = clear;
   return true;
+}
+
+void LayerCache::RedrawFold(Entry& e, Drawer& drawer, const DrawList& list, std::span<const SDL_Vertex> verts,
+                            SDL_Rect dirty, Color clear) {
+  if (SDL_SetRenderTarget(renderer_, e.texture) != 0) return;
+  ++redraws_;
+  SDL_RenderSetClipRect(renderer_, &dirty);
+  // A clear ignores the clip: the part is filled instead.
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
+  SDL_RenderFillRect(renderer_, &dirty);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  DrawSpan(drawer, list, verts, seen_.front().span, {0, 0});
+  DrawMembers(drawer, list, verts);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderTarget(renderer_, nullptr);
+}
+
+void LayerCache::DrawMembers(Drawer& drawer, const DrawList& list, std::span<const SDL_Vertex> verts) {
+  // Folded layers come from their own textures where they have them.
+  for (size_t s = 1; s < seen_.size(); ++s) {
+    if (!seen_[s].member) continue;
+    if (const Entry* k = seen_[s].kept) {
+      SDL_Rect src{0, 0, k->rect.w, k->rect.h};
+      SDL_RenderCopy(renderer_, k->texture, &src, &k->rect);
+    } else {
+      DrawSpan(drawer, list, verts, seen_[s].span, {0, 0});
+    }
+  }
 }
 
 void LayerCache::DrawSpan(Drawer& drawer, const DrawList& list, std::span<const SDL_Vertex> verts, const Span& layer,

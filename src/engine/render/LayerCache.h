@@ -72,7 +72,8 @@ class LayerCache {
     SDL_Rect rect{};     // what it shows, frame pixels
     bool whole = false;  // it holds all of the layer (its bounds were not cut at the frame's edge)
     bool opaque = false;
-    std::vector<uint64_t> folded;  // the bottom layer: the layers folded into it, in order
+    std::vector<uint64_t> folded;       // the bottom layer: the layers folded into it, in order
+    std::vector<SDL_Rect> foldedRects;  // and where each of them was
     Color clear{};
     uint64_t validFrame = 0;  // the frame whose layer the texture shows
     uint64_t usedFrame = 0;
@@ -108,6 +109,11 @@ class LayerCache {
 
   bool Redraw(Entry& e, Drawer& drawer, const DrawList& list, std::span<const SDL_Vertex> verts, const Span& layer,
               SDL_Rect rect, bool opaque, Color clear, int w, int h);
+  // The bottom texture and its fold drawn again inside `dirty` only (the rest still shows the same).
+  void RedrawFold(Entry& e, Drawer& drawer, const DrawList& list, std::span<const SDL_Vertex> verts, SDL_Rect dirty,
+                  Color clear);
+  // The layers of this frame's fold, in order, into the current render target.
+  void DrawMembers(Drawer& drawer, const DrawList& list, std::span<const SDL_Vertex> verts);
   // Draws a layer's triangles and text into the current render target, shifted by `shift`.
   void DrawSpan(Drawer& drawer, const DrawList& list, std::span<const SDL_Vertex> verts, const Span& layer, Vec2 shift);
   void Evict();
