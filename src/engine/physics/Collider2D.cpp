@@ -1,7 +1,6 @@
 #include "Collider2D.h"
 
 #include "Joint2D.h"
-
 #include "PhysicsWorld.h"
 #include "Rigidbody2D.h"
 
@@ -31,16 +30,6 @@ void Mix(uint64_t& h, const std::vector<Vec2>& pts) {
 uint64_t Collider2D::ShapeHash() const {
   uint64_t h = 0xcbf29ce484222325ull;
   for (float v : {offset.x, offset.y, float(isTrigger), friction, bounciness, density}) Mix(h, v);
-  return h;
-}
-uint64_t CircleCollider2D::ShapeHash() const {
-  uint64_t h = Collider2D::ShapeHash();
-  Mix(h, radius);
-  return h;
-}
-uint64_t BoxCollider2D::ShapeHash() const {
-  uint64_t h = Collider2D::ShapeHash();
-  for (float v : {size.x, size.y, edgeRadius}) Mix(h, v);
   return h;
 }
 uint64_t CapsuleCollider2D::ShapeHash() const {

@@ -42,6 +42,7 @@ class Collider2D : public Behaviour {
   virtual void BuildShapes(const std::function<Vec2(Vec2)>& toBody, float scale,
                            std::vector<std::unique_ptr<b2Shape>>& out) const = 0;
   // A digest of the fields the fixtures are made from; when it changes they are rebuilt before the next step.
+  // Circles and boxes compare the fields' bits instead (ShapeWords), so they add nothing to it.
   virtual uint64_t ShapeHash() const;
 
  protected:
@@ -54,7 +55,7 @@ class Collider2D : public Behaviour {
  private:
   friend class PhysicsWorld;
   static constexpr int kWords = 9;
-  // The shape's fields as bits (circles and boxes); their order is the digest's.
+  // The shape's fields as bits (circles and boxes): the common fields, then the shape's own.
   void ShapeWords(uint32_t (&w)[kWords]) const;
   // Whether a field the fixtures were made from changed since KeepShape (defined below the shapes:
   // it runs for every collider before every step).
@@ -83,7 +84,6 @@ class CircleCollider2D : public Collider2D {
   float radius = 0.5f;
   void BuildShapes(const std::function<Vec2(Vec2)>& toBody, float scale,
                    std::vector<std::unique_ptr<b2Shape>>& out) const override;
-  uint64_t ShapeHash() const override;
 };
 
 class BoxCollider2D : public Collider2D {
@@ -93,7 +93,6 @@ class BoxCollider2D : public Collider2D {
   float edgeRadius = 0;
   void BuildShapes(const std::function<Vec2(Vec2)>& toBody, float scale,
                    std::vector<std::unique_ptr<b2Shape>>& out) const override;
-  uint64_t ShapeHash() const override;
 };
 
 class CapsuleCollider2D : public Collider2D {
