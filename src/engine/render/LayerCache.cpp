@@ -279,14 +279,7 @@ std::span<const LayerCache::Use> LayerCache::Prepare(const DrawList& list, std::
     if (bottomValid && !valid && e.foldedRects.size() == e.folded.size() && inOrder()) {
       // Only the layers that left or joined the fold changed it: where they were, or are now.
       SDL_Rect dirty{0, 0, 0, 0};
-      auto grow = [&dirty](const SDL_Rect& r) {
-        if (r.w <= 0 || r.h <= 0) return;
-        if (dirty.w <= 0) {
-          dirty = r;
-        } else {
-          SDL_UnionRect(&dirty, &r, &dirty);
-        }
-      };
+      auto grow = [&dirty](const SDL_Rect& r) { SDL_UnionRect(&dirty, &r, &dirty); };  // empty rects add nothing
       for (size_t k = 0; k < e.folded.size(); ++k)
         if (std::find(fold_.begin(), fold_.end(), e.folded[k]) == fold_.end()) grow(e.foldedRects[k]);
       for (size_t s = 1; s < seen_.size(); ++s)
