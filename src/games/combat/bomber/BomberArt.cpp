@@ -169,8 +169,10 @@ void Figure(Painter& p, const ArtParams& a) {
   Color seat = TintOr(a, SeatColors::Red());
   bool walking = a.clip == "PlayerMoveAnimation";
   float phase = walking ? std::sin(a.clipTime * 15) : 0;
-  // Standing, it breathes and looks nervous.
-  float squash = walking ? 0.03f * std::fabs(std::sin(a.clipTime * 15)) : 0.025f * std::sin(a.time * 3.3f);
+  // Standing, it breathes and looks nervous, in steps ten a second (too small to see as steps):
+  // a window keeps a figure standing still in a texture between them.
+  const float breath = std::floor(a.time * 10) / 10;
+  float squash = walking ? 0.03f * std::fabs(std::sin(a.clipTime * 15)) : 0.025f * std::sin(breath * 3.3f);
   FigureShape(p, S, seat, phase, squash);
 }
 
@@ -240,39 +242,91 @@ void BombShape(Painter& p, float R, float flash, float spark, float t) {
   }
 }
 
-// A bomb on its square: the square warns (red, striped, its frame closing in as the fuse burns),
-// the bomb drops in, then swells and flashes faster towards the end.
-void Bomb(Painter& p, const ArtParams& a) {
-  float S = MinSide(a);
-  float left = a.value > 0 ? std::max(0.0f, a.value - a.time) : 3;
-  bool dropping = a.clip == "HazardAnimation";
-  float u = dropping ? Clamp01(a.clipTime / 0.4f) : 1;
-  // The warning square.
-  float urgency = Clamp01(1 - left / 2.5f);
-  float blink = 0.5f + 0.5f * std::sin(a.time * (6 + 16 * urgency));
-  Vec2 sq{S * 0.94f, S * 0.94f};
-  Box(p, {0, 0}, sq, S * 0.08f, Yard::Danger().Faded((0.22f + 0.25f * blink) * u));
-  // Hazard stripes, kept inside the square: the lines x - y = k.
-  float h = sq.x * 0.5f - S * 0.05f;
+// A bomb's fuse, its blinking and its swell move in steps, ten a second, each bomb on a beat
+// of its own (from where it sits): a window keeps a bomb in a texture between its steps instead of
+// drawing all of it every frame, and the redraws spread over the frames.
+constexpr float kBombSteps = 10;
+float BombBeat(Painter& p) {
+  Vec2 o = p.Transform().Apply({0, 0});
+  return Hash(int(std::floor(o.x / 7)) * 7919 + int(std::floor(o.y / 7)) * 104729, 5);
+}
+float Stepped(float t, float beat) { return (std::floor(t * kBombSteps + beat) - beat) / kBombSteps; }
+
+// Diagonal hazard stripes as one mesh: the lines x - y = off inside the half side `h`, with a
+// pixel-wide soft edge along both long sides (their ends sit on the square's own soft edge).
+void Stripes(Painter& p, float S, float h, Color color) {
+  thread_local std::vector<Vec2> v;
+  thread_local std::vector<int> tri;
+  thread_local std::vector<Color> col;
+  v.clear();
+  tri.clear();
+  col.clear();
+  const float px = 1 / std::max(p.PixelsPerUnit(), 1e-3f);
+  const float half = S * 0.03f, inner = std::max(half - px * 0.5f, 0.0f), outer = half + px * 0.5f;
+  const Vec2 n{-0.70710678f, 0.70710678f};  // across a stripe
+  const Color clear = color.WithAlpha(0);
   for (int k = -4; k <= 4; ++k) {
     float off = float(k) * S * 0.22f;
     float x0 = std::max(-h, off - h), x1 = std::min(h, off + h);
     if (x1 - x0 < S * 0.05f) continue;
-    p.Line({x0, x0 - off}, {x1, x1 - off}, S * 0.06f, Yard::Danger().Darker(0.2f).Faded(0.3f * u), false);
+    const Vec2 a{x0, x0 - off}, b{x1, x1 - off};
+    const int base = int(v.size());
+    for (Vec2 e : {a, b}) {
+      v.insert(v.end(), {e + n * outer, e + n * inner, e - n * inner, e - n * outer});
+      col.insert(col.end(), {clear, color, color, clear});
+    }
+    for (int q = 0; q < 3; ++q)
+      tri.insert(tri.end(), {base + q, base + q + 1, base + 4 + q + 1, base + q, base + 4 + q + 1, base + 4 + q});
   }
+  p.Mesh(v, tri, col, color);
+}
+
+// A bomb on its square: the square warns (red, striped, its frame closing in as the fuse burns),
+// the bomb drops in, then swells and flashes faster towards the end.
+void Bomb(Painter& p, const ArtParams& a) {
+  float S = MinSide(a);
+  bool dropping = a.clip == "HazardAnimation";
+  // The drop is quick and big: it moves every frame; the rest steps.
+  const float t = dropping ? a.time : Stepped(a.time, BombBeat(p));
+  float left = a.value > 0 ? std::max(0.0f, a.value - t) : 3;
+  float u = dropping ? Clamp01(a.clipTime / 0.4f) : 1;
+  // The warning square.
+  float urgency = Clamp01(1 - left / 2.5f);
+  float blink = 0.5f + 0.5f * std::sin(t * (6 + 16 * urgency));
+  Vec2 sq{S * 0.94f, S * 0.94f};
+  Box(p, {0, 0}, sq, S * 0.08f, Yard::Danger().Faded((0.22f + 0.25f * blink) * u));
+  // Hazard stripes, kept inside the square.
+  Stripes(p, S, sq.x * 0.5f - S * 0.05f, Yard::Danger().Darker(0.2f).Faded(0.3f * u));
   // The frame shrinks to nothing as the fuse runs out.
   float frame = 0.2f + 0.8f * Clamp01(left / 2.5f);
-  std::vector<Vec2> box;
+  thread_local std::vector<Vec2> box;
+  box.clear();
   Painter::RoundedRectPoints({0, 0}, sq * (0.35f + 0.65f * frame), S * 0.08f, 2, &box);
   p.Polyline(box, S * 0.05f, Palette::White().Faded((0.5f + 0.5f * blink) * u), true);
   // The bomb falls from above with its shadow growing, and squashes as it lands.
   float R = S * 0.27f * (1 + 0.08f * urgency * blink);
   float fall = dropping ? (1 - EaseOutCubic(u)) * S * 1.2f : 0;
   float squash = dropping && u > 0.7f ? std::sin((u - 0.7f) / 0.3f * kPi) * 0.18f : 0;
-  DiscShadow(p, {0, -R * 0.2f}, R * (0.6f + 0.4f * u), ShadowDir(p, R * 0.15f), R * 0.3f);
+  {
+    // Eight sides are plenty under a blur a third of the bomb wide.
+    thread_local std::vector<Vec2> pts;
+    pts.clear();
+    Painter::CirclePoints({0, -R * 0.2f}, Vec2{1, 1} * (R * (0.6f + 0.4f * u)), 0, 8, &pts);
+    p.SoftShadow(pts, ShadowDir(p, R * 0.15f), R * 0.3f);
+  }
   p.Push(Affine2::Translate(0, fall) * Affine2::Scale(1 + squash, 1 - squash));
-  BombShape(p, R, urgency * blink * 0.7f, dropping ? 0.6f : 1, a.time);
+  BombShape(p, R, urgency * blink * 0.7f, dropping ? 0.6f : 1, t);
   p.Pop();
+}
+
+// A round piece of a blast: it grows, flies and fades within a second, too fast for an edge
+// closer than a pixel to show.
+void Puff(Painter& p, Vec2 c, float r, Color color) {
+  if (r <= 0 || color.a == 0) return;
+  thread_local std::vector<Vec2> pts;
+  pts.clear();
+  Painter::CirclePoints(c, {r, r}, 0, lean::CircleSegments(p, r, 1.0f), &pts);
+  p.Polygon(pts, color);
 }
 
 void Blast(Painter& p, const ArtParams& a) {
@@ -281,31 +335,31 @@ void Blast(Painter& p, const ArtParams& a) {
   float u = Clamp01(t / 0.7f);
   // A flash filling the square, rolling fire, smoke and flying sparks; then a fading scorch.
   float scorch = 1 - SmoothStep(0.5f, 1.0f, u);
-  p.RoundedRect({0, 0}, {S * 0.9f, S * 0.9f}, S * 0.15f, Yard::Iron().Faded(0.35f * scorch));
+  Box(p, {0, 0}, {S * 0.9f, S * 0.9f}, S * 0.15f, Yard::Iron().Faded(0.35f * scorch));
   if (u < 0.75f) {
     float v = u / 0.75f;
     float fade = 1 - v;
     float grow = EaseOutBack(Clamp01(v * 3), 1.2f);
-    p.RoundedRect({0, 0}, Vec2{S, S} * (0.95f * grow), S * 0.22f, Palette::Orange().Faded(0.9f * fade));
+    Box(p, {0, 0}, Vec2{S, S} * (0.95f * grow), S * 0.22f, Palette::Orange().Faded(0.9f * fade));
     for (int k = 0; k < 7; ++k) {
       float ang = float(k) * 2 * kPi / 7 + 0.4f;
       Vec2 d{std::cos(ang), std::sin(ang)};
-      Disc(p, d * (S * 0.28f * grow), S * 0.2f * (0.6f + 0.5f * fade), Palette::Gold().Faded(fade));
+      Puff(p, d * (S * 0.28f * grow), S * 0.2f * (0.6f + 0.5f * fade), Palette::Gold().Faded(fade));
     }
-    Disc(p, {0, 0}, S * 0.3f * grow * fade + S * 0.05f, Palette::White().Faded(fade));
+    Puff(p, {0, 0}, S * 0.3f * grow * fade + S * 0.05f, Palette::White().Faded(fade));
     p.Star({0, 0}, S * 0.6f * grow, S * 0.22f * grow, 8, Palette::Gold().Lighter(0.3f).Faded(fade * 0.8f), v);
   }
   for (int k = 0; k < 6; ++k) {
     float ang = Range(k, 1, 0, 2 * kPi);
     float dist = S * (0.2f + 0.7f * EaseOutCubic(u));
     Vec2 c{std::cos(ang) * dist, std::sin(ang) * dist + S * 0.3f * u};
-    Disc(p, c, S * (0.1f + 0.12f * u), Palette::Grey().Faded(0.7f * (1 - u)));
+    Puff(p, c, S * (0.1f + 0.12f * u), Palette::Grey().Faded(0.7f * (1 - u)));
   }
   for (int k = 0; k < 8; ++k) {
     float ang = float(k) * kPi / 4 + 0.2f;
     Vec2 d{std::cos(ang), std::sin(ang)};
     float v = Clamp01(u * 2);
-    Disc(p, d * (S * (0.3f + 0.6f * v)), S * 0.035f * (1 - v), Palette::Gold());
+    Puff(p, d * (S * (0.3f + 0.6f * v)), S * 0.035f * (1 - v), Palette::Gold());
   }
 }
 
@@ -317,13 +371,9 @@ void Roller(Painter& p, const ArtParams& a) {
   float spin = a.time * (a.variant == 1 ? -2.6f : 2.6f);
   DiscShadow(p, {0, 0}, R * 0.85f, ShadowDir(p, R * 0.2f), R * 0.25f);
   p.Push(Affine2::Rotate(spin));
-  for (int k = 0; k < 10; ++k) {
-    float ang = float(k) * 2 * kPi / 10;
-    Vec2 d{std::cos(ang), std::sin(ang)};
-    Vec2 side{-d.y, d.x};
-    const Vec2 spike[3] = {d * (R * 0.62f) + side * (R * 0.12f), d * R, d * (R * 0.62f) - side * (R * 0.12f)};
-    p.OutlinedPolygon(spike, Palette::Grey().Lighter(0.2f), kLine * 0.6f);
-  }
+  // Ten spikes as one star: its inner corners are where the spikes' edges (from the tip to half a
+  // width 0.12 R either side at 0.62 R) meet their neighbours', under the hub.
+  p.OutlinedStar({0, 0}, R, R * 0.518f, 10, Palette::Grey().Lighter(0.2f), kLine * 0.6f, Palette::Outline(), -kPi * 0.5f);
   OutlinedDisc(p, {0, 0}, R * 0.66f, Yard::Iron().Lighter(0.15f), kLine);
   p.Ring({0, 0}, R * 0.4f, R * 0.48f, Yard::Iron().Lighter(0.35f));
   for (int k = 0; k < 4; ++k) {
