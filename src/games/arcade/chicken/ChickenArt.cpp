@@ -131,42 +131,45 @@ void HayBale(Painter& p, const ArtParams& a) {
 // `flap` in [-1, 1] lifts the wing, `kick` swings the legs.
 void ChickenFigure(Painter& p, float peck, float flap, float kick, bool blink) {
   const float line = 0.05f;
-  // Legs.
+  // Legs: a pixel or two thick, so square ends show the same as round ones.
   for (float side : {-1.0f, 1.0f}) {
     Vec2 hip{0.06f * side, -0.22f};
     Vec2 foot = hip + Vec2{0.04f * side + kick * 0.12f * side, -0.24f};
-    lean::Line(p, hip, foot, 0.05f, Farm::Beak().Darker(0.2f));
+    lean::Blade(p, hip, foot, 0.05f, Farm::Beak().Darker(0.2f));
     lean::Line(p, foot, foot + Vec2{0.1f, 0}, 0.04f, Farm::Beak().Darker(0.2f));
   }
   // Tail feathers.
   const Vec2 tail[4] = {{-0.3f, 0.02f}, {-0.5f, 0.32f}, {-0.38f, 0.34f}, {-0.2f, 0.12f}};
-  p.OutlinedPolygon(tail, Farm::Feather(), line);
+  OutlinedConvex(p, tail, Farm::Feather(), line);
   // Body.
-  lean::OutlinedEllipse(p, {-0.02f, -0.04f}, {0.36f, 0.26f}, Farm::Feather(), line);
-  lean::Ellipse(p, {-0.05f, -0.14f}, {0.28f, 0.1f}, Farm::FeatherShade());
+  lean::OutlinedDisc(p, {-0.02f, -0.04f}, {0.36f, 0.26f}, Farm::Feather(), line);
+  lean::Disc(p, {-0.05f, -0.14f}, {0.28f, 0.1f}, Farm::FeatherShade());
   // Wing.
   p.Push(Affine2::Translate(-0.02f, 0.02f) * Affine2::Rotate(0.25f + flap * 0.7f));
   const Vec2 wing[4] = {{0.12f, 0.02f}, {-0.24f, 0.08f}, {-0.26f, -0.06f}, {0.08f, -0.12f}};
-  p.OutlinedPolygon(wing, Farm::FeatherShade(), line * 0.8f);
+  OutlinedConvex(p, wing, Farm::FeatherShade(), line * 0.8f);
   p.Pop();
   // Head with comb, beak and wattle, dipping to peck.
   Vec2 head = Vec2{0.26f, 0.26f} + Vec2{0.1f, -0.34f} * peck;
   lean::OutlinedLine(p, {0.15f, 0.05f}, head, 0.2f, Farm::Feather(), line);
-  for (int k = 0; k < 3; ++k) lean::OutlinedCircle(p, head + Vec2{-0.05f + 0.05f * float(k), 0.15f}, 0.055f, Farm::Comb(), line * 0.7f);
-  lean::OutlinedCircle(p, head, 0.15f, Farm::Feather(), line);
+  for (int k = 0; k < 3; ++k) lean::OutlinedDisc(p, head + Vec2{-0.05f + 0.05f * float(k), 0.15f}, {0.055f, 0.055f}, Farm::Comb(), line * 0.7f);
+  lean::OutlinedDisc(p, head, 0.15f, Farm::Feather(), line);
   const Vec2 beak[3] = {head + Vec2{0.12f, 0.04f}, head + Vec2{0.26f, -0.01f}, head + Vec2{0.12f, -0.06f}};
-  p.OutlinedPolygon(beak, Farm::Beak(), line * 0.7f);
-  lean::OutlinedEllipse(p, head + Vec2{0.09f, -0.12f}, {0.035f, 0.06f}, Farm::Comb(), line * 0.6f);
+  OutlinedConvex(p, beak, Farm::Beak(), line * 0.7f);
+  lean::OutlinedDisc(p, head + Vec2{0.09f, -0.12f}, {0.035f, 0.06f}, Farm::Comb(), line * 0.6f);
   if (blink)
     lean::Line(p, head + Vec2{0.02f, 0.03f}, head + Vec2{0.08f, 0.03f}, 0.025f, Palette::Outline());
   else
-    lean::Circle(p, head + Vec2{0.05f, 0.03f}, 0.032f, Palette::Outline());
+    lean::Disc(p, head + Vec2{0.05f, 0.03f}, 0.032f, Palette::Outline());
 }
 
 void Chicken(Painter& p, const ArtParams& a) {
   const float k = MinSide(a) > 0 ? MinSide(a) : 0.5f;
   const float ph = PlaceHash(p);
-  const float t = a.time + ph * 17;
+  // Pecks, flaps and blinks step ten times a second, each chicken on a beat of its own (as the
+  // coop's do): a window keeps a chicken in a texture between its steps instead of drawing it
+  // every frame.
+  const float t = std::floor((a.time + ph * 17) * 10.0f) / 10.0f;
   // Pecks in bursts, looks about, now and then flaps.
   float cycle = std::fmod(t * 0.45f, 1.0f);
   float peck = cycle < 0.3f ? std::max(0.0f, std::sin(cycle / 0.3f * kPi * 3)) : 0;
@@ -174,7 +177,7 @@ void Chicken(Painter& p, const ArtParams& a) {
   float hop = cycle > 0.8f && ph < 0.5f ? std::fabs(std::sin(cycle * 30)) * 0.06f : 0;
   bool blink = std::fmod(t * 0.7f, 1.0f) < 0.06f;
   p.Push(Affine2::Scale(k));
-  lean::Ellipse(p, {0, -0.46f}, {0.36f, 0.1f}, Palette::Shadow());
+  lean::Disc(p, {0, -0.46f}, {0.36f, 0.1f}, Palette::Shadow());
   p.Push(Affine2::Translate(0, hop) * Affine2::Scale(ph < 0.5f ? -1.0f : 1.0f, 1.0f));
   ChickenFigure(p, peck, flap, 0, blink);
   p.Pop();

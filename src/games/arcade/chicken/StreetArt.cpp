@@ -202,6 +202,11 @@ void Car(Painter& p, const ArtParams& a) {
                                  Palette::Pink(),      Color::Rgb(0x5B6B7A)};
   const int kind = std::clamp(a.variant, 0, 9);
   const Color paint = TintOr(a, kPaint[kind]);
+  // A car drives by in steps of a fraction of a pixel. Drawn from the nearest whole pixel, it only
+  // moves by whole pixels from frame to frame, and a window copies it from its texture instead of
+  // drawing it again (it sits at most half a pixel off).
+  const Vec2 at = p.Transform().Apply({0, 0});
+  p.Push(Affine2::Translate(p.Transform().Inverse().ApplyVector({std::round(at.x) - at.x, std::round(at.y) - at.y})));
   lean::RoundedRectShadow(p, p.ScreenDir({0.06f, -0.09f}), s, hw * 0.5f, {0, 0}, 0.12f);
   switch (kind) {
     case 0: Sedan(p, hw, hl, paint, false, false, t); break;
@@ -211,10 +216,12 @@ void Car(Painter& p, const ArtParams& a) {
     case 4: Bus(p, hw, hl, paint); break;
     case 5: Sedan(p, hw, hl, paint, true, false, t); break;
     case 6: Sedan(p, hw, hl, paint, false, true, t); break;
-    case 7: Tractor(p, hw, hl, paint, t); break;
+    // The tractor's treads and smoke step ten times a second, so it too is copied in between.
+    case 7: Tractor(p, hw, hl, paint, std::floor(t * 10) / 10); break;
     case 8: Sports(p, hw, hl, paint); break;
     default: Van(p, hw, hl, paint, true); break;
   }
+  p.Pop();
 }
 
 // ---- streets -------------------------------------------------------------------------------------
@@ -273,22 +280,23 @@ WalkerStyle StyleOf(const ArtParams& a) { return {TintOr(a, Palette::Grey()), (a
 // or the robber's knitted beanie with a bobble.
 void Head(Painter& p, const WalkerStyle& st, float line) {
   if (st.robber) {
-    lean::OutlinedCircle(p, {0, 0.01f}, 0.19f, st.seat.Darker(0.15f), line);
+    lean::OutlinedDisc(p, {0, 0.01f}, 0.19f, st.seat.Darker(0.15f), line);
     for (int k = 0; k < 3; ++k)
       p.Arc({0, 0.01f}, 0.07f + 0.04f * float(k), kPi * 0.15f, kPi * 0.85f, 0.016f, st.seat.Lighter(0.2f));
-    lean::OutlinedCircle(p, {0, -0.01f}, 0.06f, Palette::White(), line * 0.8f);
+    lean::OutlinedDisc(p, {0, -0.01f}, 0.06f, Palette::White(), line * 0.8f);
     lean::OutlinedRoundedRect(p, {0, 0.17f}, {0.24f, 0.07f}, 0.03f, Palette::Outline(), line * 0.5f);  // the mask's band
     return;
   }
   const Vec2 peak[5] = {{-0.14f, 0.08f}, {0.14f, 0.08f}, {0.11f, 0.26f}, {0, 0.29f}, {-0.11f, 0.26f}};
-  p.OutlinedPolygon(peak, st.seat.Darker(0.35f), line);
-  lean::OutlinedCircle(p, {0, 0}, 0.17f, st.seat.Lighter(0.12f), line);
+  OutlinedConvex(p, peak, st.seat.Darker(0.35f), line);
+  lean::OutlinedDisc(p, {0, 0}, 0.17f, st.seat.Lighter(0.12f), line);
   for (float a : {0.0f, kPi / 3, -kPi / 3}) {
     Vec2 d{std::sin(a), std::cos(a)};
     lean::Line(p, d * 0.04f, d * 0.17f, 0.012f, st.seat.Darker(0.2f));
   }
-  lean::OutlinedCircle(p, {0, 0}, 0.035f, st.seat.Lighter(0.3f), line * 0.6f);
-  p.Arc({0, 0}, 0.12f, kPi * 0.6f, kPi * 1.15f, 0.035f, Palette::White().WithAlpha(110), true);
+  lean::OutlinedDisc(p, {0, 0}, 0.035f, st.seat.Lighter(0.3f), line * 0.6f);
+  // A faint shine two pixels wide: round ends would not show.
+  p.Arc({0, 0}, 0.12f, kPi * 0.6f, kPi * 1.15f, 0.035f, Palette::White().WithAlpha(110), false);
 }
 
 void Walker(Painter& p, const ArtParams& a) {
@@ -306,22 +314,25 @@ void Walker(Painter& p, const ArtParams& a) {
   // Feet in turn ahead and behind.
   for (float side : {-1.0f, 1.0f}) {
     float y = moving ? 0.2f * step * side : 0.03f;
-    lean::OutlinedEllipse(p, {0.12f * side, y}, {0.075f, 0.11f}, Color::Rgb(0x5A3E2B), line);
+    lean::OutlinedDisc(p, {0.12f * side, y}, {0.075f, 0.11f}, Color::Rgb(0x5A3E2B), line);
   }
   // Arms: holding the load out in front, or swinging with the stride.
   for (float side : {-1.0f, 1.0f}) {
     Vec2 shoulder{0.27f * side, 0.02f};
     Vec2 hand = carrying ? Vec2{0.19f * side, 0.36f} : Vec2{0.34f * side, 0.0f - (moving ? 0.17f * step * side : 0)};
-    lean::OutlinedLine(p, shoulder, hand, 0.13f, st.seat.Darker(0.12f), line);
-    lean::OutlinedCircle(p, hand, 0.07f, Palette::Skin(), line * 0.9f);
+    // Flat ends: the shoulder's is under the back, the hand's under the hand.
+    p.Line(shoulder, hand, 0.13f + line, Palette::Outline(), false);
+    p.Line(shoulder, hand, 0.13f - line, st.seat.Darker(0.12f), false);
+    lean::OutlinedDisc(p, hand, 0.07f, Palette::Skin(), line * 0.9f);
   }
   // Shoulders and back in the seat colour: the farmer's denim braces, the robber's stripes.
   lean::OutlinedRoundedRect(p, {0, -0.01f}, {0.64f, 0.34f}, 0.16f, st.seat, line);
+  // Their ends lie on the back's dark edge, where round ends and square ones look the same.
   if (st.robber)
-    for (float y : {-0.1f, 0.08f}) lean::Line(p, {-0.27f, y}, {0.27f, y}, 0.05f, Palette::Outline().WithAlpha(210));
+    for (float y : {-0.1f, 0.08f}) lean::Blade(p, {-0.27f, y}, {0.27f, y}, 0.05f, Palette::Outline().WithAlpha(210));
   else
-    for (float side : {-1.0f, 1.0f}) lean::Line(p, {0.13f * side, 0.15f}, {0.13f * side, -0.17f}, 0.05f, Color::Rgb(0x3B5A9A));
-  lean::Ellipse(p, p.ScreenDir({-0.09f, 0.07f}), {0.12f, 0.06f}, Palette::White().WithAlpha(70));
+    for (float side : {-1.0f, 1.0f}) lean::Blade(p, {0.13f * side, 0.15f}, {0.13f * side, -0.17f}, 0.05f, Color::Rgb(0x3B5A9A));
+  lean::Disc(p, p.ScreenDir({-0.09f, 0.07f}), {0.12f, 0.06f}, Palette::White().WithAlpha(70));
   Head(p, st, line);
   p.Pop();
   // Bumped: stars circle over the figure.
@@ -416,6 +427,16 @@ void DrawStreet(Painter& p, Vec2 size, int lanes, bool city) {
   a.value = float(lanes);
   a.variant = city ? 1 : 0;
   Street(p, a);
+}
+
+void OutlinedConvex(Painter& p, std::span<const Vec2> points, Color fill, float outline, Color line) {
+  thread_local std::vector<Vec2> grown;
+  grown.clear();
+  Painter::OffsetConvex(points, outline * 0.5f, &grown);
+  p.Polygon(grown, line);
+  grown.clear();
+  Painter::OffsetConvex(points, -outline * 0.5f, &grown);
+  p.Polygon(grown, fill);
 }
 
 }  // namespace pg::art

@@ -4,6 +4,8 @@
 
 #include "engine/engine.h"
 
+#include <span>
+
 namespace pg::art {
 
 void RegisterStreetArt(eng::Module& m);
@@ -15,5 +17,11 @@ void DrawCar(eng::Painter& p, eng::Vec2 size, int kind, eng::Color paint, float 
 void DrawWalker(eng::Painter& p, float size, eng::Color seat, int variant, bool walking, float time);
 // A street along y, `size` = (width, length), with `lanes` lanes; `city` for curbs and a crossing.
 void DrawStreet(eng::Painter& p, eng::Vec2 size, int lanes, bool city);
+
+// A small convex polygon with an outline straddling its edges, as two fills (the outline's colour
+// grown by half its width, then the fill shrunk by as much): fewer triangles than a fill and a
+// stroke, for pieces that move.
+void OutlinedConvex(eng::Painter& p, std::span<const eng::Vec2> points, eng::Color fill, float outline,
+                    eng::Color line = eng::Palette::Outline());
 
 }  // namespace pg::art
