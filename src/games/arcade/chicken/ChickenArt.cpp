@@ -40,13 +40,17 @@ float PlaceHash(Painter& p) {
 
 // ---- ground ----
 
-void Meadow(Painter& p, const ArtParams& a) {
+// `split`: the grass and its stripes are a layer of their own under the tufts and flowers. At the
+// bottom of a window's frame, that bottom layer is what the window draws again whenever something
+// leaves or joins its kept frame; the tufts are copied in from their own texture then.
+void MeadowPart(Painter& p, const ArtParams& a, bool split) {
   Vec2 s{std::fabs(a.size.x), std::fabs(a.size.y)};
   if (s.x <= 0 || s.y <= 0) return;
   p.GradientRect({0, 0}, s, Farm::Grass().Lighter(0.08f), Farm::Grass());
   // Mown stripes, tufts and a few flowers.
   for (float x = -s.x * 0.5f; x < s.x * 0.5f; x += 1.6f)
     p.Rect({x + 0.4f, 0}, {0.8f, s.y}, Farm::GrassDark().WithAlpha(28));
+  if (split) p.EndLayer();
   int n = int(s.x * s.y * 0.9f);
   for (int i = 0; i < n; ++i) {
     Vec2 c{Range(i, 1, -0.5f, 0.5f) * s.x, Range(i, 2, -0.5f, 0.5f) * s.y};
@@ -63,6 +67,8 @@ void Meadow(Painter& p, const ArtParams& a) {
     }
   }
 }
+
+void Meadow(Painter& p, const ArtParams& a) { MeadowPart(p, a, true); }
 
 void Pen(Painter& p, const ArtParams& a) {
   Vec2 s{std::fabs(a.size.x), std::fabs(a.size.y)};
@@ -366,7 +372,7 @@ void Card(Painter& p, const ArtParams& a) {
   p.Push(Affine2::Scale(px));
   ArtParams ground;
   ground.size = W;
-  Meadow(p, ground);
+  MeadowPart(p, ground, false);
   // The chickens on the far side of the road, a walker fetching them.
   const float road = 1.9f, mid = -0.1f;
   p.Push(Affine2::Translate(0, mid) * Affine2::Rotate(kPi * 0.5f));

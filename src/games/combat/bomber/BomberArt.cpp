@@ -57,11 +57,15 @@ void Box(Painter& p, Vec2 c, Vec2 size, float radius, Color fill, float outline 
 
 // ---- ground ----
 
-void Backdrop(Painter& p, const ArtParams& a) {
+// `split`: the lawn and its stripes are a layer of their own under the rest. At the bottom of a
+// window's frame, that bottom layer is what the window draws again whenever something leaves or
+// joins its kept frame; the rest is copied in from its own texture then.
+void LawnPart(Painter& p, const ArtParams& a, bool split) {
   Vec2 s = Abs(a.size);
   p.GradientRect({0, 0}, s, Yard::Lawn().Lighter(0.06f), Yard::Lawn().Darker(0.05f));
   for (float x = -s.x * 0.5f; x < s.x * 0.5f; x += 1.4f)
     p.Rect({x + 0.35f, 0}, {0.7f, s.y}, Yard::LawnDark().WithAlpha(30));
+  if (split) p.EndLayer();
   // Tufts and flowers, kept off the courtyard.
   int n = int(s.x * s.y * 0.8f);
   for (int i = 0; i < n; ++i) {
@@ -91,6 +95,8 @@ void Backdrop(Painter& p, const ArtParams& a) {
                Yard::Danger().Lighter(0.2f));
   }
 }
+
+void Backdrop(Painter& p, const ArtParams& a) { LawnPart(p, a, false); }
 
 void Arena(Painter& p, const ArtParams& a) {
   Vec2 s = Abs(a.size);
@@ -127,7 +133,7 @@ void Arena(Painter& p, const ArtParams& a) {
 // copying the courtyard's area twice (the lawn under it, then the courtyard).
 constexpr Vec2 kCourtyardSize{12, 9.2f};
 void Ground(Painter& p, const ArtParams& a) {
-  Backdrop(p, a);
+  LawnPart(p, a, true);
   ArtParams yard = a;
   yard.size = kCourtyardSize;
   Arena(p, yard);
