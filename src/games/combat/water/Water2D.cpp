@@ -63,13 +63,28 @@ void Water2D::CreateWaterPlane() {
   myMesh->vertices.assign(size_t(2 * (s + 1)), {});
   myMesh->colors.assign(myMesh->vertices.size(), surfaceColor);
   const float depth = meshDepth > 0 && meshDepth < h ? meshDepth : h;
-  const Color bottom = depth < h ? Color::Lerp(surfaceColor, deepColor, depth / h) : deepColor;
+  auto colorAt = [&](float d) { return d < h ? Color::Lerp(surfaceColor, deepColor, d / h) : deepColor; };
+  band_ = bandDepth > 0 && bandDepth < depth;
+  const float reach = band_ ? bandDepth : depth;
+  bandBottom_ = h / 2 - reach;
   for (int r = 0; r < 2; ++r)
     for (int d = 0; d <= s; ++d) {
       size_t v = size_t(r * (s + 1) + d);
-      myMesh->vertices[v] = {w / float(s) * float(d) - w / 2, r == 0 ? h / 2 - depth : h / 2};
-      if (r == 0) myMesh->colors[v] = bottom;
+      myMesh->vertices[v] = {w / float(s) * float(d) - w / 2, r == 0 ? bandBottom_ : h / 2};
+      if (r == 0) myMesh->colors[v] = colorAt(reach);
     }
+  if (band_) {
+    // One quad from the band's bottom row down, its colours those the whole mesh had there.
+    if (!stillMesh) stillMesh = World::Current()->Create("Still", &gameObject())->AddComponent<MeshRenderer>();
+    stillMesh->vertices = {{-w / 2, h / 2 - depth}, {w / 2, h / 2 - depth}, {-w / 2, bandBottom_}, {w / 2, bandBottom_}};
+    stillMesh->colors = {colorAt(depth), colorAt(depth), colorAt(reach), colorAt(reach)};
+    stillMesh->triangles = {0, 2, 1, 2, 3, 1};
+    stillMesh->sortingLayer = myMesh->sortingLayer;
+    stillMesh->sortingOrder = stillSortingOrder;
+    stillMesh->visible = true;
+  } else if (stillMesh) {
+    stillMesh->visible = false;
+  }
   myMesh->triangles.clear();
   myMesh->triangles.reserve(size_t(6 * s));
   for (int i = 1; i <= s; ++i) {
@@ -167,6 +182,9 @@ void Water2D::StepSprings() {
 
 void Water2D::WriteMesh() {
   for (size_t i = 0; i < columns.size(); ++i) meshVertices[size_t(firstUpVertex) + i].y = columns[i].Height;
+  // A trough under the band's bottom row takes the row with it, so the band never turns over.
+  if (band_)
+    for (size_t i = 0; i < columns.size(); ++i) meshVertices[i].y = std::min(bandBottom_, columns[i].Height);
   // Same size every frame, so the copy reuses the renderer's buffer.
   std::copy(meshVertices.begin(), meshVertices.end(), myMesh->vertices.begin());
 }
@@ -338,6 +356,7 @@ void Water2D::DestroyWater() {
   }
   if (surfaceLine) surfaceLine->visible = false;
   if (texture) texture->visible = false;
+  if (stillMesh) stillMesh->visible = false;
   columns.clear();
   meshVertices.clear();
   valid_ = false;
@@ -378,6 +397,8 @@ void Water2D::Register(Module& m) {
       .Field("deepColor", &Water2D::deepColor)
       .Field("surfaceColor", &Water2D::surfaceColor)
       .Field("meshDepth", &Water2D::meshDepth)
+      .Field("bandDepth", &Water2D::bandDepth)
+      .Field("stillSortingOrder", &Water2D::stillSortingOrder)
       .Field("surfaceLineWidth", &Water2D::surfaceLineWidth)
       .Field("surfaceLineColor", &Water2D::surfaceLineColor)
       .Field("waterSplash", &Water2D::waterSplash)

@@ -59,6 +59,12 @@ class Water2D : public eng::Behaviour {
   // How far below the top the built mesh reaches, its colours still those of the whole height: a
   // water whose deep colour fades out leaves off the bottom that barely shows. 0 = the whole height.
   float meshDepth = 0;
+  // How far below the rest level the moving mesh reaches; the water under it, down to the mesh's
+  // depth, is a still strip on a child drawn at `stillSortingOrder`, so a window keeps it in a
+  // texture and redraws only the band that moves. 0 = one mesh for the whole depth. A trough that
+  // dips under the band leaves the still strip's top showing above it.
+  float bandDepth = 0;
+  int stillSortingOrder = 0;
   float surfaceLineWidth = 1;                   // line along the surface; 0 or less: none
   eng::Color surfaceLineColor{0, 0, 204, 128};
   eng::Prefab waterSplash, afterPeakwaterSplash;  // particle effects: entry splash, crest splash
@@ -74,6 +80,7 @@ class Water2D : public eng::Behaviour {
   std::vector<WaterColumn> columns;
   std::vector<eng::Vec2> meshVertices;  // the mesh's vertices, written back whole every frame
   eng::MeshRenderer* myMesh = nullptr;
+  eng::MeshRenderer* stillMesh = nullptr;  // the still strip under the band, when there is one
   eng::LineRenderer* surfaceLine = nullptr;
   eng::ArtRenderer* texture = nullptr;
   eng::BoxCollider2D* myCollider = nullptr;
@@ -122,6 +129,8 @@ class Water2D : public eng::Behaviour {
  private:
   void Entry(eng::Collider2D& other);
   void WriteMesh();
+  float bandBottom_ = 0;  // local y of the moving mesh's bottom row, when it is a band
+  bool band_ = false;
   std::vector<float> leftDeltas_, rightDeltas_;
   eng::Ref<eng::ParticleSystem> entrySplash_, crestSplash_;
   eng::Ref<eng::AudioSource> source_;

@@ -285,6 +285,45 @@ TEST_F(Water, WhatADiscInFrontHidesIsNotDrawnButStillMoves) {
   EXPECT_TRUE(left && right);
 }
 
+TEST_F(Water, ABandMovesOverAStillStripThatCarriesOnItsColours) {
+  // Surface at 2, the mesh 3 deep, of which the top 1 moves.
+  Water2D& w = Make(8, [](Water2D& x) {
+    x.meshDepth = 3;
+    x.bandDepth = 1;
+    x.stillSortingOrder = -5;
+    x.surfaceColor = {200, 200, 200, 200};
+    x.deepColor = {0, 0, 0, 0};
+  });
+  const Color atBand = Color::Lerp(w.surfaceColor, w.deepColor, 0.25f);
+  const Color atBottom = Color::Lerp(w.surfaceColor, w.deepColor, 0.75f);
+  for (size_t i = 0; i < w.columns.size(); ++i) {
+    EXPECT_FLOAT_EQ(w.myMesh->vertices[i].y, 1);
+    EXPECT_EQ(w.myMesh->colors[i], atBand);
+  }
+  ASSERT_NE(w.stillMesh, nullptr);
+  EXPECT_EQ(w.stillMesh->sortingOrder, -5);
+  for (size_t v = 0; v < w.stillMesh->vertices.size(); ++v) {
+    const bool top = w.stillMesh->vertices[v].y == 1;
+    EXPECT_TRUE(top || w.stillMesh->vertices[v].y == -1) << v;
+    EXPECT_EQ(w.stillMesh->colors[v], top ? atBand : atBottom) << v;
+  }
+  EXPECT_EQ(w.stillMesh->triangles.size(), 6u);
+  const std::vector<Vec2> still = w.stillMesh->vertices;
+
+  // A trough deeper than the band takes the band's bottom row with it, so no triangle turns over;
+  // the strip under it stays as it was.
+  w.MoveSpring(4, -2.0f);
+  float deepest = 2;
+  for (int f = 0; f < 30; ++f) {
+    run.Frames(1);
+    deepest = std::min(deepest, w.columns[4].Height);
+    for (size_t i = 0; i < w.columns.size(); ++i)
+      EXPECT_FLOAT_EQ(w.myMesh->vertices[i].y, std::min(1.0f, w.columns[i].Height));
+  }
+  EXPECT_LT(deepest, 1);
+  EXPECT_EQ(w.stillMesh->vertices, still);
+}
+
 TEST_F(Water, ABodyFallingInMakesAWaveUnderIt) {
   Water2D& w = Make(20, [](Water2D& x) { x.maxWaterForceApplied = 0.3f; });
   GameObject* rock = run.world().CreateUnbuilt("Rock", nullptr);
