@@ -9,6 +9,33 @@ using namespace eng;
 namespace {
 // A long stall (a debugger, a slow first frame) must not replay seconds of springs at once.
 constexpr int kMaxStepsPerFrame = 4;
+// How far, in pixels, the drawn surface line may stray from the columns' points.
+constexpr float kLineSlackPx = 0.25f;
+
+// Whether every point strictly between a and c lies within `slack` of the chord from a to c.
+bool ChordFits(std::span<const Vec2> pts, size_t a, size_t c, float slack) {
+  const Vec2 d = pts[c] - pts[a];
+  const float len = std::sqrt(d.x * d.x + d.y * d.y);
+  for (size_t k = a + 1; k < c; ++k) {
+    const Vec2 e = pts[k] - pts[a];
+    if (std::fabs(d.x * e.y - d.y * e.x) > slack * len) return false;
+  }
+  return true;
+}
+
+// The points of `pts` a line through them needs, within `slack`: a calm stretch of surface is
+// one long segment instead of one a column.
+void Simplify(std::span<const Vec2> pts, float slack, std::vector<Vec2>& out) {
+  out.clear();
+  if (pts.empty()) return;
+  out.push_back(pts[0]);
+  for (size_t a = 0; a + 1 < pts.size();) {
+    size_t b = a + 1;
+    while (b + 1 < pts.size() && ChordFits(pts, a, b + 1, slack)) ++b;
+    out.push_back(pts[b]);
+    a = b;
+  }
+}
 }  // namespace
 
 void WaterSurfaceLine::Draw(DrawContext& ctx) {
@@ -23,20 +50,24 @@ void WaterSurfaceLine::Draw(DrawContext& ctx) {
       p = {p.x / (std::abs(s.x) > 1e-6f ? s.x : 1), p.y / (std::abs(s.y) > 1e-6f ? s.y : 1)};
     }
   }
+  const float ppu = ctx.painter.PixelsPerUnit();
+  const float slack = ppu > 0 ? kLineSlackPx / ppu : 0;
   // Square ends: the line ends at the water's sides, or under whatever hides the rest of it.
-  if (hidden.size() + 1 != local_.size() || loop) {
+  if (loop) {
     ctx.painter.Polyline(local_, width, color, loop, false);
     return;
   }
+  const bool some = hidden.size() + 1 == local_.size();
   // One stroke per run of segments that shows.
   for (size_t i = 0; i + 1 < local_.size();) {
-    if (hidden[i]) {
+    if (some && hidden[i]) {
       ++i;
       continue;
     }
     size_t end = i + 1;
-    while (end < hidden.size() && !hidden[end]) ++end;
-    ctx.painter.Polyline(std::span<const Vec2>(local_.data() + i, end + 1 - i), width, color, false, false);
+    while (end + 1 < local_.size() && !(some && hidden[end])) ++end;
+    Simplify(std::span<const Vec2>(local_.data() + i, end + 1 - i), slack, run_);
+    ctx.painter.Polyline(run_, width, color, false, false);
     i = end;
   }
 }

@@ -22,7 +22,7 @@ class WaterSurfaceLine : public eng::LineRenderer {
   void Draw(eng::DrawContext& ctx) override;
 
  private:
-  std::vector<eng::Vec2> local_;
+  std::vector<eng::Vec2> local_, run_;
 };
 
 // One spring of the surface, under a top-row vertex of the mesh.

@@ -324,6 +324,45 @@ TEST_F(Water, ABandMovesOverAStillStripThatCarriesOnItsColours) {
   EXPECT_EQ(w.stillMesh->vertices, still);
 }
 
+TEST_F(Water, TheSurfaceLineKeepsOnlyThePointsItsShapeNeeds) {
+  Water2D& w = Make(40);
+  auto* line = dynamic_cast<WaterSurfaceLine*>(w.surfaceLine);
+  ASSERT_NE(line, nullptr);
+  // The stroke's points are the middles of its inner vertices (four a point: fringe, core, core,
+  // fringe), in pixels at 40 a unit.
+  constexpr float kPx = 40;
+  auto drawn = [&] {
+    DrawList list;
+    Painter painter(list, Affine2::Scale(kPx));
+    DrawContext ctx{painter, 0, false};
+    line->Draw(ctx);
+    std::vector<Vec2> pts;
+    std::span<const SDL_Vertex> v = list.Vertices();
+    for (size_t k = 0; k + 3 < v.size(); k += 4)
+      pts.push_back({(v[k + 1].position.x + v[k + 2].position.x) / 2, (v[k + 1].position.y + v[k + 2].position.y) / 2});
+    return pts;
+  };
+  EXPECT_EQ(drawn().size(), 2u) << "a still surface is one segment";
+
+  w.MoveSpring(20, 1.0f);
+  run.Frames(20);
+  const std::vector<Vec2> pts = drawn();
+  EXPECT_GT(pts.size(), 4u);
+  EXPECT_LT(pts.size(), w.columns.size());
+  // Every column's point lies within a quarter pixel of the stroke.
+  for (const Vec2& q : line->points) {
+    const Vec2 c = q * kPx;
+    float best = 1e9f;
+    for (size_t k = 0; k + 1 < pts.size(); ++k) {
+      const Vec2 d = pts[k + 1] - pts[k], e = c - pts[k];
+      const float u = std::clamp((d.x * e.x + d.y * e.y) / (d.x * d.x + d.y * d.y), 0.0f, 1.0f);
+      const Vec2 f = e - d * u;
+      best = std::min(best, std::sqrt(f.x * f.x + f.y * f.y));
+    }
+    EXPECT_LT(best, 0.26f) << q.x;
+  }
+}
+
 TEST_F(Water, ABodyFallingInMakesAWaveUnderIt) {
   Water2D& w = Make(20, [](Water2D& x) { x.maxWaterForceApplied = 0.3f; });
   GameObject* rock = run.world().CreateUnbuilt("Rock", nullptr);
