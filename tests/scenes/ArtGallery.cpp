@@ -183,6 +183,7 @@ bool Grid(const std::string& path) {
       w.time = float(i) * 0.7f;
       p.Push(Affine2::Translate(c) * Affine2::Scale(56, -56));
       ArtRegistry::Get().Draw("Sumo.Water", p, w);
+      ArtRegistry::Get().Draw("Sumo.Ripples", p, w);
       p.Pop();
     }
     // Pieces are drawn y up, as the game draws them.
@@ -206,6 +207,7 @@ bool Scene(const std::string& path) {
   water.size = {19.4f, 11.0f};
   water.time = 2.2f;
   art.Draw("Sumo.Water", world, water);
+  art.Draw("Sumo.Ripples", world, water);
   ArtParams arena;
   arena.size = {8.6f, 8.6f};
   art.Draw("Sumo.Arena", world, arena);

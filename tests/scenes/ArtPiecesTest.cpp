@@ -45,7 +45,7 @@ Drawn DrawPiece(const std::string& name, const ArtParams& params) {
 TEST(ArtTest, EveryPieceTheGamesNameIsRegistered) {
   ASSERT_TRUE(kRegistered);
   for (const char* name :
-       {"Sumo.Arena", "Sumo.Water", "Sumo.IceBlock", "Sumo.Wrestler", "Sumo.WaterSplash", "Sumo.IceShards", "Ui.Panel",
+       {"Sumo.Arena", "Sumo.Water", "Sumo.Ripples", "Sumo.IceBlock", "Sumo.Wrestler", "Sumo.WaterSplash", "Sumo.IceShards", "Ui.Panel",
         "Ui.Button", "Ui.Banner", "Game.WinBanner", "Game.DrawBanner", "Game.Countdown", "Ui.SeatButton", "Ui.Joystick",
         "Game.IconHome", "Game.IconRestart", "Tour.Confetti", "Tour.Crown", "Tour.Star"}) {
     EXPECT_NE(ArtRegistry::Get().Find(name), nullptr) << name;
@@ -99,7 +99,7 @@ TEST(ArtTest, AnimatedPiecesChangeWithTheirClockAndClip) {
          p.clip = "PlayerMoveAnimation";
          p.clipTime = 0.3f;
        }},
-      {"Sumo.Water", [](ArtParams& p) { p.time = 0; }, [](ArtParams& p) { p.time = 0.5f; }},
+      {"Sumo.Ripples", [](ArtParams& p) { p.time = 0; }, [](ArtParams& p) { p.time = 0.5f; }},
       {"Sumo.WaterSplash", [](ArtParams& p) { p.clipTime = 0.2f; }, [](ArtParams& p) { p.clipTime = 0.6f; }},
       {"Sumo.IceShards", [](ArtParams& p) { p.clipTime = 0.2f; }, [](ArtParams& p) { p.clipTime = 0.6f; }},
       {"Game.Countdown", [](ArtParams& p) { p.clipTime = 0.1f; }, [](ArtParams& p) { p.clipTime = 1.0f; }},

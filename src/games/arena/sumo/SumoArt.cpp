@@ -93,18 +93,24 @@ bool InFrame(const Painter& p, Vec2 lo, Vec2 hi) {
   return x1 >= 0 && y1 >= 0 && x0 <= float(Screen::width) && y0 <= float(Screen::height);
 }
 
-// `a.value` is the radius of the ring standing in the middle: what lies wholly under it is hidden.
+// What the water's pieces leave out: `a.value` is the radius of the ring standing in the middle,
+// and what lies wholly under it is hidden, as is what lies out of the frame.
+struct WaterView {
+  float W, H, cover;
+  const Painter& p;
+  // `reach` is how far the piece spreads from c.
+  bool Shows(Vec2 c, Vec2 reach) const {
+    if (cover > 0 && std::sqrt(c.x * c.x + c.y * c.y) + std::max(reach.x, reach.y) < cover) return false;
+    return InFrame(p, c - reach, c + reach);
+  }
+};
+
+// The still water under everything: the fill and big patches, whose slow drift steps four times a
+// second, so a window keeps it in the bottom texture for the frames in between.
 void Water(Painter& p, const ArtParams& a) {
   float W = std::fabs(a.size.x), H = std::fabs(a.size.y);
   if (W <= 0 || H <= 0) return;
-  const float cover = std::max(0.0f, a.value);
-  // What is hidden or out of the frame is not drawn; `reach` is how far the piece spreads from c.
-  auto shows = [&](Vec2 c, Vec2 reach) {
-    if (cover > 0 && std::sqrt(c.x * c.x + c.y * c.y) + std::max(reach.x, reach.y) < cover) return false;
-    return InFrame(p, c - reach, c + reach);
-  };
-  // The still part: the fill and big patches, whose slow drift steps four times a second, so a
-  // window keeps it in a texture for the frames in between.
+  const WaterView view{W, H, std::max(0.0f, a.value), p};
   const float slow = std::floor(a.time * 4.0f) / 4.0f;
   p.GradientRect({0, 0}, {W, H}, Palette::Water(), Palette::Water().Darker(0.18f));
   // Big slow patches of deeper and lighter water break up the flat fill.
@@ -120,14 +126,20 @@ void Water(Painter& p, const ArtParams& a) {
       Vec2 r{Range(id, 4, 0.9f, 1.6f), Range(id, 5, 0.5f, 0.8f)};
       r.x = std::min(r.x, std::min(W, H) * 0.3f);
       r.y = std::min(r.y, std::min(W, H) * 0.2f);
-      if (!shows(c, r)) continue;
+      if (!view.Shows(c, r)) continue;
       Color col = Hash(id, 6) < 0.5f ? Palette::WaterDeep().WithAlpha(40) : Palette::WaterLight().WithAlpha(36);
       p.Ellipse(c, r, col);
     }
   }
-  p.EndLayer();
-  // The moving part: rows of little cartoon ripples that undulate and drift, twenty steps a
-  // second. Each half row is a layer of its own, so a window keeps each in a texture no bigger
+}
+
+// What moves on the water, over the swells' still depths: rows of little cartoon ripples that
+// undulate and drift, twenty steps a second, and glints.
+void Ripples(Painter& p, const ArtParams& a) {
+  float W = std::fabs(a.size.x), H = std::fabs(a.size.y);
+  if (W <= 0 || H <= 0) return;
+  const WaterView view{W, H, std::max(0.0f, a.value), p};
+  // Each half row of ripples is a layer of its own, so a window keeps each in a texture no bigger
   // than it (not one the size of the water, nor across the ring), and the rows step a third of a
   // step apart, so a frame redraws only some of them.
   const float cell = 1.5f;
@@ -146,7 +158,7 @@ void Water(Painter& p, const ArtParams& a) {
              -H * 0.5f + (float(j) + Range(id, 4, 0.3f, 0.7f)) * ch};
       c.x = std::clamp(c.x, -W * 0.5f + len * 0.5f + 0.05f, W * 0.5f - len * 0.5f - 0.05f);
       c.y = std::clamp(c.y, -H * 0.5f + 0.1f, H * 0.5f - 0.1f);
-      if (!shows(c, {len * 0.5f + 0.1f, 0.15f})) continue;
+      if (!view.Shows(c, {len * 0.5f + 0.1f, 0.15f})) continue;
       float amp = 0.06f + 0.02f * std::sin(t * 1.7f + ph);
       wave.clear();
       for (int k = 0; k < 7; ++k) {
@@ -166,7 +178,8 @@ void Water(Painter& p, const ArtParams& a) {
     }
     p.EndLayer();
   }
-  // Glints twinkle in and out on their own beat.
+  // Glints twinkle in and out on their own beat. Each is a layer of its own: a window draws their
+  // few triangles every frame instead of copying a texture the size of the water.
   const float t = std::floor(a.time * 20.0f) / 20.0f;
   int glints = std::max(1, int(W * H / 5.0f));
   for (int k = 0; k < glints; ++k) {
@@ -176,8 +189,9 @@ void Water(Painter& p, const ArtParams& a) {
     tw = tw * tw;
     Vec2 c{Range(k, 9, -0.48f, 0.48f) * W, Range(k, 10, -0.48f, 0.48f) * H};
     float r = 0.05f + 0.13f * tw;
-    if (!shows(c, {r, r})) continue;
+    if (!view.Shows(c, {r, r})) continue;
     p.Star(c, r, 0.025f, 4, Palette::White().Faded(0.9f * tw));
+    p.EndLayer();
   }
 }
 
@@ -417,6 +431,7 @@ void RegisterSumoArt(Module& m) {
   m.Art("Card", Card);
   m.Art("Arena", SumoArena);
   m.Art("Water", Water);
+  m.Art("Ripples", Ripples);
   m.Art("IceBlock", IceBlock);
   m.Art("Wrestler", Wrestler);
   m.Art("WaterSplash", WaterSplash);
