@@ -2,6 +2,8 @@
 // splash and ice-shard effects. Registered as "Sumo.<name>".
 #include "SumoArt.h"
 
+#include "engine/render/LeanShapes.h"
+
 #include <cmath>
 #include <vector>
 
@@ -244,6 +246,8 @@ void IceBlock(Painter& p, const ArtParams& a) {
   }
 }
 
+// Wrestlers move every frame, so a window draws their triangles every frame: their curves are only
+// as fine as their size shows.
 void Wrestler(Painter& p, const ArtParams& a) {
   const float k = std::fabs(a.size.x) > 0 ? std::fabs(a.size.x) : 1.0f;  // diameter
   const Color belt = TintOr(a, Palette::Grey());
@@ -252,7 +256,7 @@ void Wrestler(Painter& p, const ArtParams& a) {
   const float line = 0.045f;
   const Color skin = Palette::Skin(), skinShade = Palette::SkinShade(), hair = Palette::Hair();
   p.Push(Affine2::Scale(k));
-  p.CircleShadow({0, -0.02f}, 0.47f, p.ScreenDir({0.5f, -0.8f}) * 0.08f, 0.2f);
+  lean::DiscShadow(p, {0, -0.02f}, 0.47f, p.ScreenDir({0.5f, -0.8f}) * 0.08f, 0.2f);
 
   // Breathing when idle; a shuffle and a sway when driving.
   float breathe = moving ? 0 : 0.03f * std::sin(t * 2 * kPi / 1.8f);
@@ -263,7 +267,7 @@ void Wrestler(Painter& p, const ArtParams& a) {
   if (moving) {
     for (float side : {-1.0f, 1.0f}) {
       float y = -0.02f + 0.46f * step * side;
-      p.OutlinedEllipse({0.24f * side, y}, {0.1f, 0.13f}, skinShade, line);
+      lean::OutlinedDisc(p, {0.24f * side, y}, {0.1f, 0.13f}, skinShade, line);
     }
   }
 
@@ -277,33 +281,33 @@ void Wrestler(Painter& p, const ArtParams& a) {
     } else {
       hand = {0.45f * side, -0.15f + breathe};
     }
-    p.OutlinedLine(shoulder, hand, 0.22f, skin, line);
-    p.OutlinedCircle(hand, 0.11f, skin.Lighter(0.08f), line);
+    lean::OutlinedLine(p, shoulder, hand, 0.22f, skin, line);
+    lean::OutlinedDisc(p, hand, 0.11f, skin.Lighter(0.08f), line);
     p.Arc(hand, 0.06f, 0.6f, 2.4f, 0.025f, skinShade);
   }
 
   // Hips wrapped in the belt (the seat colour), wider than the torso so it rings it.
   p.Push(Affine2::Scale(1 + breathe, 1 + breathe * 0.6f));
-  p.OutlinedEllipse({0, -0.07f}, {0.44f, 0.39f}, belt, line);
+  lean::OutlinedDisc(p, {0, -0.07f}, {0.44f, 0.39f}, belt, line);
   p.Arc({0, -0.07f}, 0.34f, kPi * 1.15f, kPi * 1.85f, 0.06f, belt.Lighter(0.35f), true);
   // The knot at the back with its two flaps.
   for (float side : {-1.0f, 1.0f}) {
-    p.OutlinedLine({0.035f * side, -0.43f}, {0.1f * side, -0.55f}, 0.07f, belt.Darker(0.25f), line * 0.7f);
+    lean::OutlinedLine(p, {0.035f * side, -0.43f}, {0.1f * side, -0.55f}, 0.07f, belt.Darker(0.25f), line * 0.7f);
   }
-  p.OutlinedRoundedRect({0, -0.43f}, {0.16f, 0.1f}, 0.04f, belt.Darker(0.1f), line * 0.8f);
+  lean::OutlinedRoundedRect(p, {0, -0.43f}, {0.16f, 0.1f}, 0.04f, belt.Darker(0.1f), line * 0.8f);
   // Torso from above: round shoulders, the belly bulging out in front. The shoulders' fill is
   // drawn again over the belly's outline below, so here only their outline is needed.
-  p.Ellipse({0, 0.1f}, {0.31f + line * 0.5f, 0.25f + line * 0.5f}, Palette::Outline());
-  p.OutlinedEllipse({0, 0.03f}, {0.37f, 0.27f}, skin, line);
-  p.Ellipse({0, 0.1f}, {0.31f - line * 0.5f, 0.25f - line * 0.5f}, skin);
-  p.Ellipse({0, -0.06f}, {0.3f, 0.15f}, skinShade.WithAlpha(80));
-  p.Ellipse(p.ScreenDir({-0.1f, 0.07f}), {0.17f, 0.1f}, Palette::White().WithAlpha(70), 0.3f);
+  lean::Disc(p, {0, 0.1f}, {0.31f + line * 0.5f, 0.25f + line * 0.5f}, Palette::Outline());
+  lean::OutlinedDisc(p, {0, 0.03f}, {0.37f, 0.27f}, skin, line);
+  lean::Disc(p, {0, 0.1f}, {0.31f - line * 0.5f, 0.25f - line * 0.5f}, skin);
+  lean::Disc(p, {0, -0.06f}, {0.3f, 0.15f}, skinShade.WithAlpha(80));
+  lean::Disc(p, p.ScreenDir({-0.1f, 0.07f}), {0.17f, 0.1f}, Palette::White().WithAlpha(70), 0.3f);
   p.Pop();
 
   // Head: oiled hair seen from above, ears at the sides, the topknot folded forward.
   Vec2 head{0, 0.04f};
-  for (float side : {-1.0f, 1.0f}) p.OutlinedCircle(head + Vec2{0.16f * side, 0.01f}, 0.045f, skinShade, line * 0.8f);
-  p.OutlinedCircle(head, 0.155f, hair, line);
+  for (float side : {-1.0f, 1.0f}) lean::OutlinedDisc(p, head + Vec2{0.16f * side, 0.01f}, 0.045f, skinShade, line * 0.8f);
+  lean::OutlinedDisc(p, head, 0.155f, hair, line);
   // Strokes this thin (a few pixels) end square: round ends would not show at this size.
   p.Arc(head, 0.155f - line * 0.5f, kPi * 0.3f, kPi * 0.7f, 0.04f, skin);               // forehead
   p.Arc(head, 0.105f, kPi * 0.7f, kPi * 1.2f, 0.035f, Palette::White().WithAlpha(95));  // oiled shine
