@@ -3,6 +3,8 @@
 // wrecks, sharks, barrels, the blast, the floating score and the corner badge. "Sea.<name>".
 #include "SeaArt.h"
 
+#include "engine/render/LeanShapes.h"
+
 #include <array>
 #include <cmath>
 #include <vector>
@@ -99,13 +101,16 @@ void Horizon(Painter& p, const ArtParams& a) {
 void Seabed(Painter& p, const ArtParams& a) {
   Vec2 s{std::fabs(a.size.x), std::fabs(a.size.y)};
   const float t = a.time;
-  // Light from above fades into the deep.
+  // Light from above fades into the deep. The rays step on the sky's beat, four times a second (a
+  // couple of pixels, a few levels of a faint alpha), so a window folds them into the texture it
+  // redraws for the sky then anyway, instead of filling the whole seabed every frame.
+  const float tr = std::floor(t * 4.0f) / 4.0f;
   p.GradientRect({0, 0}, s, Color::Rgb(0x3FB7E8), Color::Rgb(0x0E4F8F));
   for (int i = 0; i < 7; ++i) {
-    float x = Range(i, 1, -0.5f, 0.5f) * s.x + std::sin(t * 0.3f + float(i)) * 0.4f;
+    float x = Range(i, 1, -0.5f, 0.5f) * s.x + std::sin(tr * 0.3f + float(i)) * 0.4f;
     const Vec2 ray[4] = {
         {x - 0.25f, s.y * 0.5f}, {x + 0.35f, s.y * 0.5f}, {x + 1.4f, -s.y * 0.3f}, {x + 0.5f, -s.y * 0.3f}};
-    p.Polygon(ray, Palette::White().WithAlpha(uint8_t(22 + 14 * std::sin(t * 0.8f + float(i) * 1.7f))));
+    p.Polygon(ray, Palette::White().WithAlpha(uint8_t(22 + 14 * std::sin(tr * 0.8f + float(i) * 1.7f))));
   }
   p.EndLayer();
   // Rocks and weeds along the sand. The weeds sway in twenty steps a second (under a pixel each),
@@ -163,7 +168,7 @@ void WaterShine(Painter& p, const ArtParams& a) {
     float y = -s.y * 0.5f + 0.3f + std::fmod(t * Range(i, 5, 0.3f, 0.7f) + Hash(i, 6) * rise, rise);
     if (y > top) continue;
     float x = Range(i, 7, -0.48f, 0.48f) * s.x + std::sin(t * 2 + float(i)) * 0.1f;
-    p.Ring({x, y}, 0.05f, 0.08f, Palette::White().WithAlpha(140));
+    lean::Band(p, {x, y}, 0.05f, 0.08f, Palette::White().WithAlpha(140));  // a few pixels: few sides
   }
 }
 
