@@ -127,7 +127,9 @@ void Water2D::CreateWaterPlane() {
     if (!surfaceLine) surfaceLine = gameObject().AddComponent<WaterSurfaceLine>();
     surfaceLine->width = surfaceLineWidth;
     surfaceLine->color = surfaceLineColor;
-    surfaceLine->useWorldSpace = true;
+    // In the water's own units the line takes the columns' heights as they are, with no transform
+    // a point each frame.
+    surfaceLine->useWorldSpace = false;
     surfaceLine->sortingLayer = myMesh->sortingLayer;
     surfaceLine->sortingOrder = myMesh->sortingOrder + 1;
     surfaceLine->SetPositionCount(s + 1);
@@ -165,8 +167,7 @@ void Water2D::InitializeWater() {
     c.water = this;
     c.index = i;
   }
-  leftDeltas_.assign(columns.size(), 0);
-  rightDeltas_.assign(columns.size(), 0);
+  deltas_.assign(columns.size(), 0);
   // The two effects live as long as the water; splashes move them and emit.
   auto spawn = [&](const Prefab& p, Ref<ParticleSystem>& out) {
     if (out || !p) return;
@@ -192,22 +193,19 @@ void Water2D::StepSprings() {
     c.lastHeight = c.Height;
   }
   const size_t n = columns.size();
+  if (n < 2) return;
+  float* d = deltas_.data();
   for (int pass = 0; pass < neighbours; ++pass) {
-    // Every difference of a pass is taken from the heights before it.
-    for (size_t i = 0; i < n; ++i) {
-      if (i > 0) {
-        leftDeltas_[i] = Spread * (columns[i].Height - columns[i - 1].Height);
-        columns[i - 1].Speed += leftDeltas_[i];
-      }
-      if (i + 1 < n) {
-        rightDeltas_[i] = Spread * (columns[i].Height - columns[i + 1].Height);
-        columns[i + 1].Speed += rightDeltas_[i];
-      }
-    }
-    for (size_t i = 0; i < n; ++i) {
-      if (i > 0) columns[i - 1].Height += leftDeltas_[i];
-      if (i + 1 < n) columns[i + 1].Height += rightDeltas_[i];
-    }
+    // Every difference of a pass is taken from the heights before it. Column j gains its left
+    // neighbour's share (the difference to it, negated) and then its right neighbour's, in that
+    // order, as a pass over the columns from left to right adds them.
+    for (size_t i = 1; i < n; ++i) d[i] = Spread * (columns[i].Height - columns[i - 1].Height);
+    columns[0].Speed += d[1];
+    for (size_t j = 1; j + 1 < n; ++j) columns[j].Speed = columns[j].Speed - d[j] + d[j + 1];
+    columns[n - 1].Speed -= d[n - 1];
+    columns[0].Height += d[1];
+    for (size_t j = 1; j + 1 < n; ++j) columns[j].Height = columns[j].Height - d[j] + d[j + 1];
+    columns[n - 1].Height -= d[n - 1];
   }
 }
 
@@ -255,6 +253,10 @@ void Water2D::UpdateSurfaceLinePosition() {
   if (!surfaceLine) return;
   const int count = int(meshVertices.size()) - firstUpVertex;
   surfaceLine->SetPositionCount(count);
+  if (!surfaceLine->useWorldSpace) {
+    std::copy(meshVertices.begin() + firstUpVertex, meshVertices.end(), surfaceLine->points.begin());
+    return;
+  }
   for (int i = 0; i < count; ++i)
     surfaceLine->SetPosition(i, transform().TransformPoint(Vec3(meshVertices[size_t(firstUpVertex + i)])).xy());
 }

@@ -131,7 +131,7 @@ class Water2D : public eng::Behaviour {
   void WriteMesh();
   float bandBottom_ = 0;  // local y of the moving mesh's bottom row, when it is a band
   bool band_ = false;
-  std::vector<float> leftDeltas_, rightDeltas_;
+  std::vector<float> deltas_;  // a spreading pass: share of the height difference to the left neighbour
   eng::Ref<eng::ParticleSystem> entrySplash_, crestSplash_;
   eng::Ref<eng::AudioSource> source_;
   double stepClock_ = 0;
