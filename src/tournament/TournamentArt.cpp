@@ -4,6 +4,7 @@
 #include "TournamentArt.h"
 
 #include "engine/engine.h"
+#include "engine/render/LeanShapes.h"
 #include "framework/MatchArt.h"
 
 #include <algorithm>
@@ -28,6 +29,19 @@ float Hop(float t, float period) {  // 0..1..0 arcs, one per period
   return std::sin(ph * kPi);
 }
 Color TintOr(const ArtParams& a, Color c) { return a.tint.a == 0 ? c : a.tint; }
+
+// The character moves every frame, so a window draws its triangles each frame: its curves keep to
+// half a pixel and its strokes end flat where a round end would not show.
+void Arc(Painter& p, Vec2 c, float r, float a0, float a1, float width, Color color) {
+  thread_local std::vector<Vec2> pts;
+  pts.clear();
+  const int segs = std::max(2, int(std::ceil(float(lean::CircleSegments(p, r)) * std::fabs(a1 - a0) / kTau)));
+  for (int i = 0; i <= segs; ++i) {
+    float t = a0 + (a1 - a0) * float(i) / float(segs);
+    pts.push_back(c + Vec2{std::cos(t), std::sin(t)} * r);
+  }
+  p.Polyline(pts, width, color, false, lean::CapsShow(p, width));
+}
 
 // How the character stands in this clip at this moment.
 struct Pose {
@@ -114,8 +128,10 @@ Pose PoseFor(std::string_view clip, float t, float time) {
 void Arm(Painter& p, Vec2 shoulder, float angle, float side, Color body, float line) {
   Vec2 dir{std::sin(angle) * side, -std::cos(angle)};
   Vec2 hand = shoulder + dir * 0.2f;
-  p.OutlinedLine(shoulder, hand, 0.085f, body, line);
-  p.OutlinedCircle(hand, 0.055f, body.Lighter(0.12f), line);
+  // Flat ends: the body covers the shoulder's and the hand the other.
+  p.Line(shoulder, hand, 0.085f + line, Palette::Outline(), false);
+  p.Line(shoulder, hand, 0.085f - line, body, false);
+  lean::OutlinedDisc(p, hand, 0.055f, body.Lighter(0.12f), line);
 }
 
 void Crown(Painter& p, Vec2 c, float w, float line) {
@@ -127,9 +143,9 @@ void Crown(Painter& p, Vec2 c, float w, float line) {
   p.OutlinedPolygon(pts, Palette::Gold(), line);
   p.Rect({c.x, c.y + h * 0.12f}, {w - line, h * 0.16f}, Palette::GoldDark());
   for (float x : {-0.25f, 0.0f, 0.25f})
-    p.OutlinedCircle({c.x + w * x, c.y + h * 0.12f}, w * 0.055f, SeatColors::Red(), line * 0.6f);
-  p.Line({c.x - w * 0.3f, c.y + h * 0.45f}, {c.x - w * 0.36f, c.y + h * 0.78f}, line * 0.9f,
-         Palette::White().WithAlpha(150));
+    lean::OutlinedDisc(p, {c.x + w * x, c.y + h * 0.12f}, w * 0.055f, SeatColors::Red(), line * 0.6f);
+  lean::Line(p, {c.x - w * 0.3f, c.y + h * 0.45f}, {c.x - w * 0.36f, c.y + h * 0.78f}, line * 0.9f,
+             Palette::White().WithAlpha(150));
 }
 
 // A round, cheerful figure in the seat colour, about 1 unit tall (scaled to size.y).
@@ -141,18 +157,18 @@ void Character(Painter& p, const ArtParams& a) {
   p.Push(Affine2::Scale(k));
   // Ground shadow shrinks as the figure leaves the floor.
   float shadow = 1 - pose.lift * 1.6f;
-  p.Ellipse({0, -0.46f}, {0.3f * shadow, 0.05f * shadow}, Palette::Shadow().WithAlpha(110));
+  lean::Disc(p, {0, -0.46f}, {0.3f * shadow, 0.05f * shadow}, Palette::Shadow().WithAlpha(110));
 
   p.Push(Affine2::Translate(0, -0.42f + pose.lift) * Affine2::Rotate(pose.tilt) * Affine2::Scale(pose.sx, pose.sy));
   // Feet, then arms behind the body, then the body.
-  for (float side : {-1.0f, 1.0f}) p.OutlinedEllipse({0.12f * side, 0.03f}, {0.09f, 0.05f}, body.Darker(0.3f), line);
+  for (float side : {-1.0f, 1.0f}) lean::OutlinedDisc(p, {0.12f * side, 0.03f}, {0.09f, 0.05f}, body.Darker(0.3f), line);
   Vec2 origin{0, 0.36f};
   Arm(p, origin + Vec2{-0.24f, 0.0f}, pose.armL, -1, body, line);
   Arm(p, origin + Vec2{0.24f, 0.0f}, pose.armR, 1, body, line);
-  p.CircleShadow(origin, 0.3f, p.ScreenDir({0.03f, -0.04f}), 0.05f);
-  p.OutlinedEllipse(origin, {0.29f, 0.32f}, body, line);
-  p.Ellipse(origin + Vec2{0, -0.08f}, {0.18f, 0.17f}, Palette::Cream().WithAlpha(230));
-  p.Ellipse(origin + Vec2{-0.12f, 0.16f}, {0.07f, 0.045f}, Palette::White().WithAlpha(110), 0.5f);
+  lean::CircleShadow(p, origin, 0.3f, p.ScreenDir({0.03f, -0.04f}), 0.05f);
+  lean::OutlinedDisc(p, origin, {0.29f, 0.32f}, body, line);
+  lean::Disc(p, origin + Vec2{0, -0.08f}, {0.18f, 0.17f}, Palette::Cream().WithAlpha(230));
+  lean::Disc(p, origin + Vec2{-0.12f, 0.16f}, {0.07f, 0.045f}, Palette::White().WithAlpha(110), 0.5f);
   SeatShapes::DrawFor(p, a.tint, origin + Vec2{0, -0.19f}, 0.065f);
 
   // The face.
@@ -161,20 +177,20 @@ void Character(Painter& p, const ArtParams& a) {
   for (float side : {-1.0f, 1.0f}) {
     Vec2 eye = face + Vec2{0.085f * side, 0.02f};
     if (pose.mood > 0) {
-      p.Arc(eye + Vec2{0, -0.015f}, 0.04f, 0.2f, kPi - 0.2f, 0.022f, Palette::Outline(), true);
+      Arc(p, eye + Vec2{0, -0.015f}, 0.04f, 0.2f, kPi - 0.2f, 0.022f, Palette::Outline());
     } else if (blink) {
-      p.Line(eye + Vec2{-0.035f, 0}, eye + Vec2{0.035f, 0}, 0.018f, Palette::Outline());
+      lean::Line(p, eye + Vec2{-0.035f, 0}, eye + Vec2{0.035f, 0}, 0.018f, Palette::Outline());
     } else {
-      p.OutlinedCircle(eye, 0.048f, Palette::White(), line * 0.8f);
-      p.Circle(eye + Vec2{0.006f * side + pose.headTurn * 0.015f, pose.mood < 0 ? -0.012f : 0}, 0.025f,
-               Palette::Outline());
-      p.Circle(eye + Vec2{0.012f, 0.014f}, 0.009f, Palette::White());
+      lean::OutlinedDisc(p, eye, 0.048f, Palette::White(), line * 0.8f);
+      lean::Disc(p, eye + Vec2{0.006f * side + pose.headTurn * 0.015f, pose.mood < 0 ? -0.012f : 0}, 0.025f,
+                 Palette::Outline());
+      lean::Disc(p, eye + Vec2{0.012f, 0.014f}, 0.009f, Palette::White());
       if (pose.mood < 0)  // droopy lids
-        p.Line(eye + Vec2{-0.05f * side, 0.05f}, eye + Vec2{0.04f * side, 0.03f}, 0.02f, Palette::Outline());
+        lean::Line(p, eye + Vec2{-0.05f * side, 0.05f}, eye + Vec2{0.04f * side, 0.03f}, 0.02f, Palette::Outline());
     }
   }
   for (float side : {-1.0f, 1.0f})
-    p.Ellipse(face + Vec2{0.15f * side, -0.05f}, {0.035f, 0.022f}, Palette::Pink().WithAlpha(pose.mood < 0 ? 60 : 140));
+    lean::Disc(p, face + Vec2{0.15f * side, -0.05f}, {0.035f, 0.022f}, Palette::Pink().WithAlpha(pose.mood < 0 ? 60 : 140));
   Vec2 mouth = face + Vec2{0, -0.075f};
   if (pose.mood > 0) {
     std::vector<Vec2> smile;
@@ -183,17 +199,17 @@ void Character(Painter& p, const ArtParams& a) {
       smile.push_back(mouth + Vec2{std::cos(u) * 0.075f, std::sin(u) * 0.06f + 0.015f});
     }
     p.OutlinedPolygon(smile, Color::Rgb(0x8A2B3D), line * 0.8f);
-    p.Ellipse(mouth + Vec2{0, -0.02f}, {0.03f, 0.014f}, Palette::Pink());
+    lean::Disc(p, mouth + Vec2{0, -0.02f}, {0.03f, 0.014f}, Palette::Pink());
   } else if (pose.mood < 0) {
-    p.Arc(mouth + Vec2{0, -0.04f}, 0.05f, 0.35f, kPi - 0.35f, 0.02f, Palette::Outline(), true);
+    Arc(p, mouth + Vec2{0, -0.04f}, 0.05f, 0.35f, kPi - 0.35f, 0.02f, Palette::Outline());
   } else {
-    p.Arc(mouth + Vec2{0, 0.025f}, 0.045f, kPi + 0.4f, 2 * kPi - 0.4f, 0.02f, Palette::Outline(), true);
+    Arc(p, mouth + Vec2{0, 0.025f}, 0.045f, kPi + 0.4f, 2 * kPi - 0.4f, 0.02f, Palette::Outline());
   }
   if (pose.tears)
     for (float side : {-1.0f, 1.0f}) {
       float drip = std::fmod(a.clipTime * 0.9f + (side > 0 ? 0.5f : 0), 1.0f);
       Vec2 d = face + Vec2{0.1f * side, -0.03f - drip * 0.18f};
-      p.Circle(d, 0.022f * (1 - drip * 0.4f), Palette::WaterLight().Faded(1 - drip));
+      lean::Disc(p, d, 0.022f * (1 - drip * 0.4f), Palette::WaterLight().Faded(1 - drip));
     }
   if (pose.crown) Crown(p, origin + Vec2{0, 0.27f}, 0.3f, line);
   p.Pop();
@@ -203,11 +219,11 @@ void Character(Painter& p, const ArtParams& a) {
     for (int i = 0; i < 6; ++i) {
       float ph = std::fmod(a.clipTime * 1.6f + float(i) * 0.37f, 1.0f);
       Vec2 d{-0.13f + 0.05f * float(i), c.y - 0.05f - ph * 0.3f};
-      p.Line(d, d + Vec2{-0.008f, -0.035f}, 0.012f, Palette::WaterLight().Faded(1 - ph));
+      lean::Line(p, d, d + Vec2{-0.008f, -0.035f}, 0.012f, Palette::WaterLight().Faded(1 - ph));
     }
     for (Vec2 o : {Vec2{-0.09f, 0}, Vec2{0.08f, 0.0f}, Vec2{0, 0.04f}})
-      p.OutlinedCircle(c + o, 0.08f, Palette::Grey(), line);
-    p.Ellipse(c + Vec2{0, -0.01f}, {0.15f, 0.06f}, Palette::Grey());
+      lean::OutlinedDisc(p, c + o, 0.08f, Palette::Grey(), line);
+    lean::Disc(p, c + Vec2{0, -0.01f}, {0.15f, 0.06f}, Palette::Grey());
   }
   if (pose.sparkles)
     for (int i = 0; i < 6; ++i) {
@@ -219,6 +235,21 @@ void Character(Painter& p, const ArtParams& a) {
   p.Pop();
 }
 
+// A convex outline cut to the band |x| <= half.
+std::vector<Vec2> ClipToBand(std::vector<Vec2> pts, float half) {
+  for (float side : {-1.0f, 1.0f}) {
+    std::vector<Vec2> out;
+    for (size_t i = 0; i < pts.size(); ++i) {
+      Vec2 a = pts[i], b = pts[(i + 1) % pts.size()];
+      float da = half - side * a.x, db = half - side * b.x;  // >= 0 inside
+      if (da >= 0) out.push_back(a);
+      if ((da >= 0) != (db >= 0)) out.push_back(a + (b - a) * (da / (da - db)));
+    }
+    pts = std::move(out);
+  }
+  return pts;
+}
+
 // A seat's column: a tall card in the seat colour with a lit floor for the character.
 void SeatCard(Painter& p, const ArtParams& a) {
   float W = std::fabs(a.size.x), H = std::fabs(a.size.y);
@@ -226,16 +257,27 @@ void SeatCard(Painter& p, const ArtParams& a) {
   const Color c = TintOr(a, SeatColors::Blue());
   const float r = W * 0.09f, line = std::max(3.0f, W * 0.012f);
   p.RoundedRectShadow({0, 0}, {W, H}, r, p.ScreenDir({W * 0.02f, -W * 0.03f}), W * 0.05f);
-  // The outline is the full card in ink; the gradient face sits inside it.
-  p.OutlinedRoundedRect({0, 0}, {W, H}, r, c, line);
+  // The outline is an ink ring reaching two pixels under the gradient face: the steady cards are
+  // drawn again each time the backdrop's lights step, and a full card under the face is fill for
+  // nothing.
+  {
+    const float d = 2 / std::max(p.PixelsPerUnit(), 1e-3f), rr = std::max(r - d * 0.5f, 0.0f);
+    thread_local std::vector<Vec2> ring;
+    ring.clear();
+    Painter::RoundedRectPoints({0, 0}, {W - d, H - d}, rr, Painter::SegmentsFor(rr * p.PixelsPerUnit()) / 4 + 1,
+                               &ring);
+    p.Polyline(ring, line + d, Palette::Outline(), true);
+  }
   p.GradientRoundedRect({0, 0}, {W - line, H - line}, r - line * 0.5f, c.Lighter(0.25f), c.Darker(0.2f));
-  // Soft diagonal stripes for texture.
-  p.Push();
+  // Soft diagonal stripes for texture, cut at the card's sides: reaching past them they would lie
+  // over the next seat's character and keep the card from being kept with the backdrop.
   for (int i = -4; i <= 4; ++i) {
     float x = float(i) * W * 0.28f;
-    p.Line({x - H * 0.2f, -H * 0.42f}, {x + H * 0.2f, H * 0.42f}, W * 0.06f, Palette::White().WithAlpha(16), false);
+    Vec2 a0{x - H * 0.2f, -H * 0.42f}, a1{x + H * 0.2f, H * 0.42f};
+    Vec2 n = Vec2{a0.y - a1.y, a1.x - a0.x}.Normalized() * (W * 0.03f);
+    std::vector<Vec2> band = ClipToBand({a0 + n, a1 + n, a1 - n, a0 - n}, W * 0.5f);
+    if (band.size() >= 3) p.Polygon(band, Palette::White().WithAlpha(16));
   }
-  p.Pop();
   // The floor ellipse the character stands on.
   p.Ellipse({0, -H * 0.08f}, {W * 0.4f, H * 0.05f}, c.Darker(0.35f).WithAlpha(170));
   p.Ellipse({0, -H * 0.075f}, {W * 0.34f, H * 0.035f}, c.Lighter(0.1f).WithAlpha(120));
@@ -265,12 +307,15 @@ void Backdrop(Painter& p, const ArtParams& a) {
   float W = std::fabs(a.size.x), H = std::fabs(a.size.y);
   if (W <= 0 || H <= 0) return;
   p.GradientRect({0, 0}, {W, H}, Color::Rgb(0x5B3FC4), Color::Rgb(0x221A5E));
+  // The lights drift a few pixels a second: stepped five times a second, the backdrop (and all the
+  // steady cards kept with it) holds still between steps.
+  const float t = std::floor(a.time * 5.0f) / 5.0f;
   for (int i = 0; i < 26; ++i) {
     float hx = std::fmod(float(i) * 0.618f, 1.0f), hy = std::fmod(float(i) * 0.377f + 0.13f, 1.0f);
-    float y = std::fmod(hy * H + a.time * (8 + float(i % 5) * 4), H) - H * 0.5f;
-    float x = (hx - 0.5f) * W + std::sin(a.time * 0.3f + float(i)) * 20;
+    float y = std::fmod(hy * H + t * (8 + float(i % 5) * 4), H) - H * 0.5f;
+    float x = (hx - 0.5f) * W + std::sin(t * 0.3f + float(i)) * 20;
     float r = H * (0.015f + 0.02f * std::fmod(float(i) * 0.71f, 1.0f));
-    p.Circle({x, y}, r, Palette::White().WithAlpha(uint8_t(18 + (i % 4) * 8)));
+    lean::Disc(p, {x, y}, r, Palette::White().WithAlpha(uint8_t(18 + (i % 4) * 8)));
   }
 }
 
