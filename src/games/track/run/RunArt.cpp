@@ -485,15 +485,31 @@ std::vector<Vec2> HillBand(const ArtParams& a, Vec2 s, int band) {
 // Two bands of hills (or mesas, or peaks, or a skyline) in a tile of size `s`.
 void HillBands(Painter& p, const ArtParams& a, Vec2 s) {
   const Theme& th = ThemeOf(a.variant);
-  for (int band = 0; band < 2; ++band) p.Polygon(HillBand(a, s, band), band == 0 ? th.farShade : th.far);
+  // The back band stops a few pixels below the front band's lowest dip, which covers the rest: the
+  // layer slides every frame, so all its area is filled again each frame.
+  std::vector<Vec2> back = HillBand(a, s, 0);
+  const std::vector<Vec2> front = HillBand(a, s, 1);
+  float dip = s.y * 0.5f;
+  for (size_t i = 1; i + 1 < front.size(); ++i) dip = std::min(dip, front[i].y);
+  for (size_t i = 1; i + 1 < back.size(); ++i) dip = std::min(dip, back[i].y);
+  const float cut = std::max(dip - 3.0f / std::max(p.PixelsPerUnit(), 1e-3f), -s.y * 0.5f);
+  back.front().y = back.back().y = cut;
+  p.Polygon(back, th.farShade);
+  p.Polygon(front, th.far);
   if (a.variant % 4 == 3) {
-    // Lit windows and stars at night.
-    for (int i = 0; i < 26; ++i)
-      p.Circle({Range(i, 41, -0.5f, 0.5f) * s.x, Range(i, 43, 0.05f, 0.48f) * s.y},
-               Range(i, 47, 0.02f, 0.05f), Palette::White().WithAlpha(uint8_t(110 + 90 * Hash(i, 49))));
-    for (int i = 0; i < 18; ++i)
-      p.Rect({Range(i, 51, -0.48f, 0.48f) * s.x, -s.y * 0.5f + Range(i, 53, 0.06f, 0.22f) * s.y}, {0.12f, 0.16f},
-             Color::Rgb(0xFFD76A, 200));
+    // Lit windows and stars at night: a few pixels across, with the points that shows, and only
+    // those in the view (a tile reaches past it).
+    for (int i = 0; i < 26; ++i) {
+      Vec2 c{Range(i, 41, -0.5f, 0.5f) * s.x, Range(i, 43, 0.05f, 0.48f) * s.y};
+      float r = Range(i, 47, 0.02f, 0.05f);
+      if (OffView(p, {r, r}, c)) continue;
+      coarse::Ellipse(p, c, {r, r}, Palette::White().WithAlpha(uint8_t(110 + 90 * Hash(i, 49))));
+    }
+    for (int i = 0; i < 18; ++i) {
+      Vec2 c{Range(i, 51, -0.48f, 0.48f) * s.x, -s.y * 0.5f + Range(i, 53, 0.06f, 0.22f) * s.y};
+      if (OffView(p, {0.06f, 0.08f}, c)) continue;
+      p.Rect(c, {0.12f, 0.16f}, Color::Rgb(0xFFD76A, 200));
+    }
   }
 }
 
@@ -522,9 +538,10 @@ void Clouds(Painter& p, const ArtParams& a) {
     Color col = th.cloud.WithAlpha(a.variant % 4 == 3 ? 80 : 210);
     // A tile reaches past the view: only the clouds in it are drawn.
     if (OffView(p, {w, w * 0.48f}, c + Vec2{0, w * 0.16f})) continue;
-    p.Ellipse(c, {w, w * 0.32f}, col);
-    p.Circle(c + Vec2{-w * 0.3f, w * 0.18f}, w * 0.32f, col);
-    p.Circle(c + Vec2{w * 0.2f, w * 0.24f}, w * 0.4f, col);
+    // The layer slides every frame: its puffs get the points their size shows.
+    coarse::Ellipse(p, c, {w, w * 0.32f}, col);
+    coarse::Ellipse(p, c + Vec2{-w * 0.3f, w * 0.18f}, {w * 0.32f, w * 0.32f}, col);
+    coarse::Ellipse(p, c + Vec2{w * 0.2f, w * 0.24f}, {w * 0.4f, w * 0.4f}, col);
   }
 }
 
