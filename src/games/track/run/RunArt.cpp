@@ -538,10 +538,12 @@ void Clouds(Painter& p, const ArtParams& a) {
     Color col = th.cloud.WithAlpha(a.variant % 4 == 3 ? 80 : 210);
     // A tile reaches past the view: only the clouds in it are drawn.
     if (OffView(p, {w, w * 0.48f}, c + Vec2{0, w * 0.16f})) continue;
-    // The layer slides every frame: its puffs get the points their size shows.
+    // The layer slides every frame: its puffs get the points their size shows, and each cloud is
+    // a layer of its own, so a window copies the clouds' own boxes, not one box round them all.
     coarse::Ellipse(p, c, {w, w * 0.32f}, col);
     coarse::Ellipse(p, c + Vec2{-w * 0.3f, w * 0.18f}, {w * 0.32f, w * 0.32f}, col);
     coarse::Ellipse(p, c + Vec2{w * 0.2f, w * 0.24f}, {w * 0.4f, w * 0.4f}, col);
+    p.EndLayer();
   }
 }
 
