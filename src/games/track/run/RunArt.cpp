@@ -192,12 +192,14 @@ void DrawPiece(Painter& p, const Theme& th, int kind, Vec2 c, Vec2 s, int seed, 
           bolt.push_back({c.x + jitter * 0.8f, base + (top - base) * u});
         }
         coarse::Stroke(p, bolt, 0.09f, Color::Rgb(0x6FF2FF, 150));
-        coarse::Stroke(p, bolt, 0.035f, Palette::White());
+        // The core's ends lie inside the glow's round ends.
+        p.Polyline(bolt, 0.035f, Palette::White(), false, false);
       }
+      // Redrawn every frame with the crackle: posts with the points their size shows.
       for (float side : {-1.0f, 1.0f}) {
         Vec2 pc{c.x + side * (s.x * 0.5f - 0.07f), c.y};
-        p.OutlinedRoundedRect(pc, {0.14f, s.y}, 0.05f, Palette::GreyDark(), kLine);
-        p.OutlinedCircle({pc.x, top - dir * 0.1f}, 0.1f, Color::Rgb(0x6FF2FF), kLine);
+        coarse::OutlinedRoundedRect(p, pc, {0.14f, s.y}, 0.05f, Palette::GreyDark(), kLine);
+        coarse::OutlinedEllipse(p, {pc.x, top - dir * 0.1f}, {0.1f, 0.1f}, Color::Rgb(0x6FF2FF), kLine);
       }
       return;
     }
