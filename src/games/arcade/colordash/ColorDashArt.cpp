@@ -62,10 +62,11 @@ void Backdrop(Painter& p, const ArtParams& a) {
     if (std::fabs(c.x) < 6.6f) c.x = (c.x < 0 ? -1 : 1) * Range(i, 3, 6.8f, s.x * 0.5f);
     Color col = SeatColors::Of(i % 4).WithAlpha(70);
     float r = Range(i, 4, 0.2f, 0.6f);
-    p.Circle(c, r, col);
+    // Faint and soft-edged: curves to half a pixel do, and the bottom texture is redrawn often.
+    lean::Disc(p, c, r, col);
     for (int k = 0; k < 4; ++k) {
       float ang = Range(i * 7 + k, 5, 0, 2 * kPi);
-      p.Circle(c + Vec2{std::cos(ang), std::sin(ang)} * (r * 1.5f), r * 0.25f, col);
+      lean::Disc(p, c + Vec2{std::cos(ang), std::sin(ang)} * (r * 1.5f), r * 0.25f, col);
     }
   }
 }
@@ -91,7 +92,7 @@ void ColorBox(Painter& p, const ArtParams& a) {
   p.OutlinedStar({0, bob + s.y * 0.02f}, s.x * 0.22f, s.x * 0.1f, 5, Palette::Gold(), kLine * 0.8f, Palette::Outline(),
                  a.time);
   float glow = 0.5f + 0.5f * std::sin(a.time * 6);
-  p.Ring({0, bob}, s.x * 0.62f, s.x * 0.68f, Palette::Gold().Faded(0.5f * glow));
+  lean::Band(p, {0, bob}, s.x * 0.62f, s.x * 0.68f, Palette::Gold().Faded(0.5f * glow));
 }
 
 void RocketShape(Painter& p, Vec2 c, float len, float flame) {
@@ -106,10 +107,10 @@ void RocketShape(Painter& p, Vec2 c, float len, float flame) {
                        c + Vec2{-len * 0.45f, -w * 0.15f}};
     p.Polygon(g, Palette::Gold());
   }
-  lean::OutlinedEllipse(p, c, {len * 0.48f, w * 0.5f}, Palette::White(), kLine * 0.7f);
+  lean::OutlinedDisc(p, c, {len * 0.48f, w * 0.5f}, Palette::White(), kLine * 0.7f);
   const Vec2 nose[3] = {c + Vec2{len * 0.3f, w * 0.42f}, c + Vec2{len * 0.56f, 0}, c + Vec2{len * 0.3f, -w * 0.42f}};
   p.Polygon(nose, SeatColors::Red());
-  lean::OutlinedCircle(p, c + Vec2{len * 0.05f, 0}, w * 0.2f, Palette::WaterLight(), kLine * 0.5f);
+  lean::OutlinedDisc(p, c + Vec2{len * 0.05f, 0}, {w * 0.2f, w * 0.2f}, Palette::WaterLight(), kLine * 0.5f);
 }
 
 void RocketBox(Painter& p, const ArtParams& a) {
@@ -131,8 +132,8 @@ void Rocket(Painter& p, const ArtParams& a) {
   float flame = 0.6f + 0.4f * std::sin(a.time * 40);
   // A little smoke trail behind.
   for (int k = 1; k <= 3; ++k)
-    lean::Circle(p, {-len * (0.55f + 0.3f * float(k)), std::sin(a.time * 20 + float(k)) * len * 0.05f},
-             len * (0.1f + 0.03f * float(k)), Palette::White().Faded(0.5f - 0.12f * float(k)));
+    lean::Disc(p, {-len * (0.55f + 0.3f * float(k)), std::sin(a.time * 20 + float(k)) * len * 0.05f},
+               len * (0.1f + 0.03f * float(k)), Palette::White().Faded(0.5f - 0.12f * float(k)));
   RocketShape(p, {0, 0}, len, flame);
 }
 
@@ -263,20 +264,20 @@ void ColorWalker(Painter& p, const ArtParams& a) {
   for (int k = 0; k < 2; ++k) {
     float side = k ? 1.f : -1.f;
     Vec2 f{side * S * 0.14f, side * phase * S * 0.16f};
-    lean::OutlinedEllipse(p, f, {S * 0.08f, S * 0.12f}, Palette::Outline().Lighter(0.25f), kLine * 0.5f);
+    lean::OutlinedDisc(p, f, {S * 0.08f, S * 0.12f}, Palette::Outline().Lighter(0.25f), kLine * 0.5f);
   }
   p.Push(Affine2::Rotate(wobble));
   // Arms swing against the feet.
   for (int k = 0; k < 2; ++k) {
     float side = k ? 1.f : -1.f;
     Vec2 h{side * S * 0.3f, -side * phase * S * 0.12f + S * 0.02f};
-    lean::OutlinedCircle(p, h, S * 0.075f, Palette::Skin(), kLine * 0.6f);
+    lean::OutlinedDisc(p, h, {S * 0.075f, S * 0.075f}, Palette::Skin(), kLine * 0.6f);
   }
-  lean::OutlinedEllipse(p, {0, -S * 0.02f}, {S * 0.27f, S * 0.2f}, seat, kLine * 0.8f);
-  lean::Ellipse(p, {-S * 0.06f, S * 0.04f}, {S * 0.12f, S * 0.06f}, Palette::White().WithAlpha(70));
+  lean::OutlinedDisc(p, {0, -S * 0.02f}, {S * 0.27f, S * 0.2f}, seat, kLine * 0.8f);
+  lean::Disc(p, {-S * 0.06f, S * 0.04f}, {S * 0.12f, S * 0.06f}, Palette::White().WithAlpha(70));
   // The head, a little ahead of the body, with a cap in the seat colour.
   Vec2 head{0, S * 0.1f};
-  lean::OutlinedCircle(p, head, S * 0.17f, Palette::Skin(), kLine * 0.8f);
+  lean::OutlinedDisc(p, head, {S * 0.17f, S * 0.17f}, Palette::Skin(), kLine * 0.8f);
   p.Pie(head, S * 0.17f - kLine * 0.4f, kPi * 1.0f, kPi * 2.0f, seat.Darker(0.15f));
   lean::RoundedRect(p, head + Vec2{0, -S * 0.16f}, {S * 0.2f, S * 0.07f}, S * 0.03f, seat.Darker(0.3f));
   Vec2 eyeL = head + Vec2{-S * 0.065f, S * 0.07f}, eyeR = head + Vec2{S * 0.065f, S * 0.07f};
@@ -287,10 +288,10 @@ void ColorWalker(Painter& p, const ArtParams& a) {
       lean::Line(p, e + Vec2{-d, d}, e + Vec2{d, -d}, S * 0.02f, Palette::Outline());
     }
   } else {
-    lean::Circle(p, eyeL, S * 0.03f, Palette::Outline());
-    lean::Circle(p, eyeR, S * 0.03f, Palette::Outline());
-    lean::Circle(p, eyeL + Vec2{S * 0.01f, S * 0.01f}, S * 0.01f, Palette::White());
-    lean::Circle(p, eyeR + Vec2{S * 0.01f, S * 0.01f}, S * 0.01f, Palette::White());
+    lean::Disc(p, eyeL, S * 0.03f, Palette::Outline());
+    lean::Disc(p, eyeR, S * 0.03f, Palette::Outline());
+    lean::Disc(p, eyeL + Vec2{S * 0.01f, S * 0.01f}, S * 0.01f, Palette::White());
+    lean::Disc(p, eyeR + Vec2{S * 0.01f, S * 0.01f}, S * 0.01f, Palette::White());
   }
   p.Pop();
 }
