@@ -26,6 +26,11 @@ constexpr float kLine = 0.05f;
 void Tile(Painter& p, const ArtParams& a) {
   Vec2 s{std::fabs(a.size.x), std::fabs(a.size.y)};
   Color c = TintOr(a, Colors::Neutral());
+  // Each coat is a layer of its own, numbered by the painter's parts (one with nothing drawn makes
+  // no layer): to a window a repainted tile is a fresh layer, which settles into the bottom texture
+  // as soon as any new one does, where the same layer changing again and again waits longer each time.
+  const int coat = c == Colors::Neutral() ? 0 : eng::SeatShapes::SeatOfColor(c) + 2;
+  for (int k = 0; k < coat; ++k) p.EndLayer();
   // A fresh coat pops up a little and settles.
   float since = a.value > 0 ? a.time - a.value : 10;
   float pop = since < 0.35f ? 1 + 0.16f * std::sin(Clamp01(since / 0.35f) * kPi) : 1;
@@ -38,6 +43,7 @@ void Tile(Painter& p, const ArtParams& a) {
   // The painter's shape in a light tint of the coat, so the count can be read without the colours.
   eng::SeatShapes::DrawFor(p, c, {0, s.y * 0.01f}, s.x * 0.2f, c.Lighter(0.5f));
   if (since < 0.35f) p.RoundedRect({0, 0}, in, r, Palette::White().Faded(0.6f * (1 - since / 0.35f)));
+  p.EndLayer();
 }
 
 void Floor(Painter& p, const ArtParams& a) {

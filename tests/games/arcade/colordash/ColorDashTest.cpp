@@ -61,6 +61,33 @@ TEST_F(ColorDash, PaintingTakesTheColourAndTheLastPainterOwnsTheTile) {
   EXPECT_EQ(Tile(0).name, "GreenBlock");
 }
 
+// A window keeps steady layers in one texture; a tile that changes coat comes as a fresh layer, so
+// it settles back as soon as a new one would, however often it was repainted.
+TEST_F(ColorDash, EachCoatOfATileIsOneLayerOfItsOwn) {
+  Open(4);
+  GameObject& tile = Tile(0);
+  const auto* art = tile.GetComponent<ArtRenderer>();
+  auto layers = [&] {
+    DrawList list;
+    run.engine().ui().Draw(run.world(), list, 1280, 720, float(Time::time));
+    std::vector<uint64_t> ids;
+    for (const DrawList::Layer& l : list.Layers())
+      if ((l.id & ((uint64_t(1) << 56) - 1)) == reinterpret_cast<uintptr_t>(art)) ids.push_back(l.id);
+    return ids;
+  };
+  std::vector<uint64_t> seen = layers();
+  ASSERT_EQ(seen.size(), 1u);
+  for (const char* seat : {"Red", "Blue", "Red"}) {
+    Touch(W(seat), tile);
+    run.Seconds(1);  // the fresh coat has settled
+    std::vector<uint64_t> now = layers();
+    ASSERT_EQ(now.size(), 1u) << seat;
+    EXPECT_NE(now[0], seen.back()) << seat;
+    seen.push_back(now[0]);
+  }
+  EXPECT_EQ(seen[1], seen[3]);  // the same coat again: the same layer
+}
+
 TEST_F(ColorDash, CashingWithoutTilesScoresZeroAndStillPopsUp) {
   Open(4);
   for (GameObject* t : run.world().FindGameObjectsWithTag("ColorBlock")) t->name = "colorBlock";
