@@ -4,6 +4,7 @@
 
 #include "engine/render/LeanShapes.h"
 
+#include <algorithm>
 #include <cmath>
 #include <span>
 #include <vector>
@@ -27,9 +28,44 @@ constexpr float kLine = 0.045f;
 
 bool Flash(const ArtParams& a) { return a.variant == 1; }
 
+// A rounded rectangle whose corners stray up to half a pixel: the fighters' parts swing every frame.
+void SwingingRect(Painter& p, Vec2 c, Vec2 size, float radius, Color color) {
+  if (size.x <= 0 || size.y <= 0 || color.a == 0) return;
+  thread_local std::vector<Vec2> pts;
+  pts.clear();
+  radius = std::clamp(radius, 0.0f, std::min(size.x, size.y) * 0.5f);
+  Painter::RoundedRectPoints(c, size, radius, std::max(1, (lean::CircleSegments(p, radius) + 3) / 4), &pts);
+  p.Polygon(pts, color);
+}
+
+void SwingingOutlinedRect(Painter& p, Vec2 c, Vec2 size, float radius, Color fill, float line) {
+  SwingingRect(p, c, size + Vec2{line, line}, radius + line * 0.5f, Palette::Outline());
+  SwingingRect(p, c, size - Vec2{line, line}, std::max(radius - line * 0.5f, 0.0f), fill);
+}
+
+// A chain link: so small and quick that its curve may stray a pixel.
+void Link(Painter& p, Vec2 c, Vec2 radii, Color fill, float line) {
+  thread_local std::vector<Vec2> pts;
+  for (float grow : {line * 0.5f, -line * 0.5f}) {
+    const Vec2 r = radii + Vec2{grow, grow};
+    pts.clear();
+    Painter::CirclePoints(c, r, 0, lean::CircleSegments(p, std::max(r.x, r.y), 1.0f), &pts);
+    p.Polygon(pts, grow > 0 ? Palette::Outline() : fill);
+  }
+}
+
+// A headband tail from `from` (under the head) to a round end at `to`.
+void Tail(Painter& p, Vec2 from, Vec2 to, float width, Color fill, float line) {
+  for (float w : {width + line, width - line}) {
+    const Color c = w > width ? Palette::Outline() : fill;
+    p.Line(from, to, w, c, false);
+    lean::Disc(p, to, w * 0.5f, c);
+  }
+}
+
 // A capsule standing along local y, `s` its width and length.
 void Capsule(Painter& p, Vec2 s, Color fill, float line) {
-  lean::OutlinedRoundedRect(p, {0, 0}, s, s.x * 0.5f, fill, line);
+  SwingingOutlinedRect(p, {0, 0}, s, s.x * 0.5f, fill, line);
 }
 
 void Head(Painter& p, const ArtParams& a) {
@@ -44,10 +80,10 @@ void Head(Painter& p, const ArtParams& a) {
     float wave = std::sin(a.time * 9 + float(k) * 1.7f) * R * 0.25f;
     Vec2 from{-R * 0.7f, R * 0.28f};
     Vec2 to = from + Vec2{-R * (0.9f + 0.25f * float(k)), -R * (0.3f + 0.35f * float(k)) + wave};
-    lean::OutlinedLine(p, from, to, R * 0.22f, seat, kLine * 0.8f);
+    Tail(p, from, to, R * 0.22f, seat, kLine * 0.8f);
   }
-  lean::OutlinedCircle(p, {0, 0}, R, Colors::Suit(), kLine);
-  lean::Ellipse(p, {-R * 0.3f, R * 0.42f}, {R * 0.35f, R * 0.18f}, Palette::White().WithAlpha(40), -0.4f);
+  lean::OutlinedDisc(p, {0, 0}, R, Colors::Suit(), kLine);
+  lean::Disc(p, {-R * 0.3f, R * 0.42f}, {R * 0.35f, R * 0.18f}, Palette::White().WithAlpha(40), -0.4f);
   // The eye slit with the face behind it.
   lean::RoundedRect(p, {R * 0.08f, -R * 0.02f}, {R * 1.55f, R * 0.5f}, R * 0.22f, Palette::Skin());
   Vec2 eyes[2] = {{-R * 0.18f, -R * 0.02f}, {R * 0.38f, -R * 0.02f}};
@@ -56,8 +92,8 @@ void Head(Painter& p, const ArtParams& a) {
     if (asleep) {
       p.Arc(e + Vec2{0, R * 0.06f}, R * 0.13f, kPi * 1.15f, kPi * 1.85f, R * 0.07f, Palette::Outline(), true);
     } else {
-      lean::OutlinedCircle(p, e, R * 0.13f, Palette::White(), kLine * 0.5f);
-      lean::Circle(p, e + Vec2{R * 0.04f, 0}, R * 0.07f, Palette::Outline());
+      lean::OutlinedDisc(p, e, R * 0.13f, Palette::White(), kLine * 0.5f);
+      lean::Disc(p, e + Vec2{R * 0.04f, 0}, R * 0.07f, Palette::Outline());
     }
   }
   // Angry brows.
@@ -65,7 +101,7 @@ void Head(Painter& p, const ArtParams& a) {
   lean::Line(p, eyes[1] + Vec2{R * 0.14f, R * 0.2f}, eyes[1] + Vec2{-R * 0.12f, R * 0.13f}, R * 0.07f, Palette::Outline());
   // The headband across the brow.
   p.Arc({0, 0}, R * 0.82f, kPi * 0.18f, kPi * 0.82f, R * 0.22f, seat);
-  lean::OutlinedCircle(p, {-R * 0.72f, R * 0.3f}, R * 0.13f, seat, kLine * 0.6f);
+  lean::OutlinedDisc(p, {-R * 0.72f, R * 0.3f}, R * 0.13f, seat, kLine * 0.6f);
   if (asleep) {
     TextStyle st = Caption(Palette::White(), Palette::Outline(), R * 0.06f);
     float bob = std::fmod(a.time, 1.6f) / 1.6f;
@@ -98,9 +134,9 @@ void Limb(Painter& p, const ArtParams& a) {
   }
   Capsule(p, s, Colors::Suit().Lighter(0.08f), kLine);
   p.Rect({0, -s.y * 0.25f}, {s.x - kLine * 1.2f, s.y * 0.12f}, seat);
-  if (a.value > 0.5f && a.value < 1.5f) lean::OutlinedCircle(p, {0, -s.y * 0.45f}, s.x * 0.62f, Palette::Skin(), kLine * 0.8f);
+  if (a.value > 0.5f && a.value < 1.5f) lean::OutlinedDisc(p, {0, -s.y * 0.45f}, s.x * 0.62f, Palette::Skin(), kLine * 0.8f);
   if (a.value > 1.5f)
-    lean::OutlinedRoundedRect(p, {s.x * 0.25f, -s.y * 0.47f}, {s.x * 1.5f, s.x * 0.7f}, s.x * 0.3f, Colors::Suit(), kLine * 0.8f);
+    SwingingOutlinedRect(p, {s.x * 0.25f, -s.y * 0.47f}, {s.x * 1.5f, s.x * 0.7f}, s.x * 0.3f, Colors::Suit(), kLine * 0.8f);
 }
 
 // A katana held at its top end, the blade pointing along -y.
@@ -119,7 +155,7 @@ void Katana(Painter& p, const ArtParams& a) {
   lean::OutlinedRoundedRect(p, {0, top - hilt * 0.5f}, {w * 0.9f, hilt}, w * 0.3f, Palette::Outline().Lighter(0.15f), kLine * 0.6f);
   for (int k = 0; k < 3; ++k)
     p.Star({0, top - hilt * (0.2f + 0.3f * float(k))}, w * 0.32f, w * 0.12f, 4, seat, kPi * 0.25f);
-  lean::OutlinedEllipse(p, {0, top - hilt}, {w * 1.2f, w * 0.35f}, Palette::Gold(), kLine * 0.6f);
+  lean::OutlinedDisc(p, {0, top - hilt}, {w * 1.2f, w * 0.35f}, Palette::Gold(), kLine * 0.6f);
 }
 
 // One stick of a nunchaku, its chain end at the top.
@@ -131,8 +167,8 @@ void Nunchaku(Painter& p, const ArtParams& a) {
     return;
   }
   for (int k = 0; k < 2; ++k)
-    p.Ring({0, s.y * 0.5f + s.x * (0.15f + 0.3f * float(k))}, s.x * 0.12f, s.x * 0.22f, Palette::GreyDark());
-  lean::OutlinedRoundedRect(p, {0, 0}, s, s.x * 0.45f, Colors::Wood(), kLine * 0.7f);
+    lean::Band(p, {0, s.y * 0.5f + s.x * (0.15f + 0.3f * float(k))}, s.x * 0.12f, s.x * 0.22f, Palette::GreyDark());
+  SwingingOutlinedRect(p, {0, 0}, s, s.x * 0.45f, Colors::Wood(), kLine * 0.7f);
   p.Rect({0, s.y * 0.1f}, {s.x - kLine, s.y * 0.08f}, seat);
   p.Rect({0, -s.y * 0.1f}, {s.x - kLine, s.y * 0.08f}, seat);
   lean::RoundedRect(p, {-s.x * 0.15f, 0}, {s.x * 0.2f, s.y * 0.8f}, s.x * 0.1f, Palette::White().WithAlpha(60));
@@ -163,7 +199,7 @@ void Box(Painter& p, const ArtParams& a) {
   p.Rect({0, 0}, {s.x * 0.14f, s.y - kLine * 2}, Colors::Wood().Darker(0.25f));
   ShurikenShape(p, s.x * 0.3f, std::sin(a.time * 2) * 0.3f, SeatColors::Red());
   float glow = 0.5f + 0.5f * std::sin(a.time * 6);
-  p.Ring({0, 0}, s.x * 0.62f, s.x * 0.68f, Palette::Gold().Faded(0.5f * glow));
+  lean::Band(p, {0, 0}, s.x * 0.62f, s.x * 0.68f, Palette::Gold().Faded(0.5f * glow));
   p.Pop();
 }
 
@@ -220,12 +256,12 @@ void SmallExplosion(Painter& p, const ArtParams& a) {
 void Mace(Painter& p, const ArtParams& a) {
   float L = std::fabs(a.size.y), R = std::fabs(a.size.x) * 0.5f;
   for (float y = 0; y > -L + R * 0.8f; y -= R * 0.38f)
-    lean::OutlinedEllipse(p, {0, y - R * 0.19f}, {R * 0.1f, R * 0.2f}, Palette::GreyDark(), kLine * 0.5f);
-  lean::OutlinedCircle(p, {0, 0}, R * 0.25f, Palette::GreyDark(), kLine * 0.6f);
+    Link(p, {0, y - R * 0.19f}, {R * 0.1f, R * 0.2f}, Palette::GreyDark(), kLine * 0.5f);
+  lean::OutlinedDisc(p, {0, 0}, R * 0.25f, Palette::GreyDark(), kLine * 0.6f);
   Vec2 c{0, -L};
   p.OutlinedStar(c, R * 1.25f, R * 0.75f, 10, Palette::GreyDark().Lighter(0.2f), kLine * 0.7f);
-  lean::OutlinedCircle(p, c, R * 0.85f, Palette::GreyDark(), kLine);
-  lean::Circle(p, c + Vec2{-R * 0.3f, R * 0.3f}, R * 0.25f, Palette::White().WithAlpha(70));
+  lean::OutlinedDisc(p, c, R * 0.85f, Palette::GreyDark(), kLine);
+  lean::Disc(p, c + Vec2{-R * 0.3f, R * 0.3f}, R * 0.25f, Palette::White().WithAlpha(70));
 }
 
 // A strip of floor spikes, `a.size` wide and tall, points up.
@@ -277,7 +313,7 @@ void Stars(Painter& p, Vec2 s, float time, std::span<const Cover> covers = {}) {
     }
     if (hidden) continue;
     float tw = 0.5f + 0.5f * std::sin(time * Range(i, 3, 1, 3) + float(i));
-    p.Circle(c, r, Palette::White().Faded(0.3f + 0.5f * tw));
+    lean::Disc(p, c, r, Palette::White().Faded(0.3f + 0.5f * tw));
   }
 }
 
@@ -320,8 +356,8 @@ void Lanterns(Painter& p, Vec2 s, float time) {
     float sway = std::sin(time * 1.3f + float(k)) * 0.12f;
     p.Push(Affine2::Translate(x - (k ? 0.55f : -0.55f), s.y * 0.5f - 0.4f) * Affine2::Rotate(sway));
     p.Line({0, 0}, {0, -0.45f}, 0.03f, Palette::Outline());
-    p.OutlinedEllipse({0, -0.8f}, {0.28f, 0.38f}, Color::Rgb(0xE8453C), kLine * 0.8f);
-    p.Ellipse({0, -0.8f}, {0.16f, 0.3f}, Palette::Gold().WithAlpha(120));
+    lean::OutlinedDisc(p, {0, -0.8f}, {0.28f, 0.38f}, Color::Rgb(0xE8453C), kLine * 0.8f);
+    lean::Disc(p, {0, -0.8f}, {0.16f, 0.3f}, Palette::Gold().WithAlpha(120));
     p.Rect({0, -0.43f}, {0.26f, 0.06f}, Palette::Outline());
     p.Rect({0, -1.17f}, {0.26f, 0.06f}, Palette::Outline());
     p.Pop();
