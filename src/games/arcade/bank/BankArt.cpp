@@ -3,6 +3,7 @@
 // the sparkle of a grab, the coins a car knocks loose and the menu card. Registered as "Bank.<name>".
 #include "BankArt.h"
 
+#include "engine/render/LeanShapes.h"
 #include "games/arcade/chicken/StreetArt.h"
 
 #include <algorithm>
@@ -216,20 +217,28 @@ void Hideout(Painter& p, const ArtParams& a) {
 
 // ---- loot ----
 
-void BagShape(Painter& p, float r, float sway, bool glint, float t) {
+// A bag; `swinging` (carried) curves to half a pixel, which its swing hides.
+void BagShape(Painter& p, float r, float sway, bool swinging = false) {
   const float line = std::max(0.025f, r * 0.09f);
   p.Push(Affine2::Rotate(sway));
-  p.OutlinedCircle({0, -r * 0.15f}, r * 0.78f, City::Bag(), line, City::BagDark().Darker(0.4f));
-  p.Ellipse({-r * 0.2f, r * 0.1f}, {r * 0.28f, r * 0.18f}, Palette::White().WithAlpha(70), 0.5f);
+  if (swinging) {
+    lean::OutlinedDisc(p, {0, -r * 0.15f}, {r * 0.78f, r * 0.78f}, City::Bag(), line, City::BagDark().Darker(0.4f));
+    lean::Disc(p, {-r * 0.2f, r * 0.1f}, {r * 0.28f, r * 0.18f}, Palette::White().WithAlpha(70), 0.5f);
+  } else {
+    p.OutlinedCircle({0, -r * 0.15f}, r * 0.78f, City::Bag(), line, City::BagDark().Darker(0.4f));
+    p.Ellipse({-r * 0.2f, r * 0.1f}, {r * 0.28f, r * 0.18f}, Palette::White().WithAlpha(70), 0.5f);
+  }
   const Vec2 neck[4] = {{-r * 0.24f, r * 0.5f}, {r * 0.24f, r * 0.5f}, {r * 0.46f, r * 0.92f}, {-r * 0.46f, r * 0.92f}};
   p.OutlinedPolygon(neck, City::Bag(), line, City::BagDark().Darker(0.4f));
   p.Line({-r * 0.3f, r * 0.54f}, {r * 0.3f, r * 0.54f}, line * 1.4f, Color::Rgb(0x6B4A2E));
   p.Text("$", {0, -r * 0.18f}, r * 0.95f, Caption(Color::Rgb(0xFFF3B0), City::BagDark(), line * 0.9f));
   p.Pop();
-  if (glint) {
-    float tw = std::sin(t * 3.1f);
-    if (tw > 0.3f) p.Star({r * 0.45f, r * 0.45f}, r * 0.3f * (tw - 0.3f), r * 0.06f, 4, Palette::White());
-  }
+}
+
+// Now and then a glint on a bag's shoulder.
+void BagGlint(Painter& p, float r, float t) {
+  float tw = std::sin(t * 3.1f);
+  if (tw > 0.3f) p.Star({r * 0.45f, r * 0.45f}, r * 0.3f * (tw - 0.3f), r * 0.06f, 4, Palette::White());
 }
 
 // A bag on the floor: drops in with a bounce when it appears, then glints now and then.
@@ -239,14 +248,17 @@ void Bag(Painter& p, const ArtParams& a) {
   float drop = t < 0.35f ? EaseOutBack(t / 0.35f, 2.4f) : 1;
   p.Ellipse({0, -r * 0.72f}, {r * 0.75f * drop, r * 0.22f * drop}, Palette::Shadow());
   p.Push(Affine2::Translate(0, (1 - drop) * r * 1.5f) * Affine2::Scale(std::max(0.05f, drop)));
-  BagShape(p, r, 0, true, a.time + t);
+  BagShape(p, r, 0);
+  // The bag holds still once down; its glint comes and goes in a small layer of its own.
+  p.EndLayer();
+  BagGlint(p, r, a.time + t);
   p.Pop();
 }
 
 // Held out in front of a walker, swinging.
 void CarriedBag(Painter& p, const ArtParams& a) {
   const float r = MinSide(a) > 0 ? MinSide(a) * 0.5f : 0.25f;
-  BagShape(p, r, 0.25f * std::sin(a.time * 9), false, a.time);
+  BagShape(p, r, 0.25f * std::sin(a.time * 9), true);
 }
 
 // Gold sparkles where a bag was grabbed.
@@ -256,7 +268,7 @@ void Spark(Painter& p, const ArtParams& a) {
   if (t >= 1) return;
   p.Push(Affine2::Scale(k));
   float ring = EaseOutCubic(t);
-  p.Ring({0, 0}, 0.2f + 0.25f * ring - 0.03f, 0.2f + 0.25f * ring, Palette::Gold().Faded(1 - t));
+  lean::Band(p, {0, 0}, 0.2f + 0.25f * ring - 0.03f, 0.2f + 0.25f * ring, Palette::Gold().Faded(1 - t));
   for (int i = 0; i < 7; ++i) {
     float ang = 2 * kPi * float(i) / 7 + 0.4f;
     Vec2 c = Vec2{std::cos(ang), std::sin(ang)} * (0.1f + 0.35f * ring);
@@ -277,7 +289,7 @@ void Coins(Painter& p, const ArtParams& a) {
     Vec2 c = Vec2{std::cos(ang), std::sin(ang)} * d + Vec2{0, 0.35f * std::sin(t * kPi) - 0.15f * t};
     float spin = std::fabs(std::cos(t * 14 + float(i)));
     p.SetOpacity(1 - SmoothStep(0.6f, 1.0f, t));
-    p.OutlinedEllipse(c, {0.07f * std::max(0.25f, spin), 0.07f}, City::Gold(), 0.015f, City::Gold().Darker(0.5f));
+    lean::OutlinedDisc(p, c, {0.07f * std::max(0.25f, spin), 0.07f}, City::Gold(), 0.015f, City::Gold().Darker(0.5f));
   }
   p.SetOpacity(1);
   p.Pop();
@@ -316,7 +328,8 @@ void Card(Painter& p, const ArtParams& a) {
   }
   for (int i = 0; i < 2; ++i) {
     p.Push(Affine2::Translate(W.x * (0.2f + 0.18f * float(i)), W.y * 0.5f - 0.6f));
-    BagShape(p, 0.28f, 0, true, t + float(i));
+    BagShape(p, 0.28f, 0);
+    BagGlint(p, 0.28f, t + float(i));
     p.Pop();
   }
   const float u = std::fmod(t * 0.35f, 1.0f);
@@ -326,7 +339,7 @@ void Card(Painter& p, const ArtParams& a) {
   DrawWalker(p, 1.0f, SeatColors::Blue(), back ? 3 : 2, true, t);
   if (back) {
     p.Push(Affine2::Translate(0, 0.36f));
-    BagShape(p, 0.22f, 0.25f * std::sin(t * 9), false, t);
+    BagShape(p, 0.22f, 0.25f * std::sin(t * 9));
     p.Pop();
   }
   p.Pop();

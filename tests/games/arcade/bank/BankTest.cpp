@@ -3,6 +3,8 @@
 #include "games/arcade/bank/bank.h"
 
 #include <algorithm>
+#include <cstring>
+#include <vector>
 
 namespace pg {
 namespace {
@@ -124,6 +126,39 @@ TEST_F(Bank, NoSecondKnockDownWhileDown) {
   EXPECT_EQ(Plays("Bank.Thump"), 1);
   ASSERT_TRUE(r.run().RunUntil([&] { return walker.activeSelf(); }, 2.0));
   EXPECT_NEAR(Time::time - downAt, 1.5, 0.05);
+}
+
+// A window keeps a still layer in a texture: a bag on the floor holds still while its glint comes
+// and goes in a layer of its own.
+TEST_F(Bank, AFloorBagHoldsStillWhileItsGlintComesAndGoes) {
+  auto draw = [](float time) {
+    DrawList list;
+    Painter p(list, Affine2::Translate(500, 300) * Affine2::Scale(60, -60));
+    p.SetLayerId(0x1000);
+    ArtParams a;
+    a.size = {0.6f, 0.6f};
+    a.clipTime = 1;  // landed
+    a.time = time;
+    ArtRegistry::Get().Draw("Bank.Bag", p, a);
+    list.MarkLayer(0x1000);
+    std::vector<std::vector<SDL_Vertex>> layers;
+    size_t v0 = 0;
+    for (const DrawList::Layer& l : list.Layers()) {
+      layers.emplace_back(list.Vertices().begin() + ptrdiff_t(v0), list.Vertices().begin() + ptrdiff_t(l.vertexEnd));
+      v0 = l.vertexEnd;
+    }
+    return layers;
+  };
+  auto same = [](const std::vector<SDL_Vertex>& x, const std::vector<SDL_Vertex>& y) {
+    return x.size() == y.size() && std::memcmp(x.data(), y.data(), x.size() * sizeof(SDL_Vertex)) == 0;
+  };
+  auto dull = draw(1.0f), glinting = draw(1.5f), later = draw(1.55f);
+  ASSERT_EQ(dull.size(), 1u);
+  ASSERT_EQ(glinting.size(), 2u);
+  ASSERT_EQ(later.size(), 2u);
+  EXPECT_TRUE(same(dull[0], glinting[0]));
+  EXPECT_TRUE(same(glinting[0], later[0]));
+  EXPECT_FALSE(same(glinting[1], later[1]));  // the glint itself moves on
 }
 
 TEST(BankClock, TheMatchRunsEightyFiveSecondsWhateverTheScores) {
