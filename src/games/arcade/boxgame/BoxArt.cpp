@@ -123,9 +123,10 @@ void MysteryBox(Painter& p, const ArtParams& a) {
 
 void Coin(Painter& p, float r, const std::string& text, float spin) {
   float w = std::fabs(std::cos(spin)) * 0.35f + 0.65f;
-  lean::OutlinedEllipse(p, {0, -r * 0.08f}, {r * w, r}, Palette::GoldDark(), kLine);
-  lean::OutlinedEllipse(p, {0, 0}, {r * w, r}, Palette::Gold(), kLine);
-  lean::Ellipse(p, {-r * 0.25f * w, r * 0.35f}, {r * 0.3f * w, r * 0.18f}, Palette::White().WithAlpha(120));
+  // It spins every frame: curves to half a pixel.
+  lean::OutlinedDisc(p, {0, -r * 0.08f}, {r * w, r}, Palette::GoldDark(), kLine);
+  lean::OutlinedDisc(p, {0, 0}, {r * w, r}, Palette::Gold(), kLine);
+  lean::Disc(p, {-r * 0.25f * w, r * 0.35f}, {r * 0.3f * w, r * 0.18f}, Palette::White().WithAlpha(120));
   TextStyle st;
   st.color = Palette::White();
   st.outline = Palette::GoldDark().Darker(0.3f);
