@@ -23,14 +23,9 @@ constexpr Color Metal() { return Color::Rgb(0xB9C3D3); }
 
 constexpr float kLine = 0.05f;
 
-void Tile(Painter& p, const ArtParams& a) {
+void TileFace(Painter& p, const ArtParams& a) {
   Vec2 s{std::fabs(a.size.x), std::fabs(a.size.y)};
   Color c = TintOr(a, Colors::Neutral());
-  // Each coat is a layer of its own, numbered by the painter's parts (one with nothing drawn makes
-  // no layer): to a window a repainted tile is a fresh layer, which settles into the bottom texture
-  // as soon as any new one does, where the same layer changing again and again waits longer each time.
-  const int coat = c == Colors::Neutral() ? 0 : eng::SeatShapes::SeatOfColor(c) + 2;
-  for (int k = 0; k < coat; ++k) p.EndLayer();
   // A fresh coat pops up a little and settles.
   float since = a.value > 0 ? a.time - a.value : 10;
   float pop = since < 0.35f ? 1 + 0.16f * std::sin(Clamp01(since / 0.35f) * kPi) : 1;
@@ -43,6 +38,17 @@ void Tile(Painter& p, const ArtParams& a) {
   // The painter's shape in a light tint of the coat, so the count can be read without the colours.
   eng::SeatShapes::DrawFor(p, c, {0, s.y * 0.01f}, s.x * 0.2f, c.Lighter(0.5f));
   if (since < 0.35f) p.RoundedRect({0, 0}, in, r, Palette::White().Faded(0.6f * (1 - since / 0.35f)));
+}
+
+// A floor tile. Each coat is a layer of its own, numbered by the painter's parts (one with nothing
+// drawn makes no layer): to a window a repainted tile is a fresh layer, which settles into the
+// bottom texture as soon as any new one does, where the same layer changing again and again waits
+// longer each time.
+void Tile(Painter& p, const ArtParams& a) {
+  const Color c = TintOr(a, Colors::Neutral());
+  const int coat = c == Colors::Neutral() ? 0 : eng::SeatShapes::SeatOfColor(c) + 2;
+  for (int k = 0; k < coat; ++k) p.EndLayer();
+  TileFace(p, a);
   p.EndLayer();
 }
 
@@ -62,6 +68,10 @@ void Floor(Painter& p, const ArtParams& a) {
 void Backdrop(Painter& p, const ArtParams& a) {
   Vec2 s{std::fabs(a.size.x), std::fabs(a.size.y)};
   p.GradientRect({0, 0}, s, Color::Rgb(0x8D6FD1), Color::Rgb(0x5A3F9E));
+  // The splashes are a layer of their own over the bare gradient: a window keeps them in a texture,
+  // so each time a tile settles and the bottom texture is drawn again around it, they are copied in
+  // instead of drawn.
+  p.EndLayer();
   // Paint splashes in the four seat colours around the floor.
   for (int i = 0; i < 26; ++i) {
     Vec2 c{Range(i, 1, -0.5f, 0.5f) * s.x, Range(i, 2, -0.5f, 0.5f) * s.y};
@@ -234,7 +244,7 @@ void Card(Painter& p, const ArtParams& a) {
       else if (h < 0.55f) tile.tint = SeatColors::Green();
       else if (h < 0.65f) tile.tint = Color::Rgb(0xC9C2DA);
       p.Push(Affine2::Translate(c));
-      Tile(p, tile);
+      TileFace(p, tile);
       p.Pop();
     }
   ArtParams box;
