@@ -33,11 +33,12 @@ constexpr Color Gold() { return Color::Rgb(0xFFC531); }
 // ---- ground ----
 
 // The bank's lobby floor: marble squares, a gold border, the vault's round door lying open in the
-// middle with gold bars stacked beside it.
-void Lobby(Painter& p, const ArtParams& a) {
-  Vec2 s{std::fabs(a.size.x), std::fabs(a.size.y)};
+// middle with gold bars stacked beside it; with `parts`, the plain marble and the rest are two
+// layers (see Lobby).
+void LobbyFloor(Painter& p, Vec2 s, bool parts) {
   if (s.x <= 0 || s.y <= 0) return;
   p.Rect({0, 0}, s, City::Marble());
+  if (parts) p.EndLayer();
   const float tile = 0.78f;
   int cols = int(std::ceil(s.x / tile)), rows = int(std::ceil(s.y / tile));
   for (int j = 0; j < rows; ++j)
@@ -82,6 +83,11 @@ void Lobby(Painter& p, const ArtParams& a) {
       p.Line(c + Vec2{-0.1f, 0.03f}, c + Vec2{0.08f, 0.03f}, 0.02f, Palette::White().WithAlpha(150));
     }
 }
+
+// The lobby is the frame's bottom layer: the plain marble alone, and the rest a layer of its own
+// that a window keeps in a texture, so the bottom texture is drawn again cheaply when a piece on it
+// settles or starts to move.
+void Lobby(Painter& p, const ArtParams& a) { LobbyFloor(p, {std::fabs(a.size.x), std::fabs(a.size.y)}, true); }
 
 // Paving stones, a darker line along the kerb (at local +y when variant is 0, -y for 1).
 void Sidewalk(Painter& p, const ArtParams& a) {
@@ -303,10 +309,8 @@ void Card(Painter& p, const ArtParams& a) {
   const float t = a.time, px = w.y / 3.2f;
   const Vec2 W = w / px;
   p.Push(Affine2::Scale(px));
-  ArtParams lobby;
-  lobby.size = {W.x, 1.3f};
   p.Push(Affine2::Translate(0, W.y * 0.5f - 0.65f));
-  Lobby(p, lobby);
+  LobbyFloor(p, {W.x, 1.3f}, false);
   p.Pop();
   ArtParams walk;
   walk.size = {W.x, W.y - 1.3f};
