@@ -177,14 +177,14 @@ void Nunchaku(Painter& p, const ArtParams& a) {
 void ShurikenShape(Painter& p, float R, float spin, Color hub) {
   p.OutlinedStar({0, 0}, R, R * 0.32f, 4, Colors::Steel(), kLine * 0.6f, Palette::Outline(), spin);
   p.Star({0, 0}, R * 0.6f, R * 0.2f, 4, Palette::White().WithAlpha(120), spin + 0.2f);
-  lean::OutlinedCircle(p, {0, 0}, R * 0.22f, hub, kLine * 0.5f);
-  lean::Circle(p, {0, 0}, R * 0.09f, Palette::Outline());
+  lean::OutlinedDisc(p, {0, 0}, {R * 0.22f, R * 0.22f}, hub, kLine * 0.5f);
+  lean::Disc(p, {0, 0}, R * 0.09f, Palette::Outline());
 }
 
 void Star(Painter& p, const ArtParams& a) {
   float R = MinSide(a) * 0.5f;
   // A blur ring behind the spinning star.
-  p.Ring({0, 0}, R * 0.8f, R * 1.05f, Palette::White().WithAlpha(50));
+  lean::Band(p, {0, 0}, R * 0.8f, R * 1.05f, Palette::White().WithAlpha(50));
   ShurikenShape(p, R, a.time * 25, TintOr(a, Palette::Gold()));
 }
 
