@@ -300,15 +300,15 @@ void Slingshot(Painter& p, const ArtParams& a) {
   float shudder = shot ? 0.06f * std::sin(a.clipTime * 40) * std::max(0.0f, 1 - a.clipTime * 3) : 0;
   p.Push(Affine2::Scale(k) * Affine2::Translate(shudder, 0));
   const Color wood = SeaColors::Wood(), dark = SeaColors::WoodDark();
-  p.OutlinedLine({0, -0.3f}, {0, 0.02f}, 0.16f, wood, kLine);
-  p.OutlinedLine({0, 0.02f}, {-0.3f, 0.36f}, 0.13f, wood, kLine);
-  p.OutlinedLine({0, 0.02f}, {0.3f, 0.36f}, 0.13f, wood, kLine);
-  p.Circle({0, 0.02f}, 0.09f, wood);
+  lean::OutlinedLine(p, {0, -0.3f}, {0, 0.02f}, 0.16f, wood, kLine);
+  lean::OutlinedLine(p, {0, 0.02f}, {-0.3f, 0.36f}, 0.13f, wood, kLine);
+  lean::OutlinedLine(p, {0, 0.02f}, {0.3f, 0.36f}, 0.13f, wood, kLine);
+  lean::Disc(p, {0, 0.02f}, 0.09f, wood);
   // Bands of the seat's colour round the prongs and the hub.
-  for (float side : {-1.0f, 1.0f}) p.OutlinedCircle({side * 0.3f, 0.36f}, 0.085f, seat, 0.035f);
-  p.OutlinedRoundedRect({0, -0.12f}, {0.2f, 0.1f}, 0.03f, seat, 0.035f);
-  p.Line({-0.04f, -0.25f}, {-0.04f, 0}, 0.03f, dark.WithAlpha(150));
-  p.OutlinedCircle({0, -0.3f}, 0.1f, SeaColors::Iron(), 0.03f);
+  for (float side : {-1.0f, 1.0f}) lean::OutlinedDisc(p, {side * 0.3f, 0.36f}, 0.085f, seat, 0.035f);
+  lean::OutlinedRoundedRect(p, {0, -0.12f}, {0.2f, 0.1f}, 0.03f, seat, 0.035f);
+  lean::Line(p, {-0.04f, -0.25f}, {-0.04f, 0}, 0.03f, dark.WithAlpha(150));
+  lean::OutlinedDisc(p, {0, -0.3f}, 0.1f, SeaColors::Iron(), 0.03f);
   p.Pop();
 }
 
@@ -325,17 +325,17 @@ void Hull(Painter& p, Color sail, float t, bool wreck, bool splitRig = false) {
   const Vec2 hull[6] = {{-0.82f, -0.1f}, {0.86f, -0.05f}, {0.62f, -0.55f},
                         {0.2f, -0.66f},  {-0.5f, -0.62f}, {-0.75f, -0.38f}};
   p.OutlinedPolygon(hull, wood, kLine);
-  p.Line({-0.72f, -0.25f}, {0.74f, -0.22f}, 0.09f, sail);
-  p.Line({-0.62f, -0.45f}, {0.56f, -0.43f}, 0.04f, dark);
-  for (int i = 0; i < 3; ++i) p.OutlinedCircle({-0.35f + 0.35f * float(i), -0.36f}, 0.055f, SeaColors::Iron(), 0.025f);
+  lean::Line(p, {-0.72f, -0.25f}, {0.74f, -0.22f}, 0.09f, sail);
+  lean::Line(p, {-0.62f, -0.45f}, {0.56f, -0.43f}, 0.04f, dark);
+  for (int i = 0; i < 3; ++i) lean::OutlinedDisc(p, {-0.35f + 0.35f * float(i), -0.36f}, 0.055f, SeaColors::Iron(), 0.025f);
   if (wreck) return;
   if (splitRig) p.EndLayer();
-  p.OutlinedLine({-0.05f, -0.08f}, {-0.05f, 0.68f}, 0.07f, dark, 0.03f);
+  lean::OutlinedLine(p, {-0.05f, -0.08f}, {-0.05f, 0.68f}, 0.07f, dark, 0.03f);
   float billow = 0.04f * std::sin(t * 2.2f);
   const Vec2 sheet[5] = {
       {-0.02f, 0.62f}, {0.42f + billow, 0.5f}, {0.46f + billow, 0.2f}, {0.4f + billow, 0.02f}, {-0.02f, 0.04f}};
   p.OutlinedPolygon(sheet, sail, kLine);
-  p.Line({0.05f, 0.32f}, {0.36f + billow, 0.3f}, 0.04f, Palette::White().WithAlpha(150));
+  lean::Line(p, {0.05f, 0.32f}, {0.36f + billow, 0.3f}, 0.04f, Palette::White().WithAlpha(150));
   const Vec2 jib[3] = {{-0.1f, 0.58f}, {-0.1f, 0.06f}, {-0.6f, 0.06f}};
   p.OutlinedPolygon(jib, Palette::Cream(), kLine);
   float f = std::sin(t * 6) * 0.03f;
@@ -360,12 +360,12 @@ void Wreck(Painter& p, const ArtParams& a) {
   p.SetOpacity(std::clamp(1.6f - t * 0.6f, 0.0f, 1.0f));
   Hull(p, TintOr(a, Palette::Grey()).Darker(0.25f), 0, true);
   // The mast snapped and the sail torn.
-  p.OutlinedLine({-0.05f, -0.08f}, {0.2f, 0.3f}, 0.07f, SeaColors::WoodDark(), 0.03f);
+  lean::OutlinedLine(p, {-0.05f, -0.08f}, {0.2f, 0.3f}, 0.07f, SeaColors::WoodDark(), 0.03f);
   const Vec2 rag[4] = {{0.18f, 0.28f}, {0.5f, 0.12f}, {0.3f, 0.02f}, {0.1f, 0.05f}};
   p.OutlinedPolygon(rag, TintOr(a, Palette::Grey()).Darker(0.3f), kLine);
   for (int i = 0; i < 4; ++i) {
     float u = std::fmod(t * 0.8f + float(i) * 0.25f, 1.0f);
-    p.Circle({-0.2f + 0.15f * float(i), 0.2f + u * 0.9f}, 0.12f + u * 0.15f, Palette::GreyDark().Faded(0.6f * (1 - u)));
+    lean::Disc(p, {-0.2f + 0.15f * float(i), 0.2f + u * 0.9f}, 0.12f + u * 0.15f, Palette::GreyDark().Faded(0.6f * (1 - u)));
   }
   p.Pop();
 }
@@ -387,10 +387,10 @@ void SharkPiece(Painter& p, const ArtParams& a) {
   p.OutlinedPolygon(body, SeaColors::Shark(), kLine, ink);
   const Vec2 belly[5] = {{0.9f, -0.04f}, {0.6f, -0.12f}, {0.0f, -0.19f}, {-0.5f, -0.1f}, {0.2f, -0.06f}};
   p.Polygon(belly, SeaColors::SharkBelly());
-  p.Circle({0.62f, 0.06f}, 0.045f, ink);
+  lean::Disc(p, {0.62f, 0.06f}, 0.045f, ink);
   for (int i = 0; i < 3; ++i)
-    p.Line({0.35f - 0.07f * float(i), 0.1f}, {0.32f - 0.07f * float(i), -0.06f}, 0.025f, ink.WithAlpha(150));
-  p.Line({0.95f, -0.04f}, {0.72f, -0.08f}, 0.025f, ink);
+    lean::Line(p, {0.35f - 0.07f * float(i), 0.1f}, {0.32f - 0.07f * float(i), -0.06f}, 0.025f, ink.WithAlpha(150));
+  lean::Line(p, {0.95f, -0.04f}, {0.72f, -0.08f}, 0.025f, ink);
   p.Pop();
 }
 
