@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 #include <vector>
 
 namespace pg::tankart {
@@ -22,6 +23,16 @@ const Color kSteel = Color::Rgb(0x8E98A8);
 const Color kLaser = Color::Rgb(0x5CF2FF);
 
 float EaseOut(float t) { return EaseOutCubic(t); }
+
+// A convex fill without the painter's soft edge, for a shape whose edge lies on a colour so near its
+// own (a tread on its dark rim, marks and wheels on the tread) that the blend would not show, or
+// whose edges fall on whole pixels anyway.
+void FlatFill(Painter& p, std::span<const Vec2> pts, Color col) {
+  thread_local std::vector<int> tris;
+  tris.clear();
+  for (int i = 1; i + 1 < int(pts.size()); ++i) tris.insert(tris.end(), {0, i, i + 1});
+  p.Mesh(pts, tris, {}, col);
+}
 
 // ---- map themes ----
 
@@ -175,8 +186,11 @@ void Ripple(Painter& p, const std::vector<Cover>& covers, Vec2 at, Color col) {
       if (c.x0 > a0) cuts[nc++] = c.x0;
       if (c.x1 < a1) cuts[nc++] = c.x1;
     }
+  // Square ends a little past the round ones' centres read the same at three pixels across, for a
+  // third of the triangles: the ripples are drawn afresh every frame.
+  constexpr float kEnd = kHalf + 0.01f;
   if (!touched) {
-    p.Line(at - Vec2{kHalf, 0}, at + Vec2{kHalf, 0}, 0.04f, col);
+    p.Line(at - Vec2{kEnd, 0}, at + Vec2{kEnd, 0}, 0.04f, col, false);
     return;
   }
   std::sort(cuts, cuts + nc);
@@ -192,7 +206,7 @@ void Ripple(Painter& p, const std::vector<Cover>& covers, Vec2 at, Color col) {
       }
     return c;
   };
-  // Runs of one look; a ripple under one look all along keeps its round ends.
+  // Runs of one look.
   struct Run {
     float x0, x1;
     Color c;
@@ -209,14 +223,10 @@ void Ripple(Painter& p, const std::vector<Cover>& covers, Vec2 at, Color col) {
     else
       runs[nr++] = {cuts[i], cuts[i + 1], c, hidden};
   }
-  if (nr == 1) {
-    if (!runs[0].hidden) p.Line(at - Vec2{kHalf, 0}, at + Vec2{kHalf, 0}, 0.04f, runs[0].c);
-    return;
-  }
   for (int i = 0; i < nr; ++i)
     if (!runs[i].hidden)
-      p.Line({std::max(runs[i].x0, at.x - kHalf - 0.01f), at.y}, {std::min(runs[i].x1, at.x + kHalf + 0.01f), at.y},
-             0.04f, runs[i].c, false);
+      p.Line({std::max(runs[i].x0, at.x - kEnd), at.y}, {std::min(runs[i].x1, at.x + kEnd), at.y}, 0.04f, runs[i].c,
+             false);
 }
 
 // The parts of a map that move: ripples drifting across the water, the night arena's glowing
@@ -243,7 +253,11 @@ void DrawMotion(Painter& p, const TankLayout& l, const Theme& th, float time) {
         if (l.At(cc, r) == TankCell::Wall) {
           int id = r * l.cols + cc;
           float pulse = 0.6f + 0.4f * std::sin(time * 2 + float(id % 7));
-          p.Rect(l.Centre(cc, r), {l.cell * 0.7f, 0.03f}, th.wallDetail.WithAlpha(uint8_t(90 * pulse)));
+          // Cell-aligned: on a 720-line screen its edges are whole pixels, where a soft edge adds
+          // nothing but triangles.
+          const Vec2 c = l.Centre(cc, r), h{l.cell * 0.35f, 0.015f};
+          const Vec2 seam[4] = {c - h, c + Vec2{h.x, -h.y}, c + h, c + Vec2{-h.x, h.y}};
+          FlatFill(p, seam, th.wallDetail.WithAlpha(uint8_t(90 * pulse)));
         }
 }
 
@@ -346,17 +360,34 @@ void OutlinedBlock(Painter& p, Vec2 c, Vec2 size, float radius, Color fill, floa
 
 void BlockShadow(Painter& p, Vec2 c, Vec2 size, float radius, Vec2 offset, float blur) {
   std::vector<Vec2> pts;
-  // The blur hides the corners' shape: two segments do.
-  Painter::RoundedRectPoints(c, size, radius, 2, &pts);
+  // The blur hides the corners' shape: one segment does.
+  Painter::RoundedRectPoints(c, size, radius, 1, &pts);
   p.SoftShadow(pts, offset, blur);
 }
 
+void FlatBlock(Painter& p, Vec2 c, Vec2 size, float radius, Color col) {
+  if (size.x <= 0 || size.y <= 0) return;
+  thread_local std::vector<Vec2> pts;
+  pts.clear();
+  Painter::RoundedRectPoints(c, size, radius, std::max(1, (Segments(p, radius) + 3) / 4), &pts);
+  FlatFill(p, pts, col);
+}
+
+void FlatDisc(Painter& p, Vec2 c, float r, Color col) {
+  thread_local std::vector<Vec2> pts;
+  pts.clear();
+  Painter::CirclePoints(c, {r, r}, 0, Segments(p, r), &pts);
+  FlatFill(p, pts, col);
+}
+
 void TreadMarks(Painter& p, float len, float w, float y, float phase) {
-  const float pitch = 0.12f;
+  const float pitch = 0.12f, hw = 0.0175f;
   float off = std::fmod(phase, pitch);
   if (off < 0) off += pitch;
-  for (float x = -len * 0.5f + off; x < len * 0.5f; x += pitch)
-    p.Line({x, y - w * 0.42f}, {x, y + w * 0.42f}, 0.035f, kTreadLight, false);
+  for (float x = -len * 0.5f + off; x < len * 0.5f; x += pitch) {
+    const Vec2 mark[4] = {{x - hw, y - w * 0.42f}, {x + hw, y - w * 0.42f}, {x + hw, y + w * 0.42f}, {x - hw, y + w * 0.42f}};
+    FlatFill(p, mark, kTreadLight);
+  }
 }
 
 }  // namespace
@@ -366,17 +397,27 @@ void DrawHull(Painter& p, Color body, float len, float treadLeft, float treadRig
   BlockShadow(p, {0, 0}, {len * 1.02f, w}, len * 0.1f, p.ScreenDir({0.09f, -0.12f}) * len, len * 0.12f);
   for (float side : {1.0f, -1.0f}) {
     Vec2 c{0, side * ty};
-    OutlinedBlock(p, c, {len, tw}, tw * 0.45f, kTread, kLine);
+    const float r = tw * 0.45f;
+    Block(p, c, Vec2{len, tw} + Vec2{kLine, kLine}, r + kLine * 0.5f, kInk);
+    FlatBlock(p, c, Vec2{len, tw} - Vec2{kLine, kLine}, std::max(r - kLine * 0.5f, 0.0f), kTread);
     TreadMarks(p, len * 0.92f, tw, c.y, side > 0 ? treadLeft : treadRight);
-    for (float x : {-len * 0.38f, len * 0.38f}) Disc(p, {x, c.y}, tw * 0.26f, kTreadLight.Darker(0.2f));
+    for (float x : {-len * 0.38f, len * 0.38f}) FlatDisc(p, {x, c.y}, tw * 0.26f, kTreadLight.Darker(0.2f));
   }
   const Vec2 hull{len * 0.8f, w * 0.56f};
   OutlinedBlock(p, {0, 0}, hull, len * 0.08f, body, kLine);
-  Block(p, {-len * 0.02f, hull.y * 0.28f}, {hull.x * 0.86f, hull.y * 0.18f}, hull.y * 0.08f, body.Lighter(0.28f));
+  {
+    // The glint's corners are two pixels across: one segment rounds them enough.
+    std::vector<Vec2> pts;
+    Painter::RoundedRectPoints({-len * 0.02f, hull.y * 0.28f}, {hull.x * 0.86f, hull.y * 0.18f}, hull.y * 0.08f, 1,
+                               &pts);
+    p.Polygon(pts, body.Lighter(0.28f));
+  }
   // Engine grille at the back, lamps at the front.
-  for (int k = 0; k < 3; ++k)
-    p.Line({-hull.x * 0.44f - 0.01f, (float(k) - 1) * hull.y * 0.22f},
-           {-hull.x * 0.32f + 0.01f, (float(k) - 1) * hull.y * 0.22f}, 0.03f, body.Darker(0.35f), false);
+  for (int k = 0; k < 3; ++k) {
+    const float y = (float(k) - 1) * hull.y * 0.22f, x0 = -hull.x * 0.44f - 0.01f, x1 = -hull.x * 0.32f + 0.01f;
+    const Vec2 bar[4] = {{x0, y - 0.015f}, {x1, y - 0.015f}, {x1, y + 0.015f}, {x0, y + 0.015f}};
+    FlatFill(p, bar, body.Darker(0.35f));
+  }
   for (float side : {1.0f, -1.0f}) OutlinedDisc(p, {hull.x * 0.44f, side * hull.y * 0.32f}, 0.035f, Palette::Cream(), 0.02f);
 }
 
@@ -545,13 +586,13 @@ void Explosion(Painter& p, const ArtParams& a) {
     p.SetOpacity(fade);
     p.OutlinedStar({0, 0}, R, R * 0.72f, 11, Palette::Orange(), 0.03f, kInk, t * 1.5f);
     p.Star({0, 0}, R * 0.78f, R * 0.55f, 9, Palette::Gold(), -t * 2.0f);
-    p.Circle({0, 0}, R * 0.38f, Palette::Cream());
+    Disc(p, {0, 0}, R * 0.38f, Palette::Cream());
     p.SetOpacity(1);
   }
   float ring = Clamp01(t / 0.35f);
-  if (ring < 1) p.Ring({0, 0}, 0.45f * ring, 0.45f * ring + 0.04f, Palette::White().Faded(0.8f * (1 - ring)));
+  if (ring < 1) Hoop(p, {0, 0}, 0.45f * ring, 0.45f * ring + 0.04f, Palette::White().Faded(0.8f * (1 - ring)));
   float flash = 1 - Clamp01(t / 0.1f);
-  if (flash > 0) p.Circle({0, 0}, 0.5f, Palette::White().Faded(0.7f * flash));
+  if (flash > 0) Disc(p, {0, 0}, 0.5f, Palette::White().Faded(0.7f * flash));
   p.Pop();
 }
 
@@ -698,15 +739,44 @@ void AmmoRack(Painter& p, const ArtParams& a) {
 void TeamRing(Painter& p, const ArtParams& a) {
   float R = Len(a) * 0.5f;
   Color c = TintOr(a, SeatColors::Red());
-  Disc(p, {0, 0}, R, c.WithAlpha(60));
+  // The faint disc's edge lies under the hoop, which hides its blend.
+  FlatDisc(p, {0, 0}, R - 0.04f, c.WithAlpha(60));
   Hoop(p, {0, 0}, R - 0.08f, R, c.WithAlpha(220));
+}
+
+// A disc shading from `inner` at its centre to a clear rim: the rim shows nothing, so it needs
+// neither a soft edge nor fine segments.
+void Glow(Painter& p, Vec2 c, float r, Color inner) {
+  constexpr int kSegs = 16;
+  thread_local std::vector<Vec2> pts;
+  thread_local std::vector<Color> cols;
+  thread_local std::vector<int> tris;
+  pts.assign(1, c);
+  cols.assign(1, inner);
+  tris.clear();
+  // A ring halfway out keeps the triangles small for a software rasteriser.
+  for (int ring = 1; ring <= 2; ++ring) {
+    const float f = float(ring) / 2;
+    const Color col = inner.WithAlpha(uint8_t(std::lround(float(inner.a) * (1 - f))));
+    for (int i = 0; i < kSegs; ++i) {
+      const float t = 2 * kPi * float(i) / float(kSegs);
+      pts.push_back(c + Vec2{std::cos(t), std::sin(t)} * (r * f));
+      cols.push_back(col);
+    }
+  }
+  for (int i = 0; i < kSegs; ++i) {
+    const int j = (i + 1) % kSegs;
+    tris.insert(tris.end(), {0, 1 + i, 1 + j});
+    tris.insert(tris.end(), {1 + i, 1 + j, 1 + kSegs + j, 1 + i, 1 + kSegs + j, 1 + kSegs + i});
+  }
+  p.Mesh(pts, tris, cols, inner);
 }
 
 // A beam of light where a tank comes back.
 void SpawnLight(Painter& p, const ArtParams& a) {
   float R = std::fabs(a.size.x) * 0.5f, t = a.time;
   float pulse = 0.5f + 0.5f * std::sin(t * 12);
-  p.RadialGradientCircle({0, 0}, R, kLaser.WithAlpha(uint8_t(150 + 60 * pulse)), kLaser.WithAlpha(0));
+  Glow(p, {0, 0}, R, kLaser.WithAlpha(uint8_t(150 + 60 * pulse)));
   Hoop(p, {0, 0}, R * 0.62f, R * 0.7f, Palette::White().WithAlpha(200));
   // Square-ended spokes reaching a little further read as the round-ended ones at this size.
   for (int k = 0; k < 8; ++k) {
