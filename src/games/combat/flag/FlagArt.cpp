@@ -18,9 +18,11 @@ constexpr float kPi = 3.14159265f;
 constexpr float kLine = 0.045f;
 const Color kInk = Palette::Outline();
 
-void DrawFlag(Painter& p, float s, Color c, float t) {
+// `apart`: the shadow and pole end a layer of their own, so a window keeps them while the cloth waves.
+void DrawFlag(Painter& p, float s, Color c, float t, bool apart = false) {
   p.Ellipse(p.ScreenDir({0.06f, -0.05f}) * s, {s * 0.22f, s * 0.1f}, Palette::Shadow());
   p.OutlinedLine({0, -s * 0.05f}, {0, s * 0.95f}, s * 0.07f, Palette::Grey().Lighter(0.3f), kLine * 0.8f);
+  if (apart) p.EndLayer();
   std::vector<Vec2> cloth;
   for (int k = 0; k <= 8; ++k) {
     float u = float(k) / 8;
@@ -36,7 +38,9 @@ void DrawFlag(Painter& p, float s, Color c, float t) {
   p.OutlinedCircle({0, s * 0.97f}, s * 0.07f, Palette::Gold(), kLine * 0.6f);
 }
 
-void Flag(Painter& p, const ArtParams& a) { DrawFlag(p, std::fabs(a.size.y), TintOr(a, SeatColors::Red()), a.time); }
+void Flag(Painter& p, const ArtParams& a) {
+  DrawFlag(p, std::fabs(a.size.y), TintOr(a, SeatColors::Red()), a.time, true);
+}
 
 void Base(Painter& p, const ArtParams& a) {
   Vec2 s{std::fabs(a.size.x), std::fabs(a.size.y)};
@@ -51,17 +55,20 @@ void Base(Painter& p, const ArtParams& a) {
 }
 
 // Chevrons on a base pointing in, so a carrier sees where to go; they pulse, so they are a piece
-// of their own over the still base.
+// of their own over the still base, each side a layer of its own so the flag's still pole between
+// them stays out of their bounds.
 void BaseArrows(Painter& p, const ArtParams& a) {
   Vec2 s{std::fabs(a.size.x), std::fabs(a.size.y)};
   Color c = TintOr(a, SeatColors::Red());
   float pulse = 0.5f + 0.5f * std::sin(a.time * 2.5f);
-  for (float side : {-1.0f, 1.0f})
+  for (float side : {-1.0f, 1.0f}) {
     for (int k = 0; k < 2; ++k) {
       float x = side * (s.x * 0.5f - 0.25f - 0.22f * float(k));
       const Vec2 chev[3] = {{x, 0.18f}, {x - side * 0.15f, 0}, {x, -0.18f}};
       p.Polyline(chev, 0.07f, c.WithAlpha(uint8_t(120 + 100 * pulse)));
     }
+    if (side < 0) p.EndLayer();
+  }
 }
 
 void Door(Painter& p, const ArtParams& a) {
