@@ -16,6 +16,8 @@ class HoleScript : public eng::Behaviour {
 
   // Opacity now, 0..1.
   float alpha() const { return a_; }
+  // The opacity the crater is drawn with for `alpha`: `alpha` rounded up to a step.
+  static float Shown(float alpha);
 
   static void Register(eng::Module& m);
 
