@@ -346,10 +346,18 @@ void Hoop(Painter& p, Vec2 c, float rIn, float rOut, Color col) {
   p.Polyline(pts, rOut - rIn, col, true);
 }
 
+// Segments for a quarter circle of radius `r`, on the same half-pixel rule.
+int CornerSegments(const Painter& p, float r) {
+  float px = r * p.PixelsPerUnit();
+  if (!(px > 0.5f)) return 1;
+  float step = 2.0f * std::acos(std::max(0.0f, 1.0f - 0.5f / px));
+  return std::min((Segments(p, r) + 3) / 4, std::max(1, int(std::ceil(0.5f * kPi / step))));
+}
+
 void Block(Painter& p, Vec2 c, Vec2 size, float radius, Color col) {
   if (size.x <= 0 || size.y <= 0) return;
   std::vector<Vec2> pts;
-  Painter::RoundedRectPoints(c, size, radius, std::max(1, (Segments(p, radius) + 3) / 4), &pts);
+  Painter::RoundedRectPoints(c, size, radius, CornerSegments(p, radius), &pts);
   p.Polygon(pts, col);
 }
 
@@ -369,7 +377,7 @@ void FlatBlock(Painter& p, Vec2 c, Vec2 size, float radius, Color col) {
   if (size.x <= 0 || size.y <= 0) return;
   thread_local std::vector<Vec2> pts;
   pts.clear();
-  Painter::RoundedRectPoints(c, size, radius, std::max(1, (Segments(p, radius) + 3) / 4), &pts);
+  Painter::RoundedRectPoints(c, size, radius, CornerSegments(p, radius), &pts);
   FlatFill(p, pts, col);
 }
 
@@ -717,7 +725,8 @@ void Gun(Painter& p, const ArtParams& a) {
 // A seat's shot in hand, in its corner's rack: a brass shell pointing away from the seat.
 void ShellIcon(Painter& p, const ArtParams& a) {
   float h = std::fabs(a.size.y), w = std::fabs(a.size.x), line = w * 0.09f;
-  p.OutlinedRoundedRect({0, -h * 0.1f}, {w * 0.7f, h * 0.7f}, w * 0.1f, Color::Rgb(0xD8A23A), line);
+  // Shots come and go as they are fired and refilled, so the window often draws them afresh.
+  OutlinedBlock(p, {0, -h * 0.1f}, {w * 0.7f, h * 0.7f}, w * 0.1f, Color::Rgb(0xD8A23A), line);
   const Vec2 tip[3] = {{-w * 0.35f, h * 0.25f}, {0, h * 0.5f}, {w * 0.35f, h * 0.25f}};
   p.OutlinedPolygon(tip, Color::Rgb(0xB8C2CE), line);
   p.Rect({-w * 0.12f, -h * 0.1f}, {w * 0.12f, h * 0.6f}, Palette::White().WithAlpha(90));
