@@ -333,6 +333,13 @@ void Disc(Painter& p, Vec2 c, float r, Color col) {
   p.Polygon(pts, col);
 }
 
+void Oval(Painter& p, Vec2 c, Vec2 radii, Color col) {
+  if (radii.x <= 0 || radii.y <= 0) return;
+  std::vector<Vec2> pts;
+  Painter::CirclePoints(c, radii, 0, Segments(p, std::max(radii.x, radii.y)), &pts);
+  p.Polygon(pts, col);
+}
+
 void OutlinedDisc(Painter& p, Vec2 c, float r, Color fill, float outline) {
   Disc(p, c, r + outline * 0.5f, kInk);
   Disc(p, c, r - outline * 0.5f, fill);
@@ -551,9 +558,11 @@ void Shell(Painter& p, const ArtParams& a) {
   for (int k = 1; k <= 4; ++k)
     Disc(p, {-s * 0.45f * float(k), 0}, s * (0.12f + 0.05f * float(k)),
              Palette::White().WithAlpha(uint8_t(150 - k * 32)));
-  p.OutlinedEllipse({0, 0}, {s * 0.5f, s * 0.26f}, Palette::Gold(), kLine * 0.6f);
-  p.Ellipse({s * 0.22f, 0}, {s * 0.22f, s * 0.2f}, Palette::Orange());
-  p.Ellipse({-s * 0.1f, s * 0.08f}, {s * 0.25f, s * 0.06f}, Palette::Cream().WithAlpha(200));
+  const float h = kLine * 0.3f;
+  Oval(p, {0, 0}, {s * 0.5f + h, s * 0.26f + h}, kInk);
+  Oval(p, {0, 0}, {s * 0.5f - h, s * 0.26f - h}, Palette::Gold());
+  Oval(p, {s * 0.22f, 0}, {s * 0.22f, s * 0.2f}, Palette::Orange());
+  Oval(p, {-s * 0.1f, s * 0.08f}, {s * 0.25f, s * 0.06f}, Palette::Cream().WithAlpha(200));
 }
 
 void LaserBolt(Painter& p, const ArtParams& a) {
@@ -586,7 +595,8 @@ void Explosion(Painter& p, const ArtParams& a) {
     Vec2 c = Vec2{std::cos(ang), std::sin(ang)} * (0.1f + 0.28f * EaseOut(u)) + p.ScreenDir({0, 0.2f * u});
     float r = 0.07f + 0.13f * u;
     Disc(p, c, r, Color::Rgb(0x55506A).Faded(0.6f * (1 - u)));
-    Disc(p, c + p.ScreenDir({-0.02f, 0.02f}), r * 0.6f, Color::Rgb(0x8A86A0).Faded(0.45f * (1 - u)));
+    // The light core lies inside its puff, on a colour near enough that a soft edge would not show.
+    FlatDisc(p, c + p.ScreenDir({-0.02f, 0.02f}), r * 0.6f, Color::Rgb(0x8A86A0).Faded(0.45f * (1 - u)));
   }
   float f = Clamp01(t / 0.3f), fade = 1 - Clamp01((t - 0.2f) / 0.4f);
   if (fade > 0) {
