@@ -123,6 +123,36 @@ TEST_F(Tank, AShellBlowsUpOnTheFirstWallItMeetsAndLeavesACrater) {
   EXPECT_EQ(t.Count("Blast"), 1);
 }
 
+TEST_F(Tank, ACraterFadesInAFewDozenDrawnStepsNeverFarFromItsFadeAndGoesOnceUnseen) {
+  // Drawn in coarse steps, a crater changes seldom enough for a window to keep it in a texture.
+  RedAlone();
+  t.Release();
+  t.Shoot("TankShell", "Nobody", {3, -0.9f}, 0);
+  t.run().Seconds(0.6);
+  GameObject* crater = nullptr;
+  for (GameObject* o : t.world().Objects())
+    if (o && o->name == "Crater") crater = o;
+  ASSERT_TRUE(crater);
+  auto* art = crater->GetComponent<ArtRenderer>();
+  auto* hole = crater->GetComponent<HoleScript>();
+  ASSERT_TRUE(art && hole);
+  Ref<GameObject> alive(crater);
+  float last = art->opacity;
+  int changes = 0, frames = 0;
+  while (alive && frames < 60 * 120) {
+    EXPECT_GE(art->opacity, hole->alpha());
+    EXPECT_LT(art->opacity, hole->alpha() + 1.0f / 64 + 1e-4f);
+    EXPECT_LE(art->opacity, last);
+    changes += art->opacity != last;
+    last = art->opacity;
+    t.run().Frames(1);
+    ++frames;
+  }
+  EXPECT_FALSE(alive);  // gone within two minutes
+  EXPECT_LE(changes, 64);
+  EXPECT_GT(changes, 20);
+}
+
 TEST_F(Tank, AShotThatOutlivesItsTimeOrLeavesTheMapIsRemovedUnexploded) {
   RedAlone();
   t.Release();
