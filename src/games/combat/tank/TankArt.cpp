@@ -88,6 +88,9 @@ Color CornerColour(Vec2 c) {
   return c.y < 0 ? SeatColors::Yellow() : SeatColors::Blue();
 }
 
+// On the tank's half-pixel rule (below): a map is drawn again whenever its kept texture is.
+void Oval(Painter& p, Vec2 c, Vec2 radii, Color col);
+
 void WallDetail(Painter& p, const Theme& th, Vec2 cell, float s, int id) {
   const Color d = th.wallDetail;
   switch (th.wallStyle) {
@@ -97,7 +100,7 @@ void WallDetail(Painter& p, const Theme& th, Vec2 cell, float s, int id) {
              th.wallSide.WithAlpha(150), false);
       break;
     case 1:  // stones
-      p.Ellipse(cell + Vec2{Range(id, 1, -0.15f, 0.15f), Range(id, 2, -0.15f, 0.15f)} * s, {s * 0.2f, s * 0.14f},
+      Oval(p, cell + Vec2{Range(id, 1, -0.15f, 0.15f), Range(id, 2, -0.15f, 0.15f)} * s, {s * 0.2f, s * 0.14f},
                 d.WithAlpha(160));
       break;
     case 2:  // ice glints
@@ -483,7 +486,12 @@ void DrawLayout(Painter& p, const TankLayout& l, int theme, float time, bool thu
         int id = r * l.cols + c;
         Vec2 at = l.Centre(c, r) + Vec2{Range(id, 1, -0.25f, 0.25f), Range(id, 2, -0.25f, 0.25f)};
         if (th.wallStyle == 5 || theme == 1)
-          for (int k = 0; k < 3; ++k) p.Line(at, at + Vec2{(float(k) - 1) * 0.05f, 0.11f}, 0.03f, th.speck);
+          // Blades two pixels wide: square ends a little past the tip read as round ones, and the
+          // map, drawn again whenever its kept texture is, costs a third as much.
+          for (int k = 0; k < 3; ++k) {
+            const Vec2 d{(float(k) - 1) * 0.05f, 0.11f};
+            p.Line(at, at + d * (1 + 0.01f / d.Length()), 0.03f, th.speck, false);
+          }
         else
           p.Ellipse(at, {Range(id, 3, 0.04f, 0.09f), Range(id, 4, 0.03f, 0.06f)}, th.speck.WithAlpha(150),
                     Range(id, 5, 0, kPi));
