@@ -45,9 +45,10 @@ Drawn DrawPiece(const std::string& name, const ArtParams& params) {
 TEST(ArtTest, EveryPieceTheGamesNameIsRegistered) {
   ASSERT_TRUE(kRegistered);
   for (const char* name :
-       {"Sumo.Arena", "Sumo.Water", "Sumo.Ripples", "Sumo.IceBlock", "Sumo.Wrestler", "Sumo.WaterSplash", "Sumo.IceShards", "Ui.Panel",
-        "Ui.Button", "Ui.Banner", "Game.WinBanner", "Game.DrawBanner", "Game.Countdown", "Ui.SeatButton", "Ui.Joystick",
-        "Game.IconHome", "Game.IconRestart", "Tour.Confetti", "Tour.Crown", "Tour.Star"}) {
+       {"Sumo.Arena", "Sumo.Water", "Sumo.Ripples", "Sumo.IceBlock", "Sumo.Wrestler", "Sumo.WaterSplash",
+        "Sumo.IceShards", "Ui.Panel", "Ui.Button", "Ui.Banner", "Game.WinBanner", "Game.DrawBanner", "Game.Countdown",
+        "Ui.SeatButton", "Ui.Joystick", "Game.IconHome", "Game.IconRestart", "Tour.Confetti", "Tour.Crown",
+        "Tour.Star"}) {
     EXPECT_NE(ArtRegistry::Get().Find(name), nullptr) << name;
   }
   std::vector<std::string> names = ArtRegistry::Get().Names();

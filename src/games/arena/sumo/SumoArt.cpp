@@ -98,7 +98,7 @@ bool InFrame(const Painter& p, Vec2 lo, Vec2 hi) {
 // What the water's pieces leave out: `a.value` is the radius of the ring standing in the middle,
 // and what lies wholly under it is hidden, as is what lies out of the frame.
 struct WaterView {
-  float W, H, cover;
+  float cover;
   const Painter& p;
   // `reach` is how far the piece spreads from c.
   bool Shows(Vec2 c, Vec2 reach) const {
@@ -112,7 +112,7 @@ struct WaterView {
 void Water(Painter& p, const ArtParams& a) {
   float W = std::fabs(a.size.x), H = std::fabs(a.size.y);
   if (W <= 0 || H <= 0) return;
-  const WaterView view{W, H, std::max(0.0f, a.value), p};
+  const WaterView view{std::max(0.0f, a.value), p};
   const float slow = std::floor(a.time * 4.0f) / 4.0f;
   p.GradientRect({0, 0}, {W, H}, Palette::Water(), Palette::Water().Darker(0.18f));
   // Big slow patches of deeper and lighter water break up the flat fill.
@@ -140,7 +140,7 @@ void Water(Painter& p, const ArtParams& a) {
 void Ripples(Painter& p, const ArtParams& a) {
   float W = std::fabs(a.size.x), H = std::fabs(a.size.y);
   if (W <= 0 || H <= 0) return;
-  const WaterView view{W, H, std::max(0.0f, a.value), p};
+  const WaterView view{std::max(0.0f, a.value), p};
   // Each half row of ripples is a layer of its own, so a window keeps each in a texture no bigger
   // than it (not one the size of the water, nor across the ring), and the rows step a third of a
   // step apart, so a frame redraws only some of them.
@@ -306,7 +306,8 @@ void Wrestler(Painter& p, const ArtParams& a) {
 
   // Head: oiled hair seen from above, ears at the sides, the topknot folded forward.
   Vec2 head{0, 0.04f};
-  for (float side : {-1.0f, 1.0f}) lean::OutlinedDisc(p, head + Vec2{0.16f * side, 0.01f}, 0.045f, skinShade, line * 0.8f);
+  for (float side : {-1.0f, 1.0f})
+    lean::OutlinedDisc(p, head + Vec2{0.16f * side, 0.01f}, 0.045f, skinShade, line * 0.8f);
   lean::OutlinedDisc(p, head, 0.155f, hair, line);
   // Strokes this thin (a few pixels) end square: round ends would not show at this size.
   p.Arc(head, 0.155f - line * 0.5f, kPi * 0.3f, kPi * 0.7f, 0.04f, skin);               // forehead

@@ -327,7 +327,8 @@ void Hull(Painter& p, Color sail, float t, bool wreck, bool splitRig = false) {
   p.OutlinedPolygon(hull, wood, kLine);
   lean::Line(p, {-0.72f, -0.25f}, {0.74f, -0.22f}, 0.09f, sail);
   lean::Line(p, {-0.62f, -0.45f}, {0.56f, -0.43f}, 0.04f, dark);
-  for (int i = 0; i < 3; ++i) lean::OutlinedDisc(p, {-0.35f + 0.35f * float(i), -0.36f}, 0.055f, SeaColors::Iron(), 0.025f);
+  for (int i = 0; i < 3; ++i)
+    lean::OutlinedDisc(p, {-0.35f + 0.35f * float(i), -0.36f}, 0.055f, SeaColors::Iron(), 0.025f);
   if (wreck) return;
   if (splitRig) p.EndLayer();
   lean::OutlinedLine(p, {-0.05f, -0.08f}, {-0.05f, 0.68f}, 0.07f, dark, 0.03f);
@@ -365,7 +366,8 @@ void Wreck(Painter& p, const ArtParams& a) {
   p.OutlinedPolygon(rag, TintOr(a, Palette::Grey()).Darker(0.3f), kLine);
   for (int i = 0; i < 4; ++i) {
     float u = std::fmod(t * 0.8f + float(i) * 0.25f, 1.0f);
-    lean::Disc(p, {-0.2f + 0.15f * float(i), 0.2f + u * 0.9f}, 0.12f + u * 0.15f, Palette::GreyDark().Faded(0.6f * (1 - u)));
+    lean::Disc(p, {-0.2f + 0.15f * float(i), 0.2f + u * 0.9f}, 0.12f + u * 0.15f,
+               Palette::GreyDark().Faded(0.6f * (1 - u)));
   }
   p.Pop();
 }

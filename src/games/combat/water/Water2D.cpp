@@ -107,7 +107,8 @@ void Water2D::CreateWaterPlane() {
   if (band_) {
     // One quad from the band's bottom row down, its colours those the whole mesh had there.
     if (!stillMesh) stillMesh = World::Current()->Create("Still", &gameObject())->AddComponent<MeshRenderer>();
-    stillMesh->vertices = {{-w / 2, h / 2 - depth}, {w / 2, h / 2 - depth}, {-w / 2, bandBottom_}, {w / 2, bandBottom_}};
+    stillMesh->vertices = {
+        {-w / 2, h / 2 - depth}, {w / 2, h / 2 - depth}, {-w / 2, bandBottom_}, {w / 2, bandBottom_}};
     stillMesh->colors = {colorAt(depth), colorAt(depth), colorAt(reach), colorAt(reach)};
     stillMesh->triangles = {0, 2, 1, 2, 3, 1};
     stillMesh->sortingLayer = myMesh->sortingLayer;

@@ -65,7 +65,7 @@ class Water2D : public eng::Behaviour {
   // dips under the band leaves the still strip's top showing above it.
   float bandDepth = 0;
   int stillSortingOrder = 0;
-  float surfaceLineWidth = 1;                   // line along the surface; 0 or less: none
+  float surfaceLineWidth = 1;  // line along the surface; 0 or less: none
   eng::Color surfaceLineColor{0, 0, 204, 128};
   eng::Prefab waterSplash, afterPeakwaterSplash;  // particle effects: entry splash, crest splash
   std::vector<eng::ClipRef> splashSounds;         // one drawn at random per entry
