@@ -689,6 +689,7 @@ void Box(Painter& p, const ArtParams& a) {
   float lift = fall * S * 0.9f;
   float sc = 1 + 0.5f * fall;
   p.Ellipse(p.ScreenDir({0.05f, -0.08f}) * S, Vec2{S * 0.5f, S * 0.34f} * (1 - 0.4f * fall), Palette::Shadow());
+  if (fall <= 0) p.EndLayer();  // landed, the shadow and the box hold still round the glowing ring
   p.Push(Affine2::Translate(p.ScreenDir({0, lift})) * Affine2::Scale(sc));
   if (fall > 0) {
     // The parachute, folding away as the box lands.
@@ -701,7 +702,8 @@ void Box(Painter& p, const ArtParams& a) {
     p.SetOpacity(1);
   } else {
     float glow = 0.5f + 0.5f * std::sin(a.time * 5);
-    p.Ring({0, 0}, S * 0.62f, S * 0.7f, Palette::Gold().WithAlpha(uint8_t(80 + 120 * glow)));
+    Hoop(p, {0, 0}, S * 0.62f, S * 0.7f, Palette::Gold().WithAlpha(uint8_t(80 + 120 * glow)));
+    p.EndLayer();
   }
   p.OutlinedRoundedRect({0, 0}, {S, S}, S * 0.12f, Color::Rgb(0x4FA3E8), kLine);
   p.Rect({0, 0}, {S * 0.22f, S * 0.96f}, Palette::Gold());
@@ -735,6 +737,7 @@ void Gun(Painter& p, const ArtParams& a) {
     Disc(p, {S * 0.66f, side * S * 0.12f}, S * 0.05f, Color::Rgb(0xFF4D6D));
   }
   OutlinedDisc(p, {0, 0}, S * 0.28f, Color::Rgb(0x3E4554), kLine);
+  p.EndLayer();  // the eye glows on its own: the gun holds still while nobody is in range
   float eye = 0.6f + 0.4f * std::sin(t * 4);
   Disc(p, {S * 0.08f, 0}, S * 0.1f, Color::Rgb(0xFF4D6D).WithAlpha(uint8_t(150 + 100 * eye)));
   Disc(p, {S * 0.11f, S * 0.03f}, S * 0.03f, Palette::White());
