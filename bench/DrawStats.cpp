@@ -3,7 +3,7 @@
 // also lists the objects whose renderers cost the most, found by drawing the frame once without each.
 // With --window it then draws two seconds of frames as a window does, on GL on an offscreen display,
 // and prints what a frame costs there: the area copied from kept textures, the triangles drawn, and
-// the textures drawn again a second.
+// the textures drawn again a second (and their area).
 //
 //   DrawStats --scene NAME [--seconds S] [--by-object] [--top N] [--window]
 
@@ -134,6 +134,7 @@ class OffscreenGl : public eng::SdlTarget {
   bool ReadPixels(std::vector<eng::Color>*, std::string*) override { return false; }
   int64_t Copied() const { return layers_->CopiedPixels(); }
   size_t Redraws() const { return layers_->RedrawCount(); }
+  int64_t Redrawn() const { return layers_->RedrawnPixels(); }
 
  private:
   SDL_Window* window_;
@@ -156,14 +157,19 @@ int WindowFrames(pgtest::GameRun& run) {
   const int frames = 120;
   double copied = 0;
   size_t drawn = 0, redraws = target->Redraws();
+  const int64_t redrawn = target->Redrawn();
   target->TakeRasterisedTriangles();
   for (int f = 0; f < frames; ++f) {
     frame();
     copied += double(target->Copied());
   }
   drawn = target->TakeRasterisedTriangles();
-  std::printf("window: %.2f screens copied a frame, %zu triangles drawn a frame, %.1f textures drawn a second\n",
-              copied / frames / (double(kW) * kH), drawn / frames, double(target->Redraws() - redraws) * 60 / frames);
+  const double screen = double(kW) * kH;
+  std::printf(
+      "window: %.2f screens copied a frame, %zu triangles drawn a frame, %.1f textures drawn a second (%.2f screens "
+      "of them a frame)\n",
+      copied / frames / screen, drawn / frames, double(target->Redraws() - redraws) * 60 / frames,
+      double(target->Redrawn() - redrawn) / frames / screen);
   return 0;
 }
 

@@ -18,6 +18,9 @@ constexpr uint64_t kKeepFrames = 30;
 constexpr int kFoldFrames = 20, kFoldFramesMost = 1280;
 // How far from whole pixels a shift may be and still count as whole.
 constexpr float kShiftSlack = 1.0f / 256;
+// The fold is drawn again in tiles this many pixels a side, in at most this many parts.
+constexpr int kTile = 32;
+constexpr size_t kMaxParts = 32;
 
 static_assert(sizeof(SDL_Vertex) == 20, "vertices are compared as bytes");
 }  // namespace
@@ -135,18 +138,19 @@ std::span<const LayerCache::Use> LayerCache::Prepare(const DrawList& list, std::
     // The same as last frame, or the same shape moved by whole pixels.
     bool same = false, moved = false;
     int dx = 0, dy = 0;
-    if (auto p = prev_.find(layer.id); p != prev_.end() && p->second.v1 - p->second.v0 == v1 - vfrom &&
-                                       p->second.i1 - p->second.i0 == i1 - from &&
-                                       p->second.t1 - p->second.t0 == mine.t1 - mine.t0) {
+    if (auto p = prev_.find(layer.id); p != prev_.end() && p->second.t1 - p->second.t0 == mine.t1 - mine.t0) {
       const Prev& q = p->second;
       auto textsMatch = [&](float sx, float sy) {
         for (size_t t = 0; t < q.t1 - q.t0; ++t)
           if (!SameText(prevTexts_[q.t0 + t], nextTexts_[mine.t0 + t], sx, sy)) return false;
         return true;
       };
-      if (std::memcmp(prevIndices_.data() + q.i0, nextIndices_.data() + mine.i0, (i1 - from) * sizeof(int)) == 0) {
-        same = std::memcmp(prevVerts_.data() + q.v0, own.data() + vfrom, (v1 - vfrom) * sizeof(SDL_Vertex)) == 0 &&
-               textsMatch(0, 0);
+      seen.sameText = textsMatch(0, 0);
+      seen.prev = q;
+      if (q.v1 - q.v0 == v1 - vfrom && q.i1 - q.i0 == i1 - from &&
+          std::memcmp(prevIndices_.data() + q.i0, nextIndices_.data() + mine.i0, (i1 - from) * sizeof(int)) == 0) {
+        same = seen.sameText &&
+               std::memcmp(prevVerts_.data() + q.v0, own.data() + vfrom, (v1 - vfrom) * sizeof(SDL_Vertex)) == 0;
         // The bottom layer fills the frame: moved, it needs drawing again.
         moved = !same && !bottom &&
                 WholePixelShift(prevVerts_.data() + q.v0, own.data() + vfrom, v1 - vfrom, &dx, &dy) &&
@@ -264,9 +268,9 @@ std::span<const LayerCache::Use> LayerCache::Prepare(const DrawList& list, std::
     const Seen& bottom = seen_.front();
     const SDL_Rect rect{0, 0, w, h};
     Entry& e = entries_[bottom.id];
-    const bool bottomValid = bottom.same && e.texture && e.validFrame + 1 == frame_ && e.opaque &&
-                             SDL_RectEquals(&e.rect, &rect) && e.clear == clear;
-    bool valid = bottomValid && e.folded == fold_;
+    const bool texValid = e.texture && e.validFrame + 1 == frame_ && e.opaque && SDL_RectEquals(&e.rect, &rect) &&
+                          e.clear == clear;
+    bool valid = texValid && bottom.same && e.folded == fold_;
     // The layers in the fold both before and now keep their order (else all is drawn again).
     auto inOrder = [&] {
       std::vector<uint64_t> was, now;
@@ -276,21 +280,34 @@ std::span<const LayerCache::Use> LayerCache::Prepare(const DrawList& list, std::
         if (std::find(e.folded.begin(), e.folded.end(), id) != e.folded.end()) now.push_back(id);
       return was == now;
     };
-    if (bottomValid && !valid && e.foldedRects.size() == e.folded.size() && inOrder()) {
-      // Only the layers that left or joined the fold changed it: where they were, or are now.
-      SDL_Rect dirty{0, 0, 0, 0};
-      auto grow = [&dirty](const SDL_Rect& r) { SDL_UnionRect(&dirty, &r, &dirty); };  // empty rects add nothing
-      for (size_t k = 0; k < e.folded.size(); ++k)
-        if (std::find(fold_.begin(), fold_.end(), e.folded[k]) == fold_.end()) grow(e.foldedRects[k]);
+    if (texValid && !valid && (bottom.same || bottom.sameText) && e.foldedRects.size() == e.folded.size() &&
+        inOrder()) {
+      // Only part of the fold changed: the layers that left or joined it, where they were or are
+      // now; members that changed with the bottom layer, both places; the bottom layer's own
+      // changed triangles.
+      tilesX_ = (w + kTile - 1) / kTile;
+      tilesY_ = (h + kTile - 1) / kTile;
+      tiles_.assign(size_t(tilesX_) * tilesY_, 0);
+      for (size_t k = 0; k < e.folded.size(); ++k) {
+        auto now = std::find_if(seen_.begin() + 1, seen_.end(),
+                                [&](const Seen& s) { return s.member && s.id == e.folded[k]; });
+        if (now == seen_.end() || !now->same) MarkTiles(e.foldedRects[k]);
+      }
       for (size_t s = 1; s < seen_.size(); ++s)
-        if (seen_[s].member && std::find(e.folded.begin(), e.folded.end(), seen_[s].id) == e.folded.end())
-          grow(seen_[s].rect);
-      const SDL_Rect frame{0, 0, w, h};
-      SDL_Rect part{};
+        if (seen_[s].member && (!seen_[s].same ||
+                                std::find(e.folded.begin(), e.folded.end(), seen_[s].id) == e.folded.end()))
+          MarkTiles(seen_[s].rect);
+      if (!bottom.same) MarkChangedTriangles(bottom, list);
+      // Fewer, bigger parts when there are many: each costs a draw of every layer that reaches it.
+      for (int scale = 1;; scale *= 2) {
+        TileRects(scale, w, h, &parts_);
+        if (parts_.size() <= kMaxParts || scale * kTile >= std::max(w, h)) break;
+      }
+      int64_t area = 0;
+      for (const SDL_Rect& r : parts_) area += int64_t(r.w) * r.h;
       // A small change is drawn again in its place; a big one costs about as much as all of it.
-      if (!SDL_IntersectRect(&dirty, &frame, &part)) part = {0, 0, 0, 0};
-      if (int64_t(part.w) * part.h * 2 <= int64_t(w) * h) {
-        if (part.w > 0) RedrawFold(e, drawer, list, verts, part, clear);
+      if (area * 2 <= int64_t(w) * h) {
+        if (!parts_.empty()) RedrawFold(e, drawer, list, verts, parts_, clear);
         valid = true;
       }
     }
@@ -372,6 +389,7 @@ bool LayerCache::Redraw(Entry& e, Drawer& drawer, const DrawList& list, std::spa
   }
   if (SDL_SetRenderTarget(renderer_, e.texture) != 0) return false;
   ++redraws_;
+  redrawn_ += want;
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   if (opaque)
     SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
@@ -386,17 +404,35 @@ bool LayerCache::Redraw(Entry& e, Drawer& drawer, const DrawList& list, std::spa
 }
 
 void LayerCache::RedrawFold(Entry& e, Drawer& drawer, const DrawList& list, std::span<const SDL_Vertex> verts,
-                            SDL_Rect dirty, Color clear) {
+                            std::span<const SDL_Rect> parts, Color clear) {
   if (SDL_SetRenderTarget(renderer_, e.texture) != 0) return;
   ++redraws_;
-  SDL_RenderSetClipRect(renderer_, &dirty);
-  // A clear ignores the clip: the part is filled instead.
+  // The parts do not overlap, so each layer is drawn into all of them before the next: a rasteriser
+  // that pays for every change of texture pays once a layer, not once a part.
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
-  SDL_RenderFillRect(renderer_, &dirty);
+  for (const SDL_Rect& part : parts) {
+    redrawn_ += int64_t(part.w) * part.h;
+    // A clear ignores the clip: the part is filled instead.
+    SDL_RenderSetClipRect(renderer_, &part);
+    SDL_RenderFillRect(renderer_, &part);
+  }
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-  DrawSpan(drawer, list, verts, seen_.front().span, {0, 0});
-  DrawMembers(drawer, list, verts);
+  for (size_t s = 0; s < seen_.size(); ++s) {
+    const Seen& layer = seen_[s];
+    if (s > 0 && !layer.member) continue;
+    for (const SDL_Rect& part : parts) {
+      if (s > 0 && !SDL_HasIntersection(&layer.rect, &part)) continue;
+      SDL_RenderSetClipRect(renderer_, &part);
+      if (const Entry* k = s > 0 ? layer.kept : nullptr) {
+        // Folded layers come from their own textures where they have them.
+        SDL_Rect src{0, 0, k->rect.w, k->rect.h};
+        SDL_RenderCopy(renderer_, k->texture, &src, &k->rect);
+      } else {
+        DrawSpanWithin(drawer, list, verts, layer.span, part);
+      }
+    }
+  }
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderTarget(renderer_, nullptr);
 }
@@ -410,6 +446,128 @@ void LayerCache::DrawMembers(Drawer& drawer, const DrawList& list, std::span<con
       SDL_RenderCopy(renderer_, k->texture, &src, &k->rect);
     } else {
       DrawSpan(drawer, list, verts, seen_[s].span, {0, 0});
+    }
+  }
+}
+
+void LayerCache::DrawSpanWithin(Drawer& drawer, const DrawList& list, std::span<const SDL_Vertex> verts,
+                                const Span& layer, const SDL_Rect& within) {
+  std::span<const int> indices = list.Indices();
+  // A pixel of margin, as for a layer's bounds.
+  const float x0 = float(within.x - 1), y0 = float(within.y - 1), x1 = float(within.x + within.w + 1),
+              y1 = float(within.y + within.h + 1);
+  auto misses = [&](size_t i) {
+    const SDL_FPoint &a = verts[size_t(indices[i])].position, &b = verts[size_t(indices[i + 1])].position,
+                     &c = verts[size_t(indices[i + 2])].position;
+    if (std::max({a.x, b.x, c.x}) < x0 || std::min({a.x, b.x, c.x}) > x1 || std::max({a.y, b.y, c.y}) < y0 ||
+        std::min({a.y, b.y, c.y}) > y1)
+      return true;
+    // A long thin triangle (a ray, a fan's sliver) may pass the rectangle by: all four corners
+    // outside one of its edges.
+    const SDL_FPoint p[3] = {a, b, c};
+    const float turn = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+    for (int k = 0; k < 3; ++k) {
+      const SDL_FPoint &u = p[k], &v = p[(k + 1) % 3];
+      const float ex = v.x - u.x, ey = v.y - u.y;
+      auto outside = [&](float x, float y) { return (ex * (y - u.y) - ey * (x - u.x)) * turn < 0; };
+      if (outside(x0, y0) && outside(x1, y0) && outside(x0, y1) && outside(x1, y1)) return true;
+    }
+    return false;
+  };
+  std::span<const DrawCommand> cmds = list.Commands();
+  for (size_t c = layer.cstart; c < layer.c1; ++c) {
+    const DrawCommand& cmd = cmds[c];
+    if (cmd.kind == DrawCommand::Kind::Triangles) {
+      size_t a = std::max<size_t>(cmd.first, layer.i0), b = std::min<size_t>(size_t(cmd.first) + cmd.count, layer.i1);
+      scratchIndices_.clear();
+      for (size_t i = a; i + 2 < b; i += 3)
+        if (!misses(i)) scratchIndices_.insert(scratchIndices_.end(), {indices[i], indices[i + 1], indices[i + 2]});
+      if (!scratchIndices_.empty())
+        drawer.Triangles(verts, scratchIndices_.data(), int(scratchIndices_.size()));
+    } else if (cmd.kind == DrawCommand::Kind::Text && c >= layer.cfrom) {
+      drawer.Text(list.Texts()[cmd.first], {0, 0});
+    }
+  }
+}
+
+void LayerCache::MarkTiles(const SDL_Rect& r) {
+  if (r.w <= 0 || r.h <= 0) return;
+  const int tx0 = std::max(r.x / kTile, 0), ty0 = std::max(r.y / kTile, 0);
+  const int tx1 = std::min((r.x + r.w - 1) / kTile, tilesX_ - 1), ty1 = std::min((r.y + r.h - 1) / kTile, tilesY_ - 1);
+  for (int ty = ty0; ty <= ty1; ++ty)
+    for (int tx = tx0; tx <= tx1; ++tx) tiles_[size_t(ty) * tilesX_ + tx] = 1;
+}
+
+void LayerCache::MarkChangedTriangles(const Seen& bottom, const DrawList& list) {
+  const Span& sp = bottom.span;
+  const Prev& q = bottom.prev;
+  const SDL_Vertex* now = list.Vertices().data() + sp.v0;
+  const SDL_Vertex* was = prevVerts_.data() + q.v0;
+  const int* nowIdx = list.Indices().data() + sp.i0;
+  const int* wasIdx = prevIndices_.data() + q.i0;
+  const size_t nowCount = (sp.i1 - sp.i0) / 3, wasCount = (q.i1 - q.i0) / 3;
+  const int nowVerts = int(sp.v1 - sp.v0), wasVerts = int(q.v1 - q.v0);
+  const float fw = float(tilesX_ * kTile), fh = float(tilesY_ * kTile);
+  // Two pixels of margin: a pixel for the edge, and the drawn vertices may sit half a pixel off
+  // the list's own.
+  auto mark = [&](const SDL_Vertex* v, const int* t, int base, int count) {
+    const int a = t[0] - base, b = t[1] - base, c = t[2] - base;
+    if (a < 0 || b < 0 || c < 0 || a >= count || b >= count || c >= count) return;
+    const float x0 = std::min({v[a].position.x, v[b].position.x, v[c].position.x});
+    const float y0 = std::min({v[a].position.y, v[b].position.y, v[c].position.y});
+    const float x1 = std::max({v[a].position.x, v[b].position.x, v[c].position.x});
+    const float y1 = std::max({v[a].position.y, v[b].position.y, v[c].position.y});
+    if (!(x1 >= -2 && y1 >= -2 && x0 <= fw + 2 && y0 <= fh + 2)) return;  // off the frame (or not a number)
+    const int ax = int(std::floor(std::max(x0, -4.0f))) - 2, ay = int(std::floor(std::max(y0, -4.0f))) - 2;
+    const int bx = int(std::ceil(std::min(x1, fw + 4))) + 2, by = int(std::ceil(std::min(y1, fh + 4))) + 2;
+    MarkTiles({ax, ay, bx - ax, by - ay});
+  };
+  // The n-th triangle of each frame: where it differs, both places. A change in the triangulation
+  // alone (a polygon clipped into other ears) shows the same way.
+  auto same = [&](size_t n) {
+    for (int k = 0; k < 3; ++k) {
+      const int a = nowIdx[3 * n + k] - int(sp.v0), b = wasIdx[3 * n + k];
+      if (a < 0 || b < 0 || a >= nowVerts || b >= wasVerts ||
+          std::memcmp(&now[a], &was[b], sizeof(SDL_Vertex)) != 0)
+        return false;
+    }
+    return true;
+  };
+  for (size_t n = 0; n < std::max(nowCount, wasCount); ++n) {
+    if (n < nowCount && n < wasCount && same(n)) continue;
+    if (n < wasCount) mark(was, wasIdx + 3 * n, 0, wasVerts);
+    if (n < nowCount) mark(now, nowIdx + 3 * n, int(sp.v0), nowVerts);
+  }
+}
+
+void LayerCache::TileRects(int scale, int w, int h, std::vector<SDL_Rect>* out) const {
+  out->clear();
+  const int cell = kTile * scale;
+  const int cx = (tilesX_ + scale - 1) / scale, cy = (tilesY_ + scale - 1) / scale;
+  auto marked = [&](int x, int y) {
+    for (int ty = y * scale; ty < std::min((y + 1) * scale, tilesY_); ++ty)
+      for (int tx = x * scale; tx < std::min((x + 1) * scale, tilesX_); ++tx)
+        if (tiles_[size_t(ty) * tilesX_ + tx]) return true;
+    return false;
+  };
+  for (int y = 0; y < cy; ++y) {
+    const size_t above = out->size();
+    for (int x = 0; x < cx;) {
+      if (!marked(x, y)) {
+        ++x;
+        continue;
+      }
+      int end = x;
+      while (end < cx && marked(end, y)) ++end;
+      SDL_Rect r{x * cell, y * cell, std::min(end * cell, w) - x * cell, std::min((y + 1) * cell, h) - y * cell};
+      // A run under one of the same width above makes that one taller.
+      auto same = std::find_if(out->begin(), out->begin() + ptrdiff_t(above),
+                               [&](const SDL_Rect& o) { return o.x == r.x && o.w == r.w && o.y + o.h == r.y; });
+      if (same != out->begin() + ptrdiff_t(above))
+        same->h += r.h;
+      else
+        out->push_back(r);
+      x = end;
     }
   }
 }

@@ -10,7 +10,9 @@
 // transparency, in a texture the size of their bounding box, and blended back in place.
 // Layers above the bottom one that have held still for a while, or changed only together with it,
 // are folded into its texture (copied in from their own) when nothing drawn between them overlaps
-// them, so the frame copies one screen for all of them; the fold is made again when any changes.
+// them, so the frame copies one screen for all of them. When only part of the fold changed (layers
+// left or joined it, or the bottom layer kept its shape and some of its triangles changed) it is
+// drawn again inside the changed tiles alone; otherwise all of it is made again.
 // A layer that only moved by whole pixels is copied from its texture at the new place.
 
 #include "Color.h"
@@ -62,8 +64,10 @@ class LayerCache {
   // Textures alive, and textures drawn since the start (a fold counts as one), for tests.
   size_t TextureCount() const;
   size_t RedrawCount() const { return redraws_; }
-  // Frame pixels copied from textures in the frame last prepared, for benchmarks.
+  // Frame pixels copied from textures in the frame last prepared, and texture pixels drawn again
+  // since the start, for benchmarks and tests.
   int64_t CopiedPixels() const { return copied_; }
+  int64_t RedrawnPixels() const { return redrawn_; }
 
  private:
   struct Entry {
@@ -100,6 +104,8 @@ class LayerCache {
     Span span{};
     bool whole = false;           // drawn unclipped, its indices inside its own vertices
     bool same = false;            // as last frame
+    bool sameText = false;        // it was there last frame with the same text (`prev`)
+    Prev prev{};
     bool bottom = false;          // the first layer, drawn over the clear colour
     bool foldable = false;        // whole, and steady long enough to fold into the bottom layer
     bool member = false;          // folds into the bottom layer this frame
@@ -109,13 +115,22 @@ class LayerCache {
 
   bool Redraw(Entry& e, Drawer& drawer, const DrawList& list, std::span<const SDL_Vertex> verts, const Span& layer,
               SDL_Rect rect, bool opaque, Color clear, int w, int h);
-  // The bottom texture and its fold drawn again inside `dirty` only (the rest still shows the same).
-  void RedrawFold(Entry& e, Drawer& drawer, const DrawList& list, std::span<const SDL_Vertex> verts, SDL_Rect dirty,
-                  Color clear);
+  // The bottom texture and its fold drawn again inside `parts` only (the rest still shows the same).
+  void RedrawFold(Entry& e, Drawer& drawer, const DrawList& list, std::span<const SDL_Vertex> verts,
+                  std::span<const SDL_Rect> parts, Color clear);
   // The layers of this frame's fold, in order, into the current render target.
   void DrawMembers(Drawer& drawer, const DrawList& list, std::span<const SDL_Vertex> verts);
   // Draws a layer's triangles and text into the current render target, shifted by `shift`.
   void DrawSpan(Drawer& drawer, const DrawList& list, std::span<const SDL_Vertex> verts, const Span& layer, Vec2 shift);
+  // Draws a layer in place, leaving out the triangles that cannot touch `within`.
+  void DrawSpanWithin(Drawer& drawer, const DrawList& list, std::span<const SDL_Vertex> verts, const Span& layer,
+                      const SDL_Rect& within);
+  // Marks the tiles under the triangles of the bottom layer that differ from last frame's, where they
+  // were and where they are.
+  void MarkChangedTriangles(const Seen& bottom, const DrawList& list);
+  void MarkTiles(const SDL_Rect& r);
+  // The marked tiles as few rectangles, `scale` tiles a side per cell, inside the frame.
+  void TileRects(int scale, int w, int h, std::vector<SDL_Rect>* out) const;
   void Evict();
 
   SDL_Renderer* renderer_;
@@ -132,6 +147,10 @@ class LayerCache {
   int64_t pixels_ = 0;       // in all kept textures
   size_t redraws_ = 0;
   int64_t copied_ = 0;
+  int64_t redrawn_ = 0;
+  int tilesX_ = 0, tilesY_ = 0;
+  std::vector<uint8_t> tiles_;  // the fold's changed tiles this frame
+  std::vector<SDL_Rect> parts_;
   std::vector<SDL_Vertex> scratchVerts_;
   std::vector<int> scratchIndices_;
   std::vector<Use> uses_;

@@ -39,6 +39,7 @@ class SurfaceTarget : public SdlTarget {
   bool ReadPixels(std::vector<Color>*, std::string*) override { return false; }
   size_t KeptTextures() const { return layers_->TextureCount(); }
   size_t Redraws() const { return layers_->RedrawCount(); }
+  int64_t Redrawn() const { return layers_->RedrawnPixels(); }
   // The smallest rectangle holding every pixel that is not `back`.
   SDL_Rect Touched(Color back) const {
     int x0 = kW, y0 = kH, x1 = -1, y1 = -1;
@@ -53,6 +54,17 @@ class SurfaceTarget : public SdlTarget {
         }
       }
     return x1 < 0 ? SDL_Rect{0, 0, 0, 0} : SDL_Rect{x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+  }
+  // The largest difference in any channel.
+  int Difference(const SurfaceTarget& o) const {
+    int most = 0;
+    for (int y = 0; y < kH; ++y)
+      for (int x = 0; x < kW * 4; ++x) {
+        const uint8_t* a = static_cast<const uint8_t*>(surface_->pixels) + y * surface_->pitch + x;
+        const uint8_t* b = static_cast<const uint8_t*>(o.surface_->pixels) + y * o.surface_->pitch + x;
+        if (x % 4 != 3) most = std::max(most, std::abs(int(*a) - int(*b)));
+      }
+    return most;
   }
   bool SamePixels(const SurfaceTarget& o) const {
     for (int y = 0; y < kH; ++y)
@@ -358,6 +370,7 @@ class GlTarget : public SdlTarget {
   bool SavePng(const std::string&, std::string*) override { return false; }
   bool ReadPixels(std::vector<Color>*, std::string*) override { return false; }
   size_t Redraws() const { return layers_->RedrawCount(); }
+  int64_t Redrawn() const { return layers_->RedrawnPixels(); }
   // The largest difference in any channel: kept layers are blended back premultiplied, which may
   // round a step differently.
   int Difference(const GlTarget& o) const {
@@ -482,6 +495,50 @@ TEST(LayerCacheTest, OnGlFoldedLayersComeFromTheirTexturesAndAChangeInTheFoldSho
       EXPECT_EQ(drawn, top) << "frame " << f;
     }
   }
+}
+
+// The bottom layer changing in one place (a spark jumping to and fro, stepped like an animation)
+// has the fold drawn again there alone: where the spark was and is, with the folded layers over
+// it, and also where a folded layer changed along with it.
+template <class Target>
+void BottomChangingInOnePlace(Target& kept, Target& direct, int tolerance) {
+  DrawList list;
+  const int64_t frame = int64_t(kW) * kH;
+  for (int f = 0; f < 60; ++f) {
+    list.Clear();
+    Painter p(list, Affine2::Identity());
+    Dots(p, {10, 80}, {200, 60, 60, 255});
+    const int step = f / 4;
+    p.Circle({step % 2 ? 104.0f : 40.0f, 48}, 6, {250, 220, 80, 255});  // the spark
+    list.MarkLayer(1);
+    Dots(p, {34, 40}, {60, 200, 60, 180});  // still, over the spark's left place
+    list.MarkLayer(2);
+    Dots(p, {70, 6}, {60, uint8_t(step % 2 ? 120 : 200), 200, 255});  // changes with the bottom
+    list.MarkLayer(3);
+    Dots(p, {130 - float(f % 9), 90}, {60, 60, 200, 255});  // moves every frame
+    list.MarkLayer(4);
+    const int64_t before = kept.Redrawn();
+    kept.Present(list, kBack);
+    direct.Present(list, kBack);
+    ASSERT_LE(kept.Difference(direct), tolerance) << "frame " << f;
+    if (f > 40 && f % 4 == 0) {
+      const int64_t redrawn = kept.Redrawn() - before;
+      EXPECT_GT(redrawn, 0) << "frame " << f;
+      EXPECT_LE(redrawn * 2, frame) << "frame " << f << ": only the changed tiles are drawn again";
+    }
+  }
+}
+
+TEST(LayerCacheTest, ABottomLayerChangingInOnePlaceHasTheFoldDrawnAgainThereAlone) {
+  {
+    SCOPED_TRACE("software surface");
+    SurfaceTarget kept(NewSurface(), true), direct(NewSurface(), false);
+    BottomChangingInOnePlace(kept, direct, 0);
+  }
+  SCOPED_TRACE("GL");
+  auto kept = GlTarget::Open(true), direct = GlTarget::Open(false);
+  if (!kept || !direct) GTEST_SKIP() << "no GL renderer on an offscreen display (none in a sanitizer build)";
+  BottomChangingInOnePlace(*kept, *direct, 2);
 }
 
 }  // namespace
