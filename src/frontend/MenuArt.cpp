@@ -16,16 +16,17 @@ void MenuBackdrop(Painter& p, const ArtParams& a) {
   if (s.x <= 0 || s.y <= 0) return;
   const Color top = TintOr(a, Color::Rgb(0x6A4BE0)), bottom = Color::Rgb(0x1E8BD6);
   p.GradientRect({0, 0}, s, top, bottom);
-  // Slow sun rays from above the top edge.
+  // Sun rays from above the top edge. They hold still: turning, they would change the whole
+  // backdrop, and a window would draw it again, with the cards over it, at every step.
   Vec2 sun{0, s.y * 0.62f};
   float R = std::max(s.x, s.y) * 1.1f;
   const int rays = 20;
-  // The whole backdrop moves in ten steps a second (the rays' soft edges hide the steps; the
-  // confetti drifts a few pixels a step): a window keeps it, with the cards over it, in one texture
-  // in between.
+  // The confetti and hills move in ten steps a second (the confetti drifts a few pixels a step): a
+  // window keeps the backdrop, with the cards over it, in one texture and draws it again only
+  // where they were and are.
   const float tRays = std::floor(a.time * 10.0f) / 10.0f;
   for (int i = 0; i < rays; i += 2) {
-    float a0 = tRays * 0.05f + 2 * kPi * float(i) / float(rays);
+    float a0 = 2 * kPi * float(i) / float(rays);
     p.Pie(sun, R, a0, a0 + 2 * kPi / float(rays), Palette::White().WithAlpha(26), Palette::White().WithAlpha(0));
   }
   p.RadialGradientCircle(sun, s.y * 0.7f, Color::Rgb(0xFFD9FF, 90), Color::Rgb(0xFFD9FF, 0));
