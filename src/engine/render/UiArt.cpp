@@ -1,6 +1,7 @@
 #include "UiArt.h"
 
 #include "ArtUtil.h"
+#include "LeanShapes.h"
 #include "SeatShapes.h"
 
 #include <cmath>
@@ -183,7 +184,13 @@ void Joystick(Painter& p, const ArtParams& a) {
   Vec2 knob = a.knob;
   float maxLen = R - kr * 0.5f, len = knob.Length();
   if (len > maxLen) knob = knob * (maxLen / len);
-  p.Line({0, 0}, knob, kr * 0.9f, Palette::Outline().WithAlpha(90));
+  // The knob sits on whole pixels, so as it follows the stick it only shifts by whole pixels and a
+  // window copies it from its texture; the shaft, whose shape changes, is a small layer of its own.
+  const Affine2& m = p.Transform();
+  const Vec2 at = m.Apply(knob);
+  knob = m.Inverse().Apply({std::round(at.x), std::round(at.y)});
+  lean::Line(p, {0, 0}, knob, kr * 0.9f, Palette::Outline().WithAlpha(90));
+  p.EndLayer();
   p.CircleShadow(knob, kr, p.ScreenDir({0, -1}) * (kr * 0.2f), kr * 0.4f);
   p.Circle(knob, kr + line * 0.5f, Palette::Outline());
   p.RadialGradientCircle(knob, kr - line * 0.5f, fill.Lighter(0.45f), fill.Darker(0.08f),
