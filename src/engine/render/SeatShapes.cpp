@@ -1,5 +1,7 @@
 #include "SeatShapes.h"
 
+#include "LeanShapes.h"
+
 #include <cassert>
 #include <cmath>
 
@@ -37,7 +39,8 @@ void Draw(Painter& p, int seat, Vec2 c, float r, Color face) {
   const Color ink = Palette::Outline();
   switch (Of(seat)) {
     case Shape::Circle:
-      p.OutlinedCircle(c, r * 0.8f, face, rim, ink);
+      // Marks follow characters and are drawn every frame: an outline within half a pixel is enough.
+      lean::OutlinedDisc(p, c, {r * 0.8f, r * 0.8f}, face, rim, ink);
       break;
     case Shape::Triangle: {
       // Its centre of area sits on `c`, so it looks centred beside the others.
