@@ -407,30 +407,49 @@ void LayerCache::RedrawFold(Entry& e, Drawer& drawer, const DrawList& list, std:
                             std::span<const SDL_Rect> parts, Color clear) {
   if (SDL_SetRenderTarget(renderer_, e.texture) != 0) return;
   ++redraws_;
-  // The parts do not overlap, so each layer is drawn into all of them before the next: a rasteriser
-  // that pays for every change of texture pays once a layer, not once a part.
+  // The parts do not overlap, so each layer is drawn into all of them before the next, in one call
+  // where it can be: a rasteriser that pays for every call pays once a layer, not once a part.
+  for (const SDL_Rect& part : parts) redrawn_ += int64_t(part.w) * part.h;
+  // A clear ignores the clip: the parts are filled instead.
+  SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
-  for (const SDL_Rect& part : parts) {
-    redrawn_ += int64_t(part.w) * part.h;
-    // A clear ignores the clip: the part is filled instead.
-    SDL_RenderSetClipRect(renderer_, &part);
-    SDL_RenderFillRect(renderer_, &part);
-  }
+  SDL_RenderFillRects(renderer_, parts.data(), int(parts.size()));
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   for (size_t s = 0; s < seen_.size(); ++s) {
     const Seen& layer = seen_[s];
     if (s > 0 && !layer.member) continue;
+    if (const Entry* k = s > 0 ? layer.kept : nullptr) {
+      // A folded layer with a texture of its own is copied into every part it reaches at once: a
+      // quad a part, texels one to one.
+      scratchVerts_.clear();
+      scratchIndices_.clear();
+      const float tw = float(k->tw), th = float(k->th);
+      for (const SDL_Rect& part : parts) {
+        SDL_Rect on{};
+        if (!SDL_IntersectRect(&part, &k->rect, &on)) continue;
+        const int base = int(scratchVerts_.size());
+        const float x0 = float(on.x), y0 = float(on.y), x1 = float(on.x + on.w), y1 = float(on.y + on.h);
+        const float u0 = float(on.x - k->rect.x) / tw, v0 = float(on.y - k->rect.y) / th;
+        const float u1 = float(on.x + on.w - k->rect.x) / tw, v1 = float(on.y + on.h - k->rect.y) / th;
+        const SDL_Color white{255, 255, 255, 255};
+        scratchVerts_.push_back({{x0, y0}, white, {u0, v0}});
+        scratchVerts_.push_back({{x1, y0}, white, {u1, v0}});
+        scratchVerts_.push_back({{x1, y1}, white, {u1, v1}});
+        scratchVerts_.push_back({{x0, y1}, white, {u0, v1}});
+        scratchIndices_.insert(scratchIndices_.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+      }
+      if (!scratchIndices_.empty()) {
+        SDL_RenderSetClipRect(renderer_, nullptr);  // the quads keep to the parts
+        SDL_RenderGeometry(renderer_, k->texture, scratchVerts_.data(), int(scratchVerts_.size()),
+                           scratchIndices_.data(), int(scratchIndices_.size()));
+      }
+      continue;
+    }
     for (const SDL_Rect& part : parts) {
       if (s > 0 && !SDL_HasIntersection(&layer.rect, &part)) continue;
       SDL_RenderSetClipRect(renderer_, &part);
-      if (const Entry* k = s > 0 ? layer.kept : nullptr) {
-        // Folded layers come from their own textures where they have them.
-        SDL_Rect src{0, 0, k->rect.w, k->rect.h};
-        SDL_RenderCopy(renderer_, k->texture, &src, &k->rect);
-      } else {
-        DrawSpanWithin(drawer, list, verts, layer.span, part);
-      }
+      DrawSpanWithin(drawer, list, verts, layer.span, part);
     }
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
