@@ -507,6 +507,8 @@ void BottomChangingInOnePlace(Target& kept, Target& direct, int tolerance) {
   for (int f = 0; f < 60; ++f) {
     list.Clear();
     Painter p(list, Affine2::Identity());
+    // A shaded ground under it all, cut at the edge of every part drawn again.
+    p.GradientRect({kW * 0.5f, kH * 0.5f}, {kW, kH}, {40, 60, 160, 255}, {160, 40, 60, 255});
     Dots(p, {10, 80}, {200, 60, 60, 255});
     const int step = f / 4;
     p.Circle({step % 2 ? 104.0f : 40.0f, 48}, 6, {250, 220, 80, 255});  // the spark
@@ -515,6 +517,8 @@ void BottomChangingInOnePlace(Target& kept, Target& direct, int tolerance) {
     list.MarkLayer(2);
     Dots(p, {70, 6}, {60, uint8_t(step % 2 ? 120 : 200), 200, 255});  // changes with the bottom
     list.MarkLayer(3);
+    Dots(p, {131, 36}, {230, 230, 230, 255});  // still, beside the spark's right place
+    list.MarkLayer(5);
     Dots(p, {130 - float(f % 9), 90}, {60, 60, 200, 255});  // moves every frame
     list.MarkLayer(4);
     const int64_t before = kept.Redrawn();
