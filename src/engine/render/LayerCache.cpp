@@ -88,6 +88,7 @@ std::span<const LayerCache::Use> LayerCache::Prepare(const DrawList& list, std::
   // Nothing may come before the bottom layer for it to replace the clear colour.
   bool bottomFree = !cmds.empty() && cmds.front().kind == DrawCommand::Kind::Triangles && cmds.front().first == 0;
   bool bottomKept = false;  // the first layer is kept opaque: seen_[0]
+  bool bottomMarked = false;  // tiles_ holds the bottom layer's changed triangles
 
   nextVerts_.clear();
   nextIndices_.clear();
@@ -157,9 +158,23 @@ std::span<const LayerCache::Use> LayerCache::Prepare(const DrawList& list, std::
                 textsMatch(float(dx), float(dy));
       }
     }
+    // The bottom layer changed in places only (confetti stepping over a still backdrop): the fold is
+    // drawn again there, so it still counts as holding still. Counted as a change, it would be drawn
+    // raw, all of it, with every layer over it, whenever it changes more often than every other
+    // frame (as on a slow start), and the frames it slows keep it so.
+    bool local = false;
+    if (bottom && !same && seen.sameText) {
+      tilesX_ = (w + kTile - 1) / kTile;
+      tilesY_ = (h + kTile - 1) / kTile;
+      tiles_.assign(size_t(tilesX_) * tilesY_, 0);
+      MarkChangedTriangles(seen, list);
+      bottomMarked = true;
+      const int64_t marked = std::count(tiles_.begin(), tiles_.end(), uint8_t(1));
+      local = marked * kTile * kTile * 2 <= int64_t(w) * h;
+    }
     History& hist = history_[layer.id];
     if (hist.seen + 1 != frame_) hist = {};
-    if (same || moved) {
+    if (same || moved || local) {
       ++hist.same;
     } else {
       hist.lastStill = hist.same;
@@ -282,12 +297,14 @@ std::span<const LayerCache::Use> LayerCache::Prepare(const DrawList& list, std::
     };
     if (texValid && !valid && (bottom.same || bottom.sameText) && e.foldedRects.size() == e.folded.size() &&
         inOrder()) {
-      // Only part of the fold changed: the layers that left or joined it, where they were or are
-      // now; members that changed with the bottom layer, both places; the bottom layer's own
-      // changed triangles.
-      tilesX_ = (w + kTile - 1) / kTile;
-      tilesY_ = (h + kTile - 1) / kTile;
-      tiles_.assign(size_t(tilesX_) * tilesY_, 0);
+      // Only part of the fold changed: the bottom layer's own changed triangles (marked above),
+      // the layers that left or joined the fold, where they were or are now, and members that
+      // changed with the bottom layer, both places.
+      if (!bottomMarked) {
+        tilesX_ = (w + kTile - 1) / kTile;
+        tilesY_ = (h + kTile - 1) / kTile;
+        tiles_.assign(size_t(tilesX_) * tilesY_, 0);
+      }
       for (size_t k = 0; k < e.folded.size(); ++k) {
         auto now = std::find_if(seen_.begin() + 1, seen_.end(),
                                 [&](const Seen& s) { return s.member && s.id == e.folded[k]; });
@@ -297,7 +314,6 @@ std::span<const LayerCache::Use> LayerCache::Prepare(const DrawList& list, std::
         if (seen_[s].member && (!seen_[s].same ||
                                 std::find(e.folded.begin(), e.folded.end(), seen_[s].id) == e.folded.end()))
           MarkTiles(seen_[s].rect);
-      if (!bottom.same) MarkChangedTriangles(bottom, list);
       // Fewer, bigger parts when there are many: each costs a draw of every layer that reaches it.
       for (int scale = 1;; scale *= 2) {
         TileRects(scale, w, h, &parts_);

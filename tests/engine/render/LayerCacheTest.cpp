@@ -116,7 +116,7 @@ TEST(LayerCacheTest, KeptFramesMatchDirectDrawingAndOnlySteadyLayersAreKept) {
          return Vec2{100 - float(f), 70};
        },
        1},
-      {"bottom moves every frame",
+      {"bottom moves a little every frame: kept, drawn again where it was and is",
        [](int f) {
          return Vec2{10 + float(f), 10};
        },
@@ -126,7 +126,7 @@ TEST(LayerCacheTest, KeptFramesMatchDirectDrawingAndOnlySteadyLayersAreKept) {
        [](int) {
          return Vec2{100, 70};
        },
-       0},
+       1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
