@@ -750,8 +750,11 @@ void ShellIcon(Painter& p, const ArtParams& a) {
   OutlinedBlock(p, {0, -h * 0.1f}, {w * 0.7f, h * 0.7f}, w * 0.1f, Color::Rgb(0xD8A23A), line);
   const Vec2 tip[3] = {{-w * 0.35f, h * 0.25f}, {0, h * 0.5f}, {w * 0.35f, h * 0.25f}};
   p.OutlinedPolygon(tip, Color::Rgb(0xB8C2CE), line);
-  p.Rect({-w * 0.12f, -h * 0.1f}, {w * 0.12f, h * 0.6f}, Palette::White().WithAlpha(90));
-  p.Rect({0, -h * 0.38f}, {w * 0.7f, h * 0.08f}, Color::Rgb(0x9C6E20));
+  // The glint and the band lie on the brass, near enough in colour to go without a soft edge.
+  const Vec2 glint[4] = {{-w * 0.18f, -h * 0.4f}, {-w * 0.06f, -h * 0.4f}, {-w * 0.06f, h * 0.2f}, {-w * 0.18f, h * 0.2f}};
+  FlatFill(p, glint, Palette::White().WithAlpha(90));
+  const Vec2 band[4] = {{-w * 0.35f, -h * 0.42f}, {w * 0.35f, -h * 0.42f}, {w * 0.35f, -h * 0.34f}, {-w * 0.35f, -h * 0.34f}};
+  FlatFill(p, band, Color::Rgb(0x9C6E20));
 }
 
 // The rack the five shots sit in, ringed in the seat's colour.
