@@ -185,8 +185,9 @@ ChikkenPlayer::Move ChikkenPlayer::Judge(bool raysSeeCar) const {
   const Vec2 walk = (goal - transform().position().xy()).Normalized() * (MoveSpeed * (pace.lo + pace.hi) * 0.5f);
   const Move first = raysSeeCar ? Move::Wait : Move::Walk;
   const Move second = raysSeeCar ? Move::Walk : Move::Wait;
+  const Lookout look = LookOut();
   auto meets = [&](Move m) {
-    return TrafficMeets(m == Move::Walk ? walk : m == Move::Back ? walk * -1.0f : Vec2{0, 0}, Caution);
+    return TrafficMeets(look, m == Move::Walk ? walk : m == Move::Back ? walk * -1.0f : Vec2{0, 0}, Caution);
   };
   // What the rays ask for, unless a car meets the bot there; then the other, or back off the road.
   if (!meets(first)) return first;
@@ -288,20 +289,22 @@ AutopilotHint ChikkenPlayer::WalkerHint() const {
   // Watch the traffic: walk on, wait, or step back, whichever keeps clear of the cars.
   const Vec2 walk = way * MoveSpeed;
   const float ahead = IsHaveChikken || isBankGame ? kLookAheadCarrying : kLookAhead;
-  if (!TrafficMeets(walk, ahead)) return {false, way.x, way.y};
-  if (!TrafficMeets({0, 0}, ahead)) return {};
-  if (!TrafficMeets(walk * -1.0f, ahead)) return {false, -way.x, -way.y};
+  const Lookout look = LookOut();
+  if (!TrafficMeets(look, walk, ahead)) return {false, way.x, way.y};
+  if (!TrafficMeets(look, {0, 0}, ahead)) return {};
+  if (!TrafficMeets(look, walk * -1.0f, ahead)) return {false, -way.x, -way.y};
   return {false, way.x, way.y};
 }
 
-bool ChikkenPlayer::TrafficMeets(Vec2 velocity, float seconds) const {
+ChikkenPlayer::Lookout ChikkenPlayer::LookOut() const {
   const Vec2 at = transform().position().xy();
-  std::vector<street::Traffic> cars;
   const float me = IsHaveChikken ? kLoadReach : kWalkerRadius;
   float clearance = me + kMargin;
-  for (Collider2D* c : Physics2D::OverlapCircleAll(at, kLookRadius, layerMask.value)) {
+  cars_.clear();
+  Physics2D::OverlapCircleAll(at, kLookRadius, layerMask.value, found_);
+  for (Collider2D* c : found_) {
     GameObject& o = c->gameObject();
-    if (!IsCar(o) || c->isTrigger) continue;
+    if (c->isTrigger || !IsCar(o)) continue;
     Vec2 lo, hi;
     c->Bounds(lo, hi);
     Vec2 ext = hi - lo;
@@ -310,10 +313,14 @@ bool ChikkenPlayer::TrafficMeets(Vec2 velocity, float seconds) const {
     t.axis = o.transform.up().xy();
     t.halfLength = std::fabs(ext.x - ext.y) * 0.5f;
     if (Rigidbody2D* body = c->attachedRigidbody()) t.velocity = body->velocity();
-    cars.push_back(t);
+    cars_.push_back(t);
     clearance = std::max(clearance, std::min(ext.x, ext.y) * 0.5f + me + kMargin);
   }
-  return street::WayBlocked(at, velocity, cars, clearance, seconds);
+  return {at, clearance};
+}
+
+bool ChikkenPlayer::TrafficMeets(const Lookout& look, Vec2 velocity, float seconds) const {
+  return street::WayBlocked(look.at, velocity, cars_, look.clearance, seconds);
 }
 
 void ChikkenPlayer::Register(Module& m) {

@@ -8,9 +8,12 @@
 // bot's three rays start ahead of it: the front ray straight ahead without end, the side rays turned
 // 30 degrees to either side and `SensorLenght` long.
 
+#include "StreetRules.h"
+
 #include "games/track/sensors/sensors.h"
 
 #include <string>
+#include <vector>
 
 namespace pg {
 
@@ -90,8 +93,15 @@ class ChikkenPlayer : public eng::Behaviour {
   Move Judge(bool raysSeeCar) const;
   // Where the bot walks now: home with a load, else its sensor's target. False for nowhere.
   bool Goal(eng::Vec2& at) const;
-  // Whether walking at `velocity` (zero: standing) meets a car within `seconds`.
-  bool TrafficMeets(eng::Vec2 velocity, float seconds) const;
+  // The cars around the walker (into cars_) and how far to keep from them, read once for all the
+  // ways it weighs in one step.
+  struct Lookout {
+    eng::Vec2 at;
+    float clearance;
+  };
+  Lookout LookOut() const;
+  // Whether walking at `velocity` (zero: standing) meets one of the cars `look` saw within `seconds`.
+  bool TrafficMeets(const Lookout& look, eng::Vec2 velocity, float seconds) const;
   void Footsteps(float dt);
   void Stand();
   void PlayClip(const char* clip);
@@ -103,6 +113,9 @@ class ChikkenPlayer : public eng::Behaviour {
   eng::ArtRenderer* look_ = nullptr;
   KnockDown* hit_ = nullptr;
   float sinceBump_ = 1e3f;
+  // Scratch of LookOut, kept to spare an allocation a step.
+  mutable std::vector<eng::Collider2D*> found_;
+  mutable std::vector<street::Traffic> cars_;
 };
 
 }  // namespace pg
