@@ -146,10 +146,17 @@ void ChikkenPlayer::BotStep(float dt) {
   const Vec2 at = transform().position().xy();
   const Vec2 ahead = transform().up().xy(), left = -transform().right().xy();
   const Vec2 front = at + ahead * frontSensorPos.x + left * frontSensorPos.y;
+  // A bot that weighs the traffic looks out first: a short side ray with no car near it is not cast.
+  Vec2 judgedGoal;
+  const bool lookFirst = Caution > 0 && (IsHaveChikken || isBankGame) && Goal(judgedGoal);
+  const Lookout look = lookFirst ? LookOut() : Lookout{};
+  auto side = [&](Vec2 origin, Vec2 dir) {
+    return (!lookFirst || CarNear(origin, origin + dir * SensorLenght)) && RaySeesCar(origin, dir, SensorLenght);
+  };
   const bool seen = RaySeesCar(front, ahead, kEndless) |
-                    RaySeesCar(front + left * FrontSideSensorPosition, ahead.Rotated(kRayTurn), SensorLenght) |
-                    RaySeesCar(front - left * FrontSideSensorPosition, ahead.Rotated(-kRayTurn), SensorLenght);
-  Move move = Caution > 0 && (IsHaveChikken || isBankGame) ? Judge(seen) : seen ? Move::Wait : Move::Walk;
+                    side(front + left * FrontSideSensorPosition, ahead.Rotated(kRayTurn)) |
+                    side(front - left * FrontSideSensorPosition, ahead.Rotated(-kRayTurn));
+  Move move = lookFirst ? Judge(seen, judgedGoal, look) : seen ? Move::Wait : Move::Walk;
   if (move == Move::Wait) {
     CanMove = true;
     Stand();
@@ -178,14 +185,11 @@ bool ChikkenPlayer::Goal(Vec2& at) const {
   return true;
 }
 
-ChikkenPlayer::Move ChikkenPlayer::Judge(bool raysSeeCar) const {
-  Vec2 goal;
-  if (!Goal(goal)) return raysSeeCar ? Move::Wait : Move::Walk;
+ChikkenPlayer::Move ChikkenPlayer::Judge(bool raysSeeCar, Vec2 goal, const Lookout& look) const {
   const Pace pace = PaceFor(isBankGame, IsHaveChikken);
   const Vec2 walk = (goal - transform().position().xy()).Normalized() * (MoveSpeed * (pace.lo + pace.hi) * 0.5f);
   const Move first = raysSeeCar ? Move::Wait : Move::Walk;
   const Move second = raysSeeCar ? Move::Walk : Move::Wait;
-  const Lookout look = LookOut();
   auto meets = [&](Move m) {
     return TrafficMeets(look, m == Move::Walk ? walk : m == Move::Back ? walk * -1.0f : Vec2{0, 0}, Caution);
   };
@@ -301,12 +305,15 @@ ChikkenPlayer::Lookout ChikkenPlayer::LookOut() const {
   const float me = IsHaveChikken ? kLoadReach : kWalkerRadius;
   float clearance = me + kMargin;
   cars_.clear();
+  carBoxes_.clear();
   Physics2D::OverlapCircleAll(at, kLookRadius, layerMask.value, found_);
   for (Collider2D* c : found_) {
     GameObject& o = c->gameObject();
-    if (c->isTrigger || !IsCar(o)) continue;
+    if (!IsCar(o)) continue;
     Vec2 lo, hi;
     c->Bounds(lo, hi);
+    carBoxes_.push_back({lo, hi});
+    if (c->isTrigger) continue;
     Vec2 ext = hi - lo;
     street::Traffic t;
     t.position = (lo + hi) * 0.5f;
@@ -317,6 +324,17 @@ ChikkenPlayer::Lookout ChikkenPlayer::LookOut() const {
     clearance = std::max(clearance, std::min(ext.x, ext.y) * 0.5f + me + kMargin);
   }
   return {at, clearance};
+}
+
+bool ChikkenPlayer::CarNear(Vec2 from, Vec2 to) const {
+  // Whatever a ray from `from` to `to` hits lies within a unit or so of the walker, well inside the
+  // look-out circle, so a car it could hit is among carBoxes_ (boxes holding the shapes, skin and all).
+  constexpr float kPad = 0.05f;
+  const Vec2 lo{std::min(from.x, to.x) - kPad, std::min(from.y, to.y) - kPad};
+  const Vec2 hi{std::max(from.x, to.x) + kPad, std::max(from.y, to.y) + kPad};
+  for (const auto& [blo, bhi] : carBoxes_)
+    if (blo.x <= hi.x && lo.x <= bhi.x && blo.y <= hi.y && lo.y <= bhi.y) return true;
+  return false;
 }
 
 bool ChikkenPlayer::TrafficMeets(const Lookout& look, Vec2 velocity, float seconds) const {

@@ -13,6 +13,7 @@
 #include "games/track/sensors/sensors.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace pg {
@@ -88,18 +89,20 @@ class ChikkenPlayer : public eng::Behaviour {
   // Faces `target` at once and walks towards it at a speed drawn between `lo` and `hi` times MoveSpeed.
   void WalkTowards(eng::Vec2 target, float lo, float hi, float dt);
   bool RaySeesCar(eng::Vec2 origin, eng::Vec2 dir, float length) const;
-  // With Caution: what the bot does this step, given what its rays saw.
-  enum class Move { Walk, Wait, Back };
-  Move Judge(bool raysSeeCar) const;
-  // Where the bot walks now: home with a load, else its sensor's target. False for nowhere.
-  bool Goal(eng::Vec2& at) const;
   // The cars around the walker (into cars_) and how far to keep from them, read once for all the
   // ways it weighs in one step.
   struct Lookout {
     eng::Vec2 at;
     float clearance;
   };
+  // With Caution: what the bot does this step, given what its rays saw, the goal and the cars around.
+  enum class Move { Walk, Wait, Back };
+  Move Judge(bool raysSeeCar, eng::Vec2 goal, const Lookout& look) const;
+  // Where the bot walks now: home with a load, else its sensor's target. False for nowhere.
+  bool Goal(eng::Vec2& at) const;
   Lookout LookOut() const;
+  // Whether one of the cars LookOut saw (triggers too) could lie on the segment from `from` to `to`.
+  bool CarNear(eng::Vec2 from, eng::Vec2 to) const;
   // Whether walking at `velocity` (zero: standing) meets one of the cars `look` saw within `seconds`.
   bool TrafficMeets(const Lookout& look, eng::Vec2 velocity, float seconds) const;
   void Footsteps(float dt);
@@ -116,6 +119,7 @@ class ChikkenPlayer : public eng::Behaviour {
   // Scratch of LookOut, kept to spare an allocation a step.
   mutable std::vector<eng::Collider2D*> found_;
   mutable std::vector<street::Traffic> cars_;
+  mutable std::vector<std::pair<eng::Vec2, eng::Vec2>> carBoxes_;
 };
 
 }  // namespace pg
