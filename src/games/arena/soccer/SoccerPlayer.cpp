@@ -21,9 +21,11 @@ constexpr float kStallWindow = 1.0f;   // seconds of getting nowhere before a ch
 constexpr float kChargeTime = 0.8f;    // seconds a charge lasts
 constexpr float kCasualLineUp = 1.0f;  // reaches off the line a person still kicks from
 
+// Walks the behaviours in place: asked several times a step, a list copy each time showed up.
 float CircleRadius(const GameObject& o) {
-  for (auto* c : o.GetComponents<CircleCollider2D>())
-    if (!c->isTrigger) return c->radius * std::fabs(o.transform.lossyScale().x);
+  for (auto& b : o.behaviours())
+    if (auto* c = ComponentAs<CircleCollider2D>(b.get()); c && !c->isTrigger)
+      return c->radius * std::fabs(o.transform.lossyScale().x);
   return 0;
 }
 }  // namespace
