@@ -13,8 +13,12 @@ void CharacterMarks::Draw(DrawContext& ctx) {
   Affine2 toWorld = Affine2::TRS(transform().position().xy(), transform().angleZ() * kDeg2Rad,
                                  {transform().lossyScale().x, transform().lossyScale().y});
   p.Push(toWorld.Inverse());
+  // A layer a seat: one box around all four would keep whatever lies between them from folding.
   for (int s = 0; s < kSeats; ++s)
-    if (auto spot = m->MarkSpot(s)) SeatShapes::Draw(p, s, *spot, Radius);
+    if (auto spot = m->MarkSpot(s)) {
+      SeatShapes::Draw(p, s, *spot, Radius);
+      p.EndLayer();
+    }
   p.Pop();
 }
 

@@ -1,5 +1,7 @@
 #include "ParticleSystem.h"
 
+#include "engine/render/LeanShapes.h"
+
 #include <algorithm>
 
 namespace eng {
@@ -47,8 +49,9 @@ void ParticleSystem::Draw(DrawContext& ctx) {
     float t = std::clamp(p.age / p.life, 0.0f, 1.0f);
     Vec2 local = (p.p - origin).Rotated(-ang);
     local = {local.x / sx, local.y / sy};
-    ctx.painter.Circle(local, (startSize + (endSize - startSize) * t) / std::max(std::abs(sx), 1e-3f),
-                       Color::Lerp(startColor, endColor, t));
+    // Sparks are a few pixels across: curves as fine as their size shows, not the painter's ten sides.
+    lean::Circle(ctx.painter, local, (startSize + (endSize - startSize) * t) / std::max(std::abs(sx), 1e-3f),
+                 Color::Lerp(startColor, endColor, t));
   }
 }
 
