@@ -28,6 +28,26 @@ uint64_t Diff(const Quat& a, const Quat& b) {
   std::memcpy(&b1, &b.y, 8);
   return (a0 ^ b0) | (a1 ^ b1);
 }
+// No turn and unit scale, as bits (a -0 takes the general path): such a level only offsets a point,
+// and skipping its turn and scale gives the same point (but, at most, the sign of a zero).
+bool Unturned(const Quat& q) {
+  uint64_t wx, yz;
+  std::memcpy(&wx, &q.w, 8);
+  std::memcpy(&yz, &q.y, 8);
+  return (wx ^ 0x3f800000ull) == 0 && yz == 0;
+}
+bool Plain(const Transform& t) {
+  uint64_t sxy;
+  uint32_t sz;
+  std::memcpy(&sxy, &t.localScale.x, 8);
+  std::memcpy(&sz, &t.localScale.z, 4);
+  return Unturned(t.localRotation) && (sxy ^ 0x3f8000003f800000ull) == 0 && sz == 0x3f800000u;
+}
+// A point of t's space in its parent's.
+Vec3 ToParent(const Transform& t, Vec3 p) {
+  if (Plain(t)) return p + t.localPosition;
+  return t.localRotation.Rotate(Vec3::Scale(p, t.localScale)) + t.localPosition;
+}
 }  // namespace
 
 uint64_t Transform::Look() const {
@@ -46,16 +66,14 @@ uint64_t Transform::Look() const {
 
 Vec3 Transform::position() const {
   Vec3 p = localPosition;
-  for (const GameObject* o = parent_; o; o = o->transform.parent_) {
-    const Transform& t = o->transform;
-    p = t.localRotation.Rotate(Vec3::Scale(p, t.localScale)) + t.localPosition;
-  }
+  for (const GameObject* o = parent_; o; o = o->transform.parent_) p = ToParent(o->transform, p);
   return p;
 }
 
 Quat Transform::rotation() const {
   Quat q = localRotation;
-  for (const GameObject* o = parent_; o; o = o->transform.parent_) q = o->transform.localRotation * q;
+  for (const GameObject* o = parent_; o; o = o->transform.parent_)
+    if (!Unturned(o->transform.localRotation)) q = o->transform.localRotation * q;
   return q;
 }
 
@@ -66,11 +84,8 @@ Vec3 Transform::lossyScale() const {
 }
 
 Vec3 Transform::TransformPoint(Vec3 local) const {
-  Vec3 p = localRotation.Rotate(Vec3::Scale(local, localScale)) + localPosition;
-  for (const GameObject* o = parent_; o; o = o->transform.parent_) {
-    const Transform& t = o->transform;
-    p = t.localRotation.Rotate(Vec3::Scale(p, t.localScale)) + t.localPosition;
-  }
+  Vec3 p = ToParent(*this, local);
+  for (const GameObject* o = parent_; o; o = o->transform.parent_) p = ToParent(o->transform, p);
   return p;
 }
 
