@@ -6,7 +6,8 @@
 namespace pg {
 
 void ObjectSens::Update() {
-  auto found = sensors::Nearest(transform().position().xy(), checkRadius, CheckLayers, DistanceComparer(&transform()));
+  static std::vector<eng::Collider2D*> found;
+  sensors::Nearest(transform().position().xy(), checkRadius, CheckLayers, DistanceComparer(&transform()), found);
   Colliders.assign(found.begin(), found.end());
   if (!found.empty()) Puck = &found.front()->gameObject();
 }

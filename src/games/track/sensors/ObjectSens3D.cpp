@@ -7,8 +7,8 @@ namespace pg {
 
 void ObjectSens3D::Update() {
   Timer += eng::Time::deltaTime;
-  auto found =
-      sensors::Nearest(transform().position().xy(), checkRadius, CheckLayers, DistanceComparer3D(&transform()));
+  static std::vector<eng::Collider2D*> found;
+  sensors::Nearest(transform().position().xy(), checkRadius, CheckLayers, DistanceComparer3D(&transform()), found);
   Colliders.assign(found.begin(), found.end());
   if (!found.empty()) Puck = &found.front()->gameObject();
 }

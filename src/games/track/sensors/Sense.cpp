@@ -6,8 +6,9 @@
 namespace pg {
 
 void Sense::Update() {
-  auto found = sensors::Nearest(transform().position().xy(), checkRadius, CheckLayers, DistanceComparer(&transform()));
-  if (!found.empty()) Puck = found.front()->attachedRigidbody();
+  if (eng::Collider2D* c =
+          sensors::NearestOne(transform().position().xy(), checkRadius, CheckLayers, DistanceComparer(&transform())))
+    Puck = c->attachedRigidbody();
 }
 
 void Sense::Register(eng::Module& m) {

@@ -59,6 +59,24 @@ TEST(ObjectSens, ListsWhatIsInRangeNearestFirstAndKeepsTheLastTarget) {
   EXPECT_EQ(sens->Puck.get(), near) << "nothing in range keeps the last target";
 }
 
+TEST(ObjectSens, EqualDistancesKeepTheQueryOrder) {
+  SensorScene s;
+  auto* sens = s.Sensor<pg::ObjectSens>("ObjectSens", {0, 0}, 2, {"Player"});
+  auto* sense = s.Sensor<pg::Sense>("Sense", {0, 0}, 2, {"Player"});
+  s.Thing("East", {0.5f, 0, 0}, "Player", true);
+  s.Thing("West", {-0.5f, 0, 0}, "Player", true);
+  s.Thing("North", {0, 0.5f, 0}, "Player", true);
+  s.Thing("Far", {1.5f, 0, 0}, "Player", true);
+  s.run.Frames(1);
+  std::vector<Collider2D*> query = Physics2D::OverlapCircleAll({0, 0}, 2, Layers::GetMask({"Player"}));
+  std::erase_if(query, [](Collider2D* c) { return c->gameObject().name == "Far"; });
+  ASSERT_EQ(query.size(), 3u);
+  ASSERT_EQ(sens->Colliders.size(), 4u);
+  for (size_t i = 0; i < 3; ++i) EXPECT_EQ(sens->Colliders[i].get(), query[i]) << i;
+  EXPECT_EQ(sens->Colliders[3]->gameObject().name, "Far");
+  EXPECT_EQ(sense->Puck.get(), query[0]->attachedRigidbody());
+}
+
 TEST(Sense, PuckIsTheNearestBodyOrEmptyWhenTheNearestHasNone) {
   SensorScene s;
   auto* sense = s.Sensor<pg::Sense>("Sense", {0, 0}, 2, {"Player"});
