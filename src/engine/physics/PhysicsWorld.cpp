@@ -299,6 +299,8 @@ void PhysicsWorld::PushTransforms() {
   for (size_t i = 0; i < colliders_.size(); ++i) {
     Collider2D* c = colliders_[i];
     if (c->fixtures_.empty()) continue;
+    // The usual case, without a call: nothing on the pose chain moved and no shape field changed.
+    if (c->transform().chainVersion() == c->pushedVersion_ && !c->ShapeChanged()) continue;
     RebuildIfChanged(c);
   }
 }
