@@ -119,4 +119,14 @@ inline uint64_t Transform::chainVersion() const {
   return v;
 }
 
+inline uint64_t Transform::chainScaleVersion() const {
+  version();  // brings scaleVersion_ up to date
+  uint64_t v = scaleVersion_;
+  for (const GameObject* o = parent_; o; o = o->transform.parent_) {
+    o->transform.version();
+    v += o->transform.scaleVersion_;
+  }
+  return v;
+}
+
 }  // namespace eng

@@ -53,9 +53,10 @@ Vec3 ToParent(const Transform& t, Vec3 p) {
 uint64_t Transform::Look() const {
   lookedRound_ = lookRound_;
   // Compared as bits: a change that is no move (-0 for 0) only costs one more look.
-  if ((Diff(localPosition, seenPosition_) | Diff(localRotation, seenRotation_) | Diff(localScale, seenScale_)) != 0 ||
-      parent_ != seenParent_) {
+  const uint64_t scale = Diff(localScale, seenScale_) | uint64_t(parent_ != seenParent_);
+  if ((Diff(localPosition, seenPosition_) | Diff(localRotation, seenRotation_) | scale) != 0) {
     ++version_;
+    if (scale) ++scaleVersion_;
     seenPosition_ = localPosition;
     seenRotation_ = localRotation;
     seenScale_ = localScale;

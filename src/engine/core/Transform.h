@@ -45,6 +45,9 @@ class Transform {
   // Grows whenever this transform or any parent changed: the world pose may differ only then.
   // (Defined with GameObject, whose transforms it walks.)
   inline uint64_t chainVersion() const;
+  // Grows whenever the scale of this transform or any parent, or a parent, changed: the only
+  // changes that can give lossyScale() another value.
+  inline uint64_t chainScaleVersion() const;
   // Starts a round of looks (the physics step does, before it compares transforms with bodies).
   static void NewLook() { ++lookRound_; }
 
@@ -66,6 +69,7 @@ class Transform {
   GameObject* parent_ = nullptr;
   std::vector<GameObject*> children_;
   mutable uint64_t version_ = 1;
+  mutable uint64_t scaleVersion_ = 1;
   mutable uint64_t lookedRound_ = 0;
   static inline uint64_t lookRound_ = 1;
   mutable Vec3 seenPosition_{};

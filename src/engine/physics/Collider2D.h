@@ -73,7 +73,10 @@ class Collider2D : public Behaviour {
   Rigidbody2D* attached_ = nullptr;
   Vec3 builtScale_{1, 1, 1};
   uint64_t builtHash_ = 0;
-  uint64_t pushedVersion_ = 0;  // chain version of the transform the fixtures were last checked against
+  // What a push compares: a collider on a body moves with it, so only a scale can change its shapes;
+  // one with a body of its own follows its whole pose.
+  uint64_t PushVersion() const { return attached_ ? transform().chainScaleVersion() : transform().chainVersion(); }
+  uint64_t pushedVersion_ = 0;  // PushVersion() when the fixtures were last checked
   uint64_t queryMark_ = 0;      // the overlap query that listed it last
   bool registered_ = false;
 };

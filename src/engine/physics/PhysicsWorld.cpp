@@ -212,6 +212,7 @@ void PhysicsWorld::AttachCollider(Collider2D* c) {
     body = c->ownBody_;
   }
   c->attached_ = rb;
+  c->pushedVersion_ = 0;  // the next push looks again, whichever version it now follows
   Vec3 scale = c->transform().lossyScale();
   c->builtScale_ = scale;
   c->KeepShape();
@@ -256,8 +257,7 @@ void PhysicsWorld::Sync() {
 }
 
 void PhysicsWorld::RebuildIfChanged(Collider2D* c) {
-  // The scale is part of the transform's version: only a moved transform can have a new one.
-  uint64_t v = c->transform().chainVersion();
+  uint64_t v = c->PushVersion();
   bool moved = v != c->pushedVersion_;
   c->pushedVersion_ = v;
   if (moved) {
@@ -299,8 +299,8 @@ void PhysicsWorld::PushTransforms() {
   for (size_t i = 0; i < colliders_.size(); ++i) {
     Collider2D* c = colliders_[i];
     if (c->fixtures_.empty()) continue;
-    // The usual case, without a call: nothing on the pose chain moved and no shape field changed.
-    if (c->transform().chainVersion() == c->pushedVersion_ && !c->ShapeChanged()) continue;
+    // The usual case, without a call: nothing it follows changed and no shape field changed.
+    if (c->PushVersion() == c->pushedVersion_ && !c->ShapeChanged()) continue;
     RebuildIfChanged(c);
   }
 }
@@ -335,10 +335,13 @@ void PhysicsWorld::Step(float dt) {
   stepping_ = false;
   PullTransforms();
   // Stays for contacts whose enter was delivered and that still touch, where someone listens.
+  const uint64_t epoch = GameObject::phasesEpoch();
   for (uint32_t slot = 0; slot < contacts_.size(); ++slot) {
     ContactRecord& rec = contacts_[slot];
     if (!rec.live || rec.ended || !rec.heard) continue;
-    if (!Hears(rec, rec.trigger ? kPhaseTriggerStay : kPhaseCollisionStay)) continue;
+    const uint32_t stay = rec.trigger ? kPhaseTriggerStay : kPhaseCollisionStay;
+    // Who listens is known until a behaviour is attached somewhere: most records are passed over here.
+    if (rec.listenersEpoch == epoch ? !(rec.listeners & stay) : !Hears(rec, stay)) continue;
     if (!rec.trigger) FillCollision(rec.contact, rec);
     events_.push_back({Event::Stay, slot, rec.id});
   }

@@ -132,6 +132,41 @@ TEST_F(BodyTest, AStaticColliderFollowsEveryFieldThatShapesIt) {
   EXPECT_NE(Physics2D::OverlapCircle({1.5f, 40}, 0.01f), nullptr);
 }
 
+// A collider on a body is checked only for what can change its shapes while the body moves it:
+// its own or a parent's scale, and a new parent.
+TEST_F(BodyTest, ABodysColliderFollowsEveryScaleAboveIt) {
+  struct Case {
+    const char* name;
+    std::function<void(GameObject& holder, GameObject& ball, GameObject& big)> change;
+  };
+  const Case cases[] = {
+      {"own scale", [](GameObject&, GameObject& b, GameObject&) { b.transform.localScale = {3, 3, 1}; }},
+      {"parent's scale", [](GameObject& h, GameObject&, GameObject&) { h.transform.localScale = {3, 3, 1}; }},
+      {"new parent", [](GameObject&, GameObject& b, GameObject& big) { b.transform.SetParent(&big.transform, false); }},
+  };
+  float x = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GameObject* holder = world.Create(std::string("Holder ") + c.name);
+    holder->transform.localPosition = {x += 50, 0, 0};
+    holder->transform.localScale = {1, 1, 2};  // set once, like Big's: only the change of parent tells them apart
+    GameObject* big = world.Create(std::string("Big ") + c.name);
+    big->transform.localPosition = {x, 0, 0};
+    big->transform.localScale = {3, 3, 1};
+    Probe* ball = Ball(std::string("Ball ") + c.name, {x, 0}, 0.5f, Kind::Dynamic, false, holder);
+    BodyOf(ball)->gravityScale = 0;
+    BodyOf(ball)->SetVelocity({1, 0});  // awake and moving, so its pose changes every step
+    StepFrames(3);
+    EXPECT_EQ(Physics2D::OverlapCircle(Pos(ball) + Vec2{1.2f, 0}, 0.01f), nullptr);
+    c.change(*holder, ball->gameObject(), *big);
+    BodyOf(ball)->SetVelocity({0, 0});
+    StepFrames(2);  // at least one step
+    Collider2D* hit = Physics2D::OverlapCircle(Pos(ball) + Vec2{1.2f, 0}, 0.01f);
+    ASSERT_NE(hit, nullptr);
+    EXPECT_EQ(&hit->gameObject(), &ball->gameObject());
+  }
+}
+
 TEST_F(BodyTest, MovingTheTransformMovesTheBody) {
   Probe* a = Ball("A", {0, 0}, 0.5f, Kind::Dynamic);
   StepFrames(2);
