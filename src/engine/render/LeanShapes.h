@@ -141,4 +141,34 @@ inline void Blade(Painter& p, Vec2 a, Vec2 b, float width, Color color) {
   p.Line(a - d, b + d, width, color, false);
 }
 
+// A disc fading from `inner` at its centre to clear at radius r, in `rings` rings of `segments`
+// points: its clear rim shows no corners, so it needs neither a soft edge nor fine segments.
+inline void Glow(Painter& p, Vec2 c, float r, Color inner, int rings, int segments) {
+  if (r <= 0 || inner.a == 0 || rings < 1 || segments < 3) return;
+  thread_local std::vector<Vec2> pts;
+  thread_local std::vector<Color> cols;
+  thread_local std::vector<int> tris;
+  pts.assign(1, c);
+  cols.assign(1, inner);
+  tris.clear();
+  for (int ring = 1; ring <= rings; ++ring) {
+    const float f = float(ring) / float(rings);
+    const Color col = Color::Lerp(inner, inner.WithAlpha(0), f);
+    for (int i = 0; i < segments; ++i) {
+      const float t = 2 * kPi * float(i) / float(segments);
+      pts.push_back(c + Vec2{std::cos(t), std::sin(t)} * (r * f));
+      cols.push_back(col);
+    }
+  }
+  for (int i = 0; i < segments; ++i) tris.insert(tris.end(), {0, 1 + i, 1 + (i + 1) % segments});
+  for (int ring = 1; ring < rings; ++ring) {
+    const int a = 1 + (ring - 1) * segments, b = 1 + ring * segments;
+    for (int i = 0; i < segments; ++i) {
+      const int j = (i + 1) % segments;
+      tris.insert(tris.end(), {a + i, a + j, b + j, a + i, b + j, b + i});
+    }
+  }
+  p.Mesh(pts, tris, cols, inner);
+}
+
 }  // namespace eng::lean

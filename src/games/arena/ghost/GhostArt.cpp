@@ -40,37 +40,9 @@ constexpr float kLine = 0.045f;
 Vec2 Abs(Vec2 v) { return {std::fabs(v.x), std::fabs(v.y)}; }
 Vec2 ShadowDir(Painter& p, float by) { return p.ScreenDir({0.3f, -1}) * by; }
 
-// A glow fading from `inner` at the centre to nothing at radius r, in rings like the painter's
-// radial gradient; its faint edge shows no corners, so it takes a pixel and a half of stray.
-void Glow(Painter& p, Vec2 c, float r, Color inner) {
-  if (r <= 0 || inner.a == 0) return;
-  const int n = lean::CircleSegments(p, r, 1.5f);
-  constexpr int kRings = 4;
-  static std::vector<Vec2> verts;
-  static std::vector<Color> cols;
-  static std::vector<int> tris;
-  verts.assign(1, c);
-  cols.assign(1, inner);
-  tris.clear();
-  for (int ring = 1; ring <= kRings; ++ring) {
-    const float f = float(ring) / kRings;
-    const Color col = Color::Lerp(inner, inner.WithAlpha(0), f);
-    for (int i = 0; i < n; ++i) {
-      const float t = 2 * kPi * float(i) / float(n);
-      verts.push_back(c + Vec2{std::cos(t), std::sin(t)} * (r * f));
-      cols.push_back(col);
-    }
-  }
-  for (int i = 0; i < n; ++i) tris.insert(tris.end(), {0, 1 + i, 1 + (i + 1) % n});
-  for (int ring = 1; ring < kRings; ++ring) {
-    const int a = 1 + (ring - 1) * n, b = 1 + ring * n;
-    for (int i = 0; i < n; ++i) {
-      const int j = (i + 1) % n;
-      tris.insert(tris.end(), {a + i, a + j, b + j, a + i, b + j, b + i});
-    }
-  }
-  p.Mesh(verts, tris, cols, inner);
-}
+// A glow in rings like the painter's radial gradient; its faint edge takes a pixel and a half of
+// stray.
+void Glow(Painter& p, Vec2 c, float r, Color inner) { lean::Glow(p, c, r, inner, 4, lean::CircleSegments(p, r, 1.5f)); }
 // A blade of grass a pixel or two wide: square ends, as long as round ones would reach; the
 // lawn has thousands, and round ends would cost five times the triangles without showing.
 

@@ -3,6 +3,8 @@
 // corner shot racks, the menu card; and the drawing of a map's ground, water, walls and bunkers.
 #include "TankArt.h"
 
+#include "engine/render/LeanShapes.h"
+
 #include <algorithm>
 #include <cmath>
 #include <span>
@@ -777,33 +779,8 @@ void TeamRing(Painter& p, const ArtParams& a) {
   Hoop(p, {0, 0}, R - 0.08f, R, c.WithAlpha(220));
 }
 
-// A disc shading from `inner` at its centre to a clear rim: the rim shows nothing, so it needs
-// neither a soft edge nor fine segments.
-void Glow(Painter& p, Vec2 c, float r, Color inner) {
-  constexpr int kSegs = 16;
-  thread_local std::vector<Vec2> pts;
-  thread_local std::vector<Color> cols;
-  thread_local std::vector<int> tris;
-  pts.assign(1, c);
-  cols.assign(1, inner);
-  tris.clear();
-  // A ring halfway out keeps the triangles small for a software rasteriser.
-  for (int ring = 1; ring <= 2; ++ring) {
-    const float f = float(ring) / 2;
-    const Color col = inner.WithAlpha(uint8_t(std::lround(float(inner.a) * (1 - f))));
-    for (int i = 0; i < kSegs; ++i) {
-      const float t = 2 * kPi * float(i) / float(kSegs);
-      pts.push_back(c + Vec2{std::cos(t), std::sin(t)} * (r * f));
-      cols.push_back(col);
-    }
-  }
-  for (int i = 0; i < kSegs; ++i) {
-    const int j = (i + 1) % kSegs;
-    tris.insert(tris.end(), {0, 1 + i, 1 + j});
-    tris.insert(tris.end(), {1 + i, 1 + j, 1 + kSegs + j, 1 + i, 1 + kSegs + j, 1 + kSegs + i});
-  }
-  p.Mesh(pts, tris, cols, inner);
-}
+// A ring halfway out keeps the glow's triangles small for a software rasteriser.
+void Glow(Painter& p, Vec2 c, float r, Color inner) { lean::Glow(p, c, r, inner, 2, 16); }
 
 // A beam of light where a tank comes back.
 void SpawnLight(Painter& p, const ArtParams& a) {
