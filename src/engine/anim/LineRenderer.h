@@ -21,6 +21,13 @@ class LineRenderer : public Renderer2D {
     if (i >= 0 && size_t(i) < points.size()) points[size_t(i)] = p;
   }
   void Draw(DrawContext& ctx) override;
+
+ protected:
+  // The points in this object's own units (the painter arrives placed at it), into `out`.
+  void LocalPoints(std::vector<Vec2>& out) const;
+
+ private:
+  std::vector<Vec2> local_;
 };
 
 // A filled triangle mesh set from code (generated water, terrain), its colours blended between

@@ -40,16 +40,7 @@ void Simplify(std::span<const Vec2> pts, float slack, std::vector<Vec2>& out) {
 
 void WaterSurfaceLine::Draw(DrawContext& ctx) {
   if (points.size() < 2) return;
-  local_.assign(points.begin(), points.end());
-  if (useWorldSpace) {
-    const Vec2 o = transform().position().xy();
-    const float ang = transform().angleZ() * kDeg2Rad;
-    const Vec3 s = transform().lossyScale();
-    for (Vec2& p : local_) {
-      p = (p - o).Rotated(-ang);
-      p = {p.x / (std::abs(s.x) > 1e-6f ? s.x : 1), p.y / (std::abs(s.y) > 1e-6f ? s.y : 1)};
-    }
-  }
+  LocalPoints(local_);
   const float ppu = ctx.painter.PixelsPerUnit();
   const float slack = ppu > 0 ? kLineSlackPx / ppu : 0;
   // Square ends: the line ends at the water's sides, or under whatever hides the rest of it.
