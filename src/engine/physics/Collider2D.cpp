@@ -60,24 +60,6 @@ uint64_t EdgeCollider2D::ShapeHash() const {
   return h;
 }
 
-void Collider2D::ShapeWords(uint32_t (&w)[kWords]) const {
-  w[0] = Bits(offset.x);
-  w[1] = Bits(offset.y);
-  w[2] = uint32_t(isTrigger);
-  w[3] = Bits(friction);
-  w[4] = Bits(bounciness);
-  w[5] = Bits(density);
-  if (kind_ == Kind::Circle) {
-    w[6] = Bits(static_cast<const CircleCollider2D*>(this)->radius);
-    w[7] = w[8] = 0;
-  } else {
-    auto* box = static_cast<const BoxCollider2D*>(this);
-    w[6] = Bits(box->size.x);
-    w[7] = Bits(box->size.y);
-    w[8] = Bits(box->edgeRadius);
-  }
-}
-
 void Collider2D::KeepShape() {
   if (kind_ == Kind::Other)
     builtHash_ = ShapeHash();

@@ -55,8 +55,9 @@ class Collider2D : public Behaviour {
  private:
   friend class PhysicsWorld;
   static constexpr int kWords = 9;
-  // The shape's fields as bits (circles and boxes): the common fields, then the shape's own.
-  void ShapeWords(uint32_t (&w)[kWords]) const;
+  // The shape's fields as bits (circles and boxes): the common fields, then the shape's own
+  // (defined below the shapes, as ShapeChanged).
+  inline void ShapeWords(uint32_t (&w)[kWords]) const;
   // Whether a field the fixtures were made from changed since KeepShape (defined below the shapes:
   // it runs for every collider before every step).
   inline bool ShapeChanged() const;
@@ -142,15 +143,31 @@ class EdgeCollider2D : public Collider2D {
   OutlineDigest digest_;
 };
 
+inline void Collider2D::ShapeWords(uint32_t (&w)[kWords]) const {
+  w[0] = Bits(offset.x);
+  w[1] = Bits(offset.y);
+  w[2] = uint32_t(isTrigger);
+  w[3] = Bits(friction);
+  w[4] = Bits(bounciness);
+  w[5] = Bits(density);
+  if (kind_ == Kind::Circle) {
+    w[6] = Bits(static_cast<const CircleCollider2D*>(this)->radius);
+    w[7] = w[8] = 0;
+  } else {
+    auto* box = static_cast<const BoxCollider2D*>(this);
+    w[6] = Bits(box->size.x);
+    w[7] = Bits(box->size.y);
+    w[8] = Bits(box->edgeRadius);
+  }
+}
+
 inline bool Collider2D::ShapeChanged() const {
   if (kind_ == Kind::Other) return ShapeHash() != builtHash_;
-  // Straight compares in the order ShapeWords keeps them.
-  const uint32_t* w = builtWords_;
-  uint32_t diff = (Bits(offset.x) ^ w[0]) | (Bits(offset.y) ^ w[1]) | (uint32_t(isTrigger) ^ w[2]) |
-                  (Bits(friction) ^ w[3]) | (Bits(bounciness) ^ w[4]) | (Bits(density) ^ w[5]);
-  if (kind_ == Kind::Circle) return (diff | (Bits(static_cast<const CircleCollider2D*>(this)->radius) ^ w[6])) != 0;
-  auto* box = static_cast<const BoxCollider2D*>(this);
-  return (diff | (Bits(box->size.x) ^ w[6]) | (Bits(box->size.y) ^ w[7]) | (Bits(box->edgeRadius) ^ w[8])) != 0;
+  uint32_t w[kWords];
+  ShapeWords(w);
+  uint32_t diff = 0;
+  for (int i = 0; i < kWords; ++i) diff |= w[i] ^ builtWords_[i];
+  return diff != 0;
 }
 
 }  // namespace eng
