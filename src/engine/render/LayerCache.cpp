@@ -164,9 +164,7 @@ std::span<const LayerCache::Use> LayerCache::Prepare(const DrawList& list, std::
     // frame (as on a slow start), and the frames it slows keep it so.
     bool local = false;
     if (bottom && !same && seen.sameText) {
-      tilesX_ = (w + kTile - 1) / kTile;
-      tilesY_ = (h + kTile - 1) / kTile;
-      tiles_.assign(size_t(tilesX_) * tilesY_, 0);
+      ClearTiles(w, h);
       MarkChangedTriangles(seen, list);
       bottomMarked = true;
       const int64_t marked = std::count(tiles_.begin(), tiles_.end(), uint8_t(1));
@@ -288,23 +286,24 @@ std::span<const LayerCache::Use> LayerCache::Prepare(const DrawList& list, std::
     bool valid = texValid && bottom.same && e.folded == fold_;
     // The layers in the fold both before and now keep their order (else all is drawn again).
     auto inOrder = [&] {
-      std::vector<uint64_t> was, now;
-      for (uint64_t id : e.folded)
-        if (std::find(fold_.begin(), fold_.end(), id) != fold_.end()) was.push_back(id);
-      for (uint64_t id : fold_)
-        if (std::find(e.folded.begin(), e.folded.end(), id) != e.folded.end()) now.push_back(id);
-      return was == now;
+      auto in = [](const std::vector<uint64_t>& ids, uint64_t id) {
+        return std::find(ids.begin(), ids.end(), id) != ids.end();
+      };
+      // Both lists hold the same shared layers: walk them side by side, passing over the others.
+      size_t j = 0;
+      for (uint64_t id : e.folded) {
+        if (!in(fold_, id)) continue;
+        while (!in(e.folded, fold_[j])) ++j;
+        if (fold_[j++] != id) return false;
+      }
+      return true;
     };
     if (texValid && !valid && (bottom.same || bottom.sameText) && e.foldedRects.size() == e.folded.size() &&
         inOrder()) {
       // Only part of the fold changed: the bottom layer's own changed triangles (marked above),
       // the layers that left or joined the fold, where they were or are now, and members that
       // changed with the bottom layer, both places.
-      if (!bottomMarked) {
-        tilesX_ = (w + kTile - 1) / kTile;
-        tilesY_ = (h + kTile - 1) / kTile;
-        tiles_.assign(size_t(tilesX_) * tilesY_, 0);
-      }
+      if (!bottomMarked) ClearTiles(w, h);
       for (size_t k = 0; k < e.folded.size(); ++k) {
         auto now = std::find_if(seen_.begin() + 1, seen_.end(),
                                 [&](const Seen& s) { return s.member && s.id == e.folded[k]; });
@@ -523,6 +522,12 @@ void LayerCache::DrawSpanWithin(Drawer& drawer, const DrawList& list, std::span<
       drawer.Text(list.Texts()[cmd.first], {0, 0});
     }
   }
+}
+
+void LayerCache::ClearTiles(int w, int h) {
+  tilesX_ = (w + kTile - 1) / kTile;
+  tilesY_ = (h + kTile - 1) / kTile;
+  tiles_.assign(size_t(tilesX_) * tilesY_, 0);
 }
 
 void LayerCache::MarkTiles(const SDL_Rect& r) {

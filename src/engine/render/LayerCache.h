@@ -128,6 +128,7 @@ class LayerCache {
   // Marks the tiles under the triangles of the bottom layer that differ from last frame's, where they
   // were and where they are.
   void MarkChangedTriangles(const Seen& bottom, const DrawList& list);
+  void ClearTiles(int w, int h);  // no tile marked, the frame w x h in tiles
   void MarkTiles(const SDL_Rect& r);
   // The marked tiles as few rectangles, `scale` tiles a side per cell, inside the frame.
   void TileRects(int scale, int w, int h, std::vector<SDL_Rect>* out) const;
